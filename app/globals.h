@@ -1,0 +1,28 @@
+// The application's globals, shared by the window procedures, the mouse
+// editing, the commands and the algorithm drivers. One GUI thread touches them.
+#pragma once
+
+#include <cstdint>
+
+#include "graph/graph.h"
+#include "platform/win32.h"
+
+enum EditMode : int32_t {
+  kModeAddVertex = 33,  // a press places a vertex
+  kModePickSource = 34, // a press on a vertex starts an edge
+  kModeDragEdge = 35,   // dragging draws the rubber band, a release ends the edge
+};
+
+constexpr int kStatusTextCapacity = 4096;
+
+extern Graph g_graph;
+extern EditMode g_editMode;
+extern uint8_t g_snapToGrid;
+extern char g_statusText[kStatusTextCapacity + 1];
+extern char g_appName[16];
+extern ScreenPoint g_edgeStart;
+extern ScreenPoint g_lastDragPoint;
+extern int32_t g_pendingWeight;
+extern HWND g_mainWindow;
+extern HWND g_outputWindow;
+extern HINSTANCE g_instance;

@@ -1,0 +1,55 @@
+// What the pieces of the Qt backend offer each other. The window core (windows,
+// queue, painting, GDI) and the interactive part (menus, message boxes,
+// dialogs) meet only here.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+#include "platform/resource_types.h"
+#include "platform/testing.h"
+#include "platform/win32.h"
+
+class QMenuBar;
+class QWidget;
+
+namespace platform {
+
+// ---- Provided by the window core ---------------------------------------------
+
+using WindowProcFn = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;
+
+// Makes a top-level widget built elsewhere (a dialog) a window of ours: it gets a
+// handle, messages posted or sent to it reach proc, and GetWindowRect, MoveWindow,
+// ShowWindow, EnableWindow, IsWindow and DestroyWindow work on it. The widget stays
+// owned by the caller; ForgetWindow drops the handle without deleting the widget.
+HWND AdoptWindow(QWidget* topLevel, WindowProcFn proc, HWND owner);
+void ForgetWindow(HWND window);
+
+QWidget* TopLevelOf(HWND window);  // nullptr when the handle is null or stale
+HWND HandleOf(const QWidget* topLevel);  // nullptr for widgets that are not ours
+HWND OwnerOf(HWND window);
+
+// Dispatches queued messages (and the paints they cause) and pumps Qt, blocking in
+// the wait, until done() holds; done() is tested inside the wait too. Returns false
+// when WM_QUIT arrived meanwhile: the loop then ends and the quit is posted again.
+bool RunModalLoop(const std::function<bool()>& done);
+
+// Windows-1252 conversions through Qt's ICU-backed codec.
+QString FromCp1252(const char* text, int length = -1);
+QByteArray ToCp1252(const QString& text);
+
+const ModuleResources* ResourcesOf(HINSTANCE instance);
+void SetLastErrorCode(DWORD error);
+
+// ---- Provided by the interactive part -------------------------------------------
+
+// A menu bar for the window, built from the menu; choosing an item posts
+// WM_COMMAND (id, 0) to the window.
+QMenuBar* CreateMenuBar(HMENU menu, HWND window);
+
+// Called by testing::ResetPlatform: drops the responders, recorded boxes and beeps.
+void ResetInteractiveState();
+
+}  // namespace platform

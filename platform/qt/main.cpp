@@ -1,0 +1,14 @@
+// The process entry point: makes the application object, registers the
+// program's resources as its module and hands over to WinMain.
+#include <QApplication>
+
+#include "platform/resource_types.h"
+#include "platform/win32.h"
+
+int main(int argc, char** argv) {
+  QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  QApplication application(argc, argv);
+  HINSTANCE instance = platform::RegisterModule(&g_moduleResources);
+  char commandLine[] = "";
+  return WinMain(instance, nullptr, commandLine, SW_SHOWDEFAULT);
+}

@@ -1,0 +1,33 @@
+// Identifiers of the program's resources: menu commands, dialog templates and
+// their controls. Each menu command's identifier is also what WM_COMMAND carries.
+#pragma once
+
+// File
+#define IDM_CLEAR 18
+#define IDM_PRINT 19
+#define IDM_SAVE_AS 20
+#define IDM_EXIT 21
+// File > Nuovo Grafo: also the operands of Graph::SetType
+#define IDM_DIRECTED 1
+#define IDM_WEIGHTED 2
+#define IDM_UNWEIGHTED 257
+#define IDM_UNDIRECTED 258
+// Edit: the first two are also edit modes
+#define IDM_ADD_VERTEX 33
+#define IDM_ADD_EDGE 34
+#define IDM_COMPLETE_GRAPH 40005
+#define IDM_SNAP_TO_GRID 40008
+// Applicationi
+#define IDM_GRAPH_INFO 49
+#define IDM_DFS 50
+#define IDM_BFS 51
+#define IDM_BELLMAN_FORD 40009
+#define IDM_COLORING 40010
+#define IDM_CLIQUE 40011
+// Help
+#define IDM_HELP 241
+#define IDM_ABOUT 242
+
+// The edge-weight dialog and its field
+#define IDD_WEIGHT 107
+#define IDC_WEIGHT_EDIT 1001
