@@ -1,0 +1,9 @@
+// The program's resource tables. g_moduleResources (platform/resource_types.h)
+// gathers them for the platform.
+#pragma once
+
+#include "platform/resource_types.h"
+
+extern const platform::MenuTemplate kVerticelloMenu;          // menu "VERTICELLO"
+extern const platform::DialogTemplateEx kWeightDialogTemplate;  // dialog 107
+extern const platform::IconResource kVerticelloIcon;          // icon "VERTICELLO"
