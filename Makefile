@@ -1,9 +1,10 @@
 # Verticello: make run | make test | make bench | make clean
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test test-release test-sanitize sanitize-build bench clean
 
 all: build
 
@@ -19,8 +20,20 @@ build: configure
 run: build
 	@./$(BUILD)/verticello
 
-test: build
+# Every test, on the release build and again on a build with the address, leak
+# and undefined-behaviour sanitizers (tests labelled no-sanitize run only once).
+test: test-release test-sanitize
+
+test-release: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+sanitize-build: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVERTICELLO_SANITIZE=ON -DVERTICELLO_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+test-sanitize: sanitize-build
+	@ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE no-sanitize
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
