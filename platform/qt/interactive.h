@@ -1,0 +1,33 @@
+// What the files of the interactive part (menus, message boxes, dialogs) share
+// among themselves; the window core never sees this header.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/qt/internal.h"
+
+namespace platform::interactive {
+
+using BoxResponder = std::function<int(const testing::MessageBoxCall&)>;
+using DialogResponder = std::function<void(HWND dialog)>;
+
+BoxResponder& MessageBoxResponder();
+DialogResponder& DialogBoxResponder();
+std::vector<testing::MessageBoxCall>& RecordedBoxes();
+int& Beeps();
+
+// Each file's share of ResetInteractiveState.
+void ResetMenus();
+
+// Under a real window system a click on a window that a modal box blocks
+// activates that window, and the next key goes nowhere; this gives the
+// activation back to the modal widget. Installed once, by the first modal loop.
+void InstallModalActivationGuard();
+
+// Runs a modal loop for a box or dialog owned by owner: the owner is disabled
+// meanwhile and the previously active window is activated again afterwards.
+// Returns RunModalLoop's answer.
+bool RunOwnedModalLoop(HWND owner, const std::function<bool()>& done);
+
+}  // namespace platform::interactive
