@@ -1,0 +1,149 @@
+// The harness's side of the program: a clean start, WinMain with steps run from
+// inside its loop, and the probes declared in support.h.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <new>
+
+#include "app/globals.h"
+#include "platform/resource_types.h"
+#include "tests/app/support.h"
+
+namespace app_test {
+namespace {
+
+namespace pt = platform::testing;
+
+// Bumped by every start, so a step scheduled by a program that has already
+// ended (a step that chose E&xit leaves its successor pending) does nothing.
+int currentRun = 0;
+
+void ScheduleStep(std::shared_ptr<std::vector<Step>> steps, size_t next, int run) {
+  pt::RunSoon([steps, next, run] {
+    if (run != currentRun) return;
+    if (next < steps->size() && !::testing::Test::HasFatalFailure()) {
+      (*steps)[next]();
+      ScheduleStep(steps, next + 1, run);
+      return;
+    }
+    if (IsWindow(g_mainWindow)) pt::RequestClose(g_mainWindow);
+  });
+}
+
+}  // namespace
+
+void ResetProgram() {
+  ++currentRun;
+  pt::ResetPlatform();
+  g_graph.~Graph();
+  new (&g_graph) Graph(257, "K\xF6nisberg");
+  g_editMode = kModeAddVertex;
+  g_snapToGrid = 0;
+  g_statusText[0] = '\0';
+  g_appName[0] = '\0';
+  g_edgeStart = ScreenPoint();
+  g_lastDragPoint = ScreenPoint();
+  g_pendingWeight = 0;
+  g_mainWindow = nullptr;
+  g_outputWindow = nullptr;
+  g_instance = nullptr;
+  pt::SetMessageBoxResponder([](const pt::MessageBoxCall&) { return IDOK; });
+  pt::StartRecording();
+}
+
+HINSTANCE ProgramInstance() { return platform::RegisterModule(&g_moduleResources); }
+
+int CallWinMain() {
+  char commandLine[] = "";
+  return WinMain(ProgramInstance(), nullptr, commandLine, SW_SHOWDEFAULT);
+}
+
+int RunProgram(std::vector<Step> steps) {
+  ResetProgram();
+  ScheduleStep(std::make_shared<std::vector<Step>>(std::move(steps)), 0, currentRun);
+  const int exitCode = CallWinMain();
+  ++currentRun;
+  return exitCode;
+}
+
+LRESULT Choose(UINT id) { return SendMessageA(g_mainWindow, WM_COMMAND, id, 0); }
+
+bool IsChecked(UINT id) {
+  HMENU menu = GetMenu(g_mainWindow);
+  const DWORD previous = CheckMenuItem(menu, id, MF_CHECKED);
+  CheckMenuItem(menu, id, previous == MF_CHECKED ? MF_CHECKED : MF_UNCHECKED);
+  return previous == MF_CHECKED;
+}
+
+bool HasMenuItem(UINT id) {
+  HMENU menu = GetMenu(g_mainWindow);
+  const DWORD previous = CheckMenuItem(menu, id, MF_UNCHECKED);
+  if (previous == 0xFFFFFFFF) return false;
+  CheckMenuItem(menu, id, previous);
+  return true;
+}
+
+int PaintCount() {
+  RECT client{};
+  GetClientRect(g_mainWindow, &client);
+  int paints = 0;
+  for (const pt::GdiRecord& record : pt::Recorded()) {
+    if (record.op == pt::GdiOp::DrawText && record.format == (DT_EXPANDTABS | DT_WORDBREAK) &&
+        record.rect.left == 0 && record.rect.top == 0 && record.rect.right == client.right &&
+        record.rect.bottom == client.bottom) {
+      ++paints;
+    }
+  }
+  return paints;
+}
+
+void DrawMarker(HWND window, int x, int y) {
+  HDC dc = GetDC(window);
+  HPEN pen = CreatePen(PS_SOLID, 4, kMarkerColor);
+  HGDIOBJ previous = SelectObject(dc, pen);
+  MoveToEx(dc, x - 20, y, nullptr);
+  LineTo(dc, x + 20, y);
+  SelectObject(dc, previous);
+  DeleteObject(pen);
+  ReleaseDC(window, dc);
+}
+
+bool MarkerShown(HWND window, int x, int y) {
+  return pt::ClientImage(window).Pixel(x, y) == kMarkerColor;
+}
+
+POINT VertexCentre(int index) { return POINT{120 * (index % 5) + 60, 120 * (index / 5) + 120}; }
+
+void AddVertices(int count) {
+  for (int i = 0; i < count; ++i) {
+    const int index = g_graph.VertexCount();
+    const POINT centre = VertexCentre(index);
+    auto* vertex = new Vertex(ScreenPoint::FromXY(centre.x, centre.y), index == 0 ? 0x00C8C8 : 0);
+    if (!g_graph.AddVertex(vertex)) {
+      delete vertex;
+      ADD_FAILURE() << "the graph refused vertex " << index;
+      return;
+    }
+  }
+}
+
+const std::vector<pt::MessageBoxCall>& Boxes() { return pt::MessageBoxes(); }
+
+int InkIn(HWND window, RECT area) {
+  const pt::Image image = pt::ClientImage(window);
+  int ink = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      if (image.Pixel(x, y) != 0xFFFFFF) ++ink;
+    }
+  }
+  return ink;
+}
+
+std::string WindowTitle(HWND window) {
+  char title[256] = {};
+  GetWindowTextA(window, title, sizeof title);
+  return title;
+}
+
+}  // namespace app_test
