@@ -1,0 +1,52 @@
+// The main window's menu bar "VERTICELLO". A popup's entries follow it; MF_END
+// marks the last entry of each level, the last popup of the bar included.
+#include "platform/resource_types.h"
+#include "resources/resource.h"
+#include "resources/resources.h"
+
+namespace {
+
+constexpr UINT kLast = MF_END;
+
+const platform::MenuItemTemplate kItems[] = {
+    {MF_POPUP, 0, "&File"},
+    {0, IDM_CLEAR, "&Clear"},
+    {MF_POPUP, 0, "&Nuovo Grafo"},
+    {0, IDM_UNDIRECTED, "&Non Orientato"},
+    {0, IDM_DIRECTED, "&Orientato"},
+    {0, IDM_UNWEIGHTED, "NonPesato"},
+    {kLast, IDM_WEIGHTED, "&Pesato"},
+    {0, IDM_PRINT, "&Print"},
+    {0, IDM_SAVE_AS, "&Save As..."},
+    {MF_SEPARATOR, 0, ""},
+    {kLast, IDM_EXIT, "E&xit"},
+
+    {MF_POPUP, 0, "&Edit"},
+    {0, IDM_ADD_VERTEX, "Aggiungi &Vertice"},
+    {0, IDM_ADD_EDGE, "Aggiungi &Arco"},
+    {MF_SEPARATOR, 0, ""},
+    {0, IDM_COMPLETE_GRAPH, "Completa il Grafo"},
+    {kLast, IDM_SNAP_TO_GRID, "Snap To Grid"},
+
+    {MF_POPUP, 0, "&Applicationi"},
+    {0, IDM_GRAPH_INFO, "Graph &Info"},
+    {0, IDM_BFS, "&BFS"},
+    {0, IDM_DFS, "&DFS"},
+    {0, IDM_BELLMAN_FORD, "Bellmann Ford"},
+    {MF_SEPARATOR, 0, ""},
+    {0, IDM_COLORING, "Colorabilit\xE1"},
+    {kLast, IDM_CLIQUE, "Clique"},
+
+    {MF_POPUP | kLast, 0, "&Help"},
+    {0, IDM_HELP, "&Help..."},
+    {kLast, IDM_ABOUT, "&About Verticello ...Lucevolo..."},
+};
+
+}  // namespace
+
+const platform::MenuTemplate kVerticelloMenu = {
+    "VERTICELLO",
+    MAKELANGID(LANG_ITALIAN, SUBLANG_ITALIAN),
+    kItems,
+    sizeof kItems / sizeof kItems[0],
+};
