@@ -103,6 +103,10 @@ void SetDialogResponder(std::function<void(HWND dialog)> responder);
 
 int BeepCount();
 
+// Presses VK_RETURN or VK_ESCAPE in the message box that is open now (boxes have
+// no window handle of their own). False when no box is open.
+bool KeyClickMessageBox(int virtualKey);
+
 // Every message box shown or answered since the last ResetPlatform.
 const std::vector<MessageBoxCall>& MessageBoxes();
 

@@ -31,6 +31,12 @@ int& Beeps() {
   return beeps;
 }
 
+bool SameResourceName(const char* stored, LPCSTR wanted) {
+  if (stored == nullptr || wanted == nullptr) return false;
+  if (IS_INTRESOURCE(stored) || IS_INTRESOURCE(wanted)) return stored == wanted;
+  return FromCp1252(stored).compare(FromCp1252(wanted), Qt::CaseInsensitive) == 0;
+}
+
 namespace {
 
 class ModalActivationGuard : public QObject {

@@ -17,6 +17,10 @@ DialogResponder& DialogBoxResponder();
 std::vector<testing::MessageBoxCall>& RecordedBoxes();
 int& Beeps();
 
+// Resource names: integer identifiers (MAKEINTRESOURCEA) match by value, names
+// regardless of case.
+bool SameResourceName(const char* stored, LPCSTR wanted);
+
 // Each file's share of ResetInteractiveState.
 void ResetMenus();
 

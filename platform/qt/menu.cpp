@@ -64,13 +64,6 @@ std::vector<MenuEntry> ParseLevel(const platform::MenuItemTemplate* items, size_
   return level;
 }
 
-bool SameResourceName(const char* stored, LPCSTR wanted) {
-  if (stored == nullptr || wanted == nullptr) return false;
-  if (IS_INTRESOURCE(stored) || IS_INTRESOURCE(wanted)) return stored == wanted;
-  return platform::FromCp1252(stored).compare(platform::FromCp1252(wanted),
-                                              Qt::CaseInsensitive) == 0;
-}
-
 MenuEntry* FindCommand(std::vector<MenuEntry>& level, UINT id) {
   for (MenuEntry& entry : level) {
     if (entry.flags & MF_POPUP) {
@@ -135,7 +128,7 @@ HMENU LoadMenuA(HINSTANCE instance, LPCSTR name) {
   }
   for (size_t i = 0; i < resources->menuCount; ++i) {
     const platform::MenuTemplate& table = resources->menus[i];
-    if (!SameResourceName(table.name, name)) continue;
+    if (!platform::interactive::SameResourceName(table.name, name)) continue;
     auto menu = std::make_unique<Menu>();
     size_t index = 0;
     while (index < table.itemCount) {

@@ -1,0 +1,82 @@
+// The controls of a running dialog, by identifier, and their texts.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstring>
+
+#include "platform/qt/dialog.h"
+
+namespace {
+
+QWidget* ControlOf(HWND dialog, int id) {
+  platform::dialog::DialogState* state = platform::dialog::StateOf(dialog);
+  if (state == nullptr) return nullptr;
+  for (const platform::dialog::Control& control : state->controls) {
+    if (control.id == id && control.widget) return control.widget;
+  }
+  return nullptr;
+}
+
+QString TextOf(QWidget* control) {
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+  if (auto* group = qobject_cast<QGroupBox*>(control)) return group->title();
+  if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+  if (auto* button = qobject_cast<QPushButton*>(control)) return button->text();
+  return QString();
+}
+
+}  // namespace
+
+HWND GetDlgItem(HWND dialog, int id) {
+  platform::dialog::DialogState* state = platform::dialog::StateOf(dialog);
+  if (state == nullptr) {
+    platform::SetLastErrorCode(ERROR_INVALID_WINDOW_HANDLE);
+    return nullptr;
+  }
+  for (const platform::dialog::Control& control : state->controls) {
+    if (control.id == id && control.widget) return control.handle;
+  }
+  platform::SetLastErrorCode(ERROR_INVALID_PARAMETER);
+  return nullptr;
+}
+
+UINT GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int bufferSize) {
+  if (buffer == nullptr || bufferSize <= 0) return 0;
+  buffer[0] = '\0';
+  QWidget* control = ControlOf(dialog, id);
+  if (control == nullptr) return 0;
+  const QByteArray text = platform::ToCp1252(TextOf(control));
+  const size_t count = std::min(static_cast<size_t>(text.size()), static_cast<size_t>(bufferSize) - 1);
+  std::memcpy(buffer, text.constData(), count);
+  buffer[count] = '\0';
+  return static_cast<UINT>(count);
+}
+
+BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text) {
+  QWidget* control = ControlOf(dialog, id);
+  if (control == nullptr) return FALSE;
+  const QString value = text != nullptr ? platform::FromCp1252(text) : QString();
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    edit->setText(value);
+  } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+    group->setTitle(value);
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    label->setText(value);
+  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+    button->setText(value);
+  }
+  return TRUE;
+}
+
+BOOL EndDialog(HWND dialog, INT_PTR result) {
+  platform::dialog::DialogState* state = platform::dialog::StateOf(dialog);
+  if (state == nullptr) {
+    platform::SetLastErrorCode(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  state->ended = true;
+  state->result = result;
+  return TRUE;
+}
