@@ -1,0 +1,100 @@
+// The vertex colouring search: ResetColors, ColorFits and ColorFrom. ColorFrom
+// leaves exactly the states of a backtracking search that tries the colours of
+// each vertex in ascending order, vertex by vertex in index order: on success
+// the first proper colouring in that order, on failure the last colour on
+// every vertex that search would reach. It gets there by asking an exact
+// colourability test (coloring_solver) a few questions instead of walking the
+// k^n partial colourings.
+#include <algorithm>
+
+#include "algorithms/coloring_solver.h"
+#include "graph/graph.h"
+
+namespace {
+
+using coloring::CanColor;
+using coloring::Palette;
+using search::Bit;
+using search::Range;
+using search::VertexSet;
+
+// The first index m >= first such that first .. m cannot be coloured around
+// the palette, given that first .. last - 1 cannot. The backtracking reaches
+// exactly first .. m: a vertex is tried only when all before it could be.
+int FirstStuckVertex(const VertexSet* neighbours, const Palette& palette, int first, int last) {
+  int8_t scratch[kMaxVertices];
+  int low = first;
+  int high = last - 1;
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (CanColor(neighbours, palette, Range(first, middle + 1), scratch)) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
+}
+
+// Gives each vertex of first .. last - 1 in turn the smallest colour that still
+// lets the rest be coloured; `colorOf` holds a full colouring to start from and
+// is rewritten whenever a smaller colour turns out to be possible.
+void FirstColoring(const VertexSet* neighbours, Palette& palette, int first, int last,
+                   int8_t colorOf[kMaxVertices]) {
+  int8_t trial[kMaxVertices];
+  for (int u = first; u < last; ++u) {
+    const VertexSet rest = Range(u + 1, last);
+    for (int c = 0; c < colorOf[u]; ++c) {
+      if ((palette.members[c] & neighbours[u]) != 0) continue;
+      palette.members[c] |= Bit(u);
+      if (CanColor(neighbours, palette, rest, trial)) {
+        std::copy(trial + u + 1, trial + last, colorOf + u + 1);
+        colorOf[u] = static_cast<int8_t>(c);
+        break;
+      }
+      palette.members[c] &= ~Bit(u);
+    }
+    palette.members[colorOf[u]] |= Bit(u);
+  }
+}
+
+}  // namespace
+
+void Graph::ResetColors() {
+  for (int i = 0; i < vertexCount; ++i) vertices[i]->state = -1;
+}
+
+bool Graph::ColorFits(int v) {
+  if (v < 0 || v >= vertexCount) return true;
+  for (int i = 0; i < v; ++i) {
+    if (vertices[i]->state == vertices[v]->state &&
+        (EdgeAt(v, i) != nullptr || EdgeAt(i, v) != nullptr)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Graph::ColorFrom(int v, int k) {
+  const int n = vertexCount;
+  if (v < 0 || v > n) return false;
+  if (v == n) return true;
+  if (k <= 0) return false;
+  VertexSet neighbours[kMaxVertices];
+  search::ColoringNeighbours(*this, neighbours);
+  Palette palette;
+  palette.colorCount = std::min(k, coloring::kMaxColors);
+  for (int i = 0; i < v; ++i) {
+    const int32_t color = vertices[i]->state;
+    if (color >= 0 && color < palette.colorCount) palette.members[color] |= Bit(i);
+  }
+  int8_t colorOf[kMaxVertices];
+  if (!CanColor(neighbours, palette, Range(v, n), colorOf)) {
+    const int stuck = FirstStuckVertex(neighbours, palette, v, n);
+    for (int u = v; u <= stuck; ++u) vertices[u]->state = k - 1;
+    return false;
+  }
+  FirstColoring(neighbours, palette, v, n, colorOf);
+  for (int u = v; u < n; ++u) vertices[u]->state = colorOf[u];
+  return true;
+}

@@ -1,0 +1,29 @@
+// Exact k-colourability of a set of open vertices around vertices already
+// coloured, by DSATUR-style branch and bound on bit masks. Answers the same
+// questions the plain backtracking of the colouring search answers, without
+// its exponential walks: the searches built on it ask a handful of these.
+#pragma once
+
+#include <cstdint>
+
+#include "algorithms/search_masks.h"
+
+namespace coloring {
+
+// A graph of 26 vertices never needs more colours than this; larger counts
+// behave exactly like it.
+constexpr int kMaxColors = kMaxVertices;
+
+struct Palette {
+  int colorCount = 0;                       // 1 .. kMaxColors
+  search::VertexSet members[kMaxColors] = {};  // the vertices holding each colour
+};
+
+// True when every vertex of `open` can get a colour below colorCount such that
+// no two neighbours share one, the vertices already in `palette` keeping
+// theirs (their mutual conflicts are not looked at). On success colorOf holds
+// the colour of every open vertex; otherwise colorOf is unspecified.
+bool CanColor(const search::VertexSet neighbours[kMaxVertices], const Palette& palette,
+              search::VertexSet open, int8_t colorOf[kMaxVertices]);
+
+}  // namespace coloring
