@@ -44,15 +44,19 @@ bool HasMenuItem(UINT id);
 // Main window paints so far: each draws the status line into the whole client
 // rectangle, which no other text does.
 int PaintCount();
+// The status text as the latest of those paints drew it ("" before the first).
+std::string LastStatusPainted();
 
 // A short thick red line drawn straight onto a window's client surface. A repaint
 // with erase wipes it; one without erase leaves it (when nothing else is drawn
-// there). MarkerShown tells which.
-constexpr int kMarkerX = 300;
-constexpr int kMarkerY = 420;
+// there). MarkerShown tells which. Without a point it goes near the bottom-right
+// corner of the client area, clear of the status line and of AddVertices' grid.
 constexpr COLORREF kMarkerColor = 0x0000FF;
-void DrawMarker(HWND window, int x = kMarkerX, int y = kMarkerY);
-bool MarkerShown(HWND window, int x = kMarkerX, int y = kMarkerY);
+POINT MarkerSpot(HWND window);
+void DrawMarker(HWND window, int x, int y);
+bool MarkerShown(HWND window, int x, int y);
+void DrawMarker(HWND window);
+bool MarkerShown(HWND window);
 
 // Puts vertices straight into g_graph, as clicks in add-vertex mode would, at
 // grid points (120 * (i % 5) + 60, 120 * (i / 5) + 120) below the status line.

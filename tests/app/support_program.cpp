@@ -83,18 +83,40 @@ bool HasMenuItem(UINT id) {
   return true;
 }
 
+namespace {
+
+bool IsStatusLine(const pt::GdiRecord& record, const RECT& client) {
+  return record.op == pt::GdiOp::DrawText && record.format == (DT_EXPANDTABS | DT_WORDBREAK) &&
+         record.rect.left == 0 && record.rect.top == 0 && record.rect.right == client.right &&
+         record.rect.bottom == client.bottom;
+}
+
+}  // namespace
+
 int PaintCount() {
   RECT client{};
   GetClientRect(g_mainWindow, &client);
   int paints = 0;
   for (const pt::GdiRecord& record : pt::Recorded()) {
-    if (record.op == pt::GdiOp::DrawText && record.format == (DT_EXPANDTABS | DT_WORDBREAK) &&
-        record.rect.left == 0 && record.rect.top == 0 && record.rect.right == client.right &&
-        record.rect.bottom == client.bottom) {
-      ++paints;
-    }
+    if (IsStatusLine(record, client)) ++paints;
   }
   return paints;
+}
+
+std::string LastStatusPainted() {
+  RECT client{};
+  GetClientRect(g_mainWindow, &client);
+  std::string text;
+  for (const pt::GdiRecord& record : pt::Recorded()) {
+    if (IsStatusLine(record, client)) text = record.text;
+  }
+  return text;
+}
+
+POINT MarkerSpot(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return POINT{client.right - 30, client.bottom - 12};
 }
 
 void DrawMarker(HWND window, int x, int y) {
@@ -110,6 +132,16 @@ void DrawMarker(HWND window, int x, int y) {
 
 bool MarkerShown(HWND window, int x, int y) {
   return pt::ClientImage(window).Pixel(x, y) == kMarkerColor;
+}
+
+void DrawMarker(HWND window) {
+  const POINT at = MarkerSpot(window);
+  DrawMarker(window, at.x, at.y);
+}
+
+bool MarkerShown(HWND window) {
+  const POINT at = MarkerSpot(window);
+  return MarkerShown(window, at.x, at.y);
 }
 
 POINT VertexCentre(int index) { return POINT{120 * (index % 5) + 60, 120 * (index / 5) + 120}; }
