@@ -1,0 +1,57 @@
+// The main window's procedure: paints the status line and the graph, routes the
+// left button and the moves to the edit mode's handler, and hands commands to
+// OnCommand. Closing is left to the default processing, which destroys it.
+#include "app/editing.h"
+#include "app/globals.h"
+#include "app/shell.h"
+#include "platform/win32.h"
+
+namespace {
+
+void PaintMainWindow(HWND window) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  RECT client;
+  GetClientRect(g_mainWindow, &client);
+  SetTextColor(dc, 0);
+  DrawTextA(dc, g_statusText, -1, &client, DT_EXPANDTABS | DT_WORDBREAK);
+  g_graph.Draw(dc);
+  EndPaint(window, &paint);
+}
+
+void OnLeftButtonDown(ScreenPoint point) {
+  if (g_editMode == kModeAddVertex) {
+    OnAddVertexClick(point);
+  } else if (g_editMode == kModePickSource) {
+    OnEdgeSourceClick(point);
+  }
+}
+
+}  // namespace
+
+LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT:
+      PaintMainWindow(window);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    case WM_COMMAND:
+      if (OnCommand(window, message, wParam, lParam) != 0) return 0;
+      return DefWindowProcA(window, message, wParam, lParam);
+    case WM_MOUSEMOVE:
+      if (g_editMode == kModeDragEdge && (wParam & MK_LBUTTON) != 0) {
+        OnEdgeDrag(ScreenPoint::FromLParam(lParam));
+      }
+      return 0;
+    case WM_LBUTTONDOWN:
+      OnLeftButtonDown(ScreenPoint::FromLParam(lParam));
+      return 0;
+    case WM_LBUTTONUP:
+      if (g_editMode == kModeDragEdge) OnEdgeTargetRelease(ScreenPoint::FromLParam(lParam));
+      return 0;
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
+  }
+}

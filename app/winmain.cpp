@@ -1,0 +1,83 @@
+// Start-up: the two window classes and windows, the initial check marks, and the
+// message loop that runs until the main window is destroyed. Every way out
+// returns 0: a failed start-up says nothing, and the quit message carries 0.
+#include "app/globals.h"
+#include "app/shell.h"
+#include "platform/win32.h"
+#include "resources/resource.h"
+
+namespace {
+
+constexpr char kMainTitle[] = "Verticello Editor rev. 1";
+constexpr char kOutputClass[] = "winGraphOut";
+constexpr char kOutputTitle[] = "Output Window";
+
+ATOM RegisterMainClass(HINSTANCE instance) {
+  WNDCLASSA windowClass{};
+  windowClass.style = CS_HREDRAW | CS_VREDRAW;
+  windowClass.lpfnWndProc = MainWndProc;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconA(instance, g_appName);
+  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  windowClass.lpszMenuName = g_appName;
+  windowClass.lpszClassName = g_appName;
+  return RegisterClassA(&windowClass);
+}
+
+ATOM RegisterOutputClass(HINSTANCE instance) {
+  WNDCLASSA windowClass{};
+  windowClass.style = CS_HREDRAW | CS_VREDRAW;
+  windowClass.lpfnWndProc = OutputWndProc;
+  windowClass.hInstance = instance;
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  windowClass.lpszClassName = kOutputClass;
+  return RegisterClassA(&windowClass);
+}
+
+HWND CreateTopLevel(LPCSTR className, LPCSTR title, HINSTANCE instance) {
+  return CreateWindowExA(0, className, title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                         CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+}
+
+void Mark(HMENU menu, UINT id, bool checked) {
+  CheckMenuItem(menu, id, checked ? MF_CHECKED : MF_UNCHECKED);
+}
+
+void SetInitialMarks() {
+  HMENU menu = GetMenu(g_mainWindow);
+  const bool directed = (g_graph.GetType() & 1) != 0;
+  const bool weighted = (g_graph.GetType() & 2) != 0;
+  Mark(menu, IDM_DIRECTED, directed);
+  Mark(menu, IDM_UNDIRECTED, !directed);
+  Mark(menu, IDM_WEIGHTED, weighted);
+  Mark(menu, IDM_UNWEIGHTED, !weighted);
+  Mark(menu, IDM_ADD_VERTEX, g_editMode == kModeAddVertex);
+  Mark(menu, IDM_ADD_EDGE, g_editMode != kModeAddVertex);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+  g_instance = instance;
+  lstrcpyA(g_appName, "Verticello");
+  lstrcpyA(g_statusText, "Editare un grafo");
+
+  if (RegisterMainClass(instance) == 0) return 0;
+  g_mainWindow = CreateTopLevel(g_appName, kMainTitle, instance);
+  if (g_mainWindow == nullptr) return 0;
+  if (RegisterOutputClass(instance) == 0) return 0;
+  g_outputWindow = CreateTopLevel(kOutputClass, kOutputTitle, instance);
+  if (g_outputWindow == nullptr) return 0;
+
+  ShowWindow(g_mainWindow, showCommand);
+  SetInitialMarks();
+  UpdateWindow(g_mainWindow);
+
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
