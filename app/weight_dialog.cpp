@@ -1,0 +1,82 @@
+// The edge-weight dialog's procedure, its placement over the main window and the
+// rule that turns the typed text into a weight. The template has no push
+// buttons: the platform's dialog keys turn Enter into IDOK, Escape into IDCANCEL,
+// and the close box arrives as WM_CLOSE.
+#include "app/weight_dialog.h"
+
+#include "app/globals.h"
+#include "resources/resource.h"
+
+namespace {
+
+constexpr int kWeightBufferSize = 4096;
+
+// C++ integer division already truncates toward zero; the name says that the
+// placement relies on it.
+int HalfTowardZero(int value) { return value / 2; }
+
+bool IsWeightSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+INT_PTR OnWeightCommand(HWND dialog, WPARAM wParam) {
+  if (wParam == IDOK) {
+    char buffer[kWeightBufferSize] = {};
+    GetDlgItemTextA(dialog, IDC_WEIGHT_EDIT, buffer, kWeightBufferSize);
+    g_pendingWeight = ParseWeight(buffer);
+    EndDialog(dialog, 1);
+  } else if (wParam == IDCANCEL) {
+    EndDialog(dialog, 0);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK WeightDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG:
+      CenterOverMainWindow(dialog);
+      return TRUE;
+    case WM_CLOSE:
+      PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+      return TRUE;
+    case WM_COMMAND:
+      return OnWeightCommand(dialog, wParam);
+    default:
+      return FALSE;
+  }
+}
+
+// Not clamped to the screen: a main window near an edge puts the dialog partly
+// off screen, as it would be with any centring over the owner.
+void CenterOverMainWindow(HWND window) {
+  RECT frame = {};
+  GetWindowRect(window, &frame);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+
+  RECT client = {};
+  GetClientRect(g_mainWindow, &client);
+  POINT centre = {HalfTowardZero(client.right - client.left),
+                  HalfTowardZero(client.bottom - client.top)};
+  ClientToScreen(g_mainWindow, &centre);
+
+  MoveWindow(window, centre.x - HalfTowardZero(width), centre.y - HalfTowardZero(height), width,
+             height, FALSE);
+}
+
+// The digits accumulate in unsigned arithmetic so that a number beyond the
+// 32-bit range wraps around instead of overflowing a signed value.
+int32_t ParseWeight(const char* text) {
+  if (text == nullptr) return 0;
+  while (IsWeightSpace(*text)) ++text;
+  const bool negative = *text == '-';
+  if (*text == '+' || *text == '-') ++text;
+  uint32_t value = 0;
+  for (; *text >= '0' && *text <= '9'; ++text) {
+    value = value * 10u + static_cast<uint32_t>(*text - '0');
+  }
+  if (negative) value = 0u - value;
+  return static_cast<int32_t>(value);
+}
