@@ -1,6 +1,7 @@
 // Modal dialogs from templates. The dialog becomes a window of ours, gets
 // WM_INITDIALOG, and runs in the layer's modal loop until EndDialog; then its
 // widget is destroyed and its handle forgotten.
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -136,6 +137,7 @@ HWND AdoptControl(QWidget* control, HWND dialog) {
 INT_PTR RunDialog(DialogWindow* window, const std::shared_ptr<DialogState>& state, HWND owner,
                   LPARAM initParam) {
   QPointer<DialogWindow> watched(window);
+  QPointer<QWidget> previouslyActive(QApplication::activeWindow());
   const HWND handle = state->handle;
   for (Control& control : state->controls) control.handle = AdoptControl(control.widget, handle);
   QWidget* first = FirstTabStop(*state);
@@ -151,7 +153,7 @@ INT_PTR RunDialog(DialogWindow* window, const std::shared_ptr<DialogState>& stat
       QTimer::singleShot(0, window, [responder, handle] { responder(handle); });
     }
   }
-  interactive::RunOwnedModalLoop(owner, [&] {
+  interactive::RunOwnedModalLoop(window, owner, previouslyActive, [&] {
     return state->ended || watched.isNull() || !IsWindow(handle) ||
            (owner != nullptr && !IsWindow(owner));
   });

@@ -39,6 +39,23 @@ bool SameResourceName(const char* stored, LPCSTR wanted) {
 
 namespace {
 
+// The boxes and dialogs whose loops are running, innermost last.
+std::vector<QPointer<QWidget>>& ModalStack() {
+  static std::vector<QPointer<QWidget>> stack;
+  return stack;
+}
+
+QWidget* InnermostModal() {
+  for (auto it = ModalStack().rbegin(); it != ModalStack().rend(); ++it) {
+    if (*it && (*it)->isVisible()) return *it;
+  }
+  return nullptr;
+}
+
+// Under a real window system a click on a window that a box or dialog blocks
+// activates that window, and the next key goes nowhere. This gives the
+// activation back to the innermost box or dialog; windows it does not block
+// keep it.
 class ModalActivationGuard : public QObject {
  public:
   using QObject::QObject;
@@ -46,11 +63,15 @@ class ModalActivationGuard : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::WindowActivate || !watched->isWidgetType()) return false;
+    auto* activated = static_cast<QWidget*>(watched);
+    if (!activated->isWindow()) return false;
     QWidget* modal = QApplication::activeModalWidget();
-    QWidget* activated = static_cast<QWidget*>(watched);
-    if (modal == nullptr || activated->window() == modal || !activated->isWindow()) return false;
-    // Asked for later: activating from inside the activation of another window
-    // is undone by the window system's own bookkeeping.
+    if (modal == nullptr) modal = InnermostModal();
+    if (modal == nullptr || activated == modal) return false;
+    const bool blocked = !activated->isEnabled() || QApplication::activeModalWidget() == modal;
+    if (!blocked) return false;
+    // Asked for later: activating from inside another window's activation is
+    // undone by the window system's own bookkeeping.
     QPointer<QWidget> target(modal);
     QTimer::singleShot(0, modal, [target] {
       if (target && target->isVisible()) target->activateWindow();
@@ -59,8 +80,6 @@ class ModalActivationGuard : public QObject {
   }
 };
 
-}  // namespace
-
 void InstallModalActivationGuard() {
   static ModalActivationGuard* guard = nullptr;
   if (guard != nullptr || qApp == nullptr) return;
@@ -68,18 +87,23 @@ void InstallModalActivationGuard() {
   qApp->installEventFilter(guard);
 }
 
-bool RunOwnedModalLoop(HWND owner, const std::function<bool()>& done) {
+}  // namespace
+
+bool RunOwnedModalLoop(QWidget* modal, HWND owner, QWidget* previouslyActive,
+                       const std::function<bool()>& done) {
   InstallModalActivationGuard();
-  QPointer<QWidget> previous(QApplication::activeWindow());
+  QPointer<QWidget> previous(previouslyActive != modal ? previouslyActive : nullptr);
   const bool ownerWasEnabled = owner != nullptr && IsWindowEnabled(owner);
   if (ownerWasEnabled) EnableWindow(owner, FALSE);
+  ModalStack().emplace_back(modal);
   const bool carriedOn = RunModalLoop(done);
+  ModalStack().pop_back();
   if (ownerWasEnabled && IsWindow(owner)) EnableWindow(owner, TRUE);
   QWidget* back = previous;
   if (back == nullptr && owner != nullptr) back = TopLevelOf(owner);
   if (back != nullptr && back->isVisible()) {
-    back->activateWindow();
     back->raise();
+    back->activateWindow();
   }
   return carriedOn;
 }

@@ -24,14 +24,11 @@ bool SameResourceName(const char* stored, LPCSTR wanted);
 // Each file's share of ResetInteractiveState.
 void ResetMenus();
 
-// Under a real window system a click on a window that a modal box blocks
-// activates that window, and the next key goes nowhere; this gives the
-// activation back to the modal widget. Installed once, by the first modal loop.
-void InstallModalActivationGuard();
-
-// Runs a modal loop for a box or dialog owned by owner: the owner is disabled
-// meanwhile and the previously active window is activated again afterwards.
-// Returns RunModalLoop's answer.
-bool RunOwnedModalLoop(HWND owner, const std::function<bool()>& done);
+// Runs a modal loop for a box or dialog (modal) owned by owner: the owner is
+// disabled meanwhile, and the window that was active before the box or dialog
+// appeared (else the owner) is activated again afterwards. Returns
+// RunModalLoop's answer.
+bool RunOwnedModalLoop(QWidget* modal, HWND owner, QWidget* previouslyActive,
+                       const std::function<bool()>& done);
 
 }  // namespace platform::interactive

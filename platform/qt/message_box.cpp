@@ -65,6 +65,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
   platform::interactive::RecordedBoxes().push_back(call);
   if (const auto& responder = platform::interactive::MessageBoxResponder()) return responder(call);
 
+  QWidget* previouslyActive = QApplication::activeWindow();
   QPointer<QMessageBox> box = MakeBox(owner, platform::FromCp1252(call.text.c_str()),
                                       platform::FromCp1252(call.caption.c_str()), style);
   bool answered = false;
@@ -73,7 +74,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
   box->raise();
   box->activateWindow();
   bool ownerLost = false;
-  platform::interactive::RunOwnedModalLoop(owner, [&] {
+  platform::interactive::RunOwnedModalLoop(box, owner, previouslyActive, [&] {
     ownerLost = owner != nullptr && !IsWindow(owner);
     return answered || ownerLost || box.isNull();
   });

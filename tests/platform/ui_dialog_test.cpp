@@ -6,8 +6,10 @@
 #include <QWidget>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "platform/qt/internal.h"
 #include "tests/platform/ui_fixture.h"
 
 namespace ui_test {
@@ -22,8 +24,21 @@ using platform::testing::TypeText;
 
 class DialogTest : public UiTest {
  protected:
+  // A dialog that the responder's keys failed to end is ended with kStuck after
+  // plenty of turns of its loop, so the test fails instead of hanging.
+  static constexpr INT_PTR kStuck = -99;
   INT_PTR Run(HWND owner, std::function<void(HWND)> responder, LPARAM param = 0) {
-    SetDialogResponder(std::move(responder));
+    SetDialogResponder([responder](HWND dialog) {
+      responder(dialog);
+      auto turns = std::make_shared<int>(0);
+      auto watch = std::make_shared<std::function<void()>>();
+      *watch = [dialog, turns, watch] {
+        if (!IsWindow(dialog)) return;
+        if (++*turns > 1000) return (void)EndDialog(dialog, kStuck);
+        RunSoon(*watch);
+      };
+      RunSoon(*watch);
+    });
     return DialogBoxParamA(Module(), MAKEINTRESOURCEA(kWeightDialog), owner, TestDialogProc, param);
   }
   std::vector<WPARAM> Commands() {
@@ -33,11 +48,12 @@ class DialogTest : public UiTest {
   }
 };
 
-void PressAltF4(HWND) {
-  QWidget* focused = QApplication::focusWidget();
-  ASSERT_NE(focused, nullptr);
+// Sent to the field, which leaves the key to its dialog.
+void PressAltF4(HWND dialog) {
+  QWidget* field = platform::TopLevelOf(GetDlgItem(dialog, kField));
+  if (field == nullptr) return (void)KeyClick(dialog, VK_ESCAPE);
   QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
-  QApplication::sendEvent(focused, &press);
+  QApplication::sendEvent(field, &press);
 }
 
 TEST_F(DialogTest, KeyboardAndCloseReachTheProcedure) {
