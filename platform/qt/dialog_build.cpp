@@ -2,7 +2,6 @@
 // fields, one widget per control by class ordinal, all placed in dialog units
 // converted with the dialog font.
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 #include <QValidator>
 
 #include "platform/qt/dialog.h"
+#include "platform/qt/dialog_group_box.h"
 
 namespace platform::dialog {
 
@@ -63,10 +63,7 @@ QWidget* MakeEdit(const DialogItemTemplateEx& item, QWidget* parent) {
 QWidget* MakeButton(const DialogItemTemplateEx& item, QWidget* parent, HWND* dialogHandle) {
   const QString title = item.title != nullptr ? FromCp1252(item.title) : QString();
   if ((item.style & kButtonTypeMask) == BS_GROUPBOX) {
-    auto* group = new QGroupBox(title, parent);
-    group->setAttribute(Qt::WA_TransparentForMouseEvents);
-    group->setFocusPolicy(Qt::NoFocus);
-    return group;
+    return new GroupFrame(title, parent);
   }
   auto* button = new QPushButton(title, parent);
   button->setAutoDefault(false);
@@ -143,7 +140,7 @@ DialogWindow* BuildDialog(const DialogTemplateEx& t, HWND,
     if (!(item.style & WS_TABSTOP) && widget->focusPolicy() != Qt::NoFocus)
       widget->setFocusPolicy(Qt::ClickFocus);
     // Group boxes go under their contents so that clicks reach the framed fields.
-    if (qobject_cast<QGroupBox*>(widget)) widget->lower();
+    if (qobject_cast<GroupFrame*>(widget)) widget->lower();
     state->controls.push_back(Control{static_cast<int>(item.id), widget});
   }
   return window;

@@ -1,5 +1,4 @@
 // The controls of a running dialog, by identifier, and their texts.
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,6 +6,7 @@
 #include <cstring>
 
 #include "platform/qt/dialog.h"
+#include "platform/qt/dialog_group_box.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ QWidget* ControlOf(HWND dialog, int id) {
 
 QString TextOf(QWidget* control) {
   if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
-  if (auto* group = qobject_cast<QGroupBox*>(control)) return group->title();
+  if (auto* group = qobject_cast<platform::dialog::GroupFrame*>(control)) return group->title();
   if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
   if (auto* button = qobject_cast<QPushButton*>(control)) return button->text();
   return QString();
@@ -60,7 +60,7 @@ BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text) {
   const QString value = text != nullptr ? platform::FromCp1252(text) : QString();
   if (auto* edit = qobject_cast<QLineEdit*>(control)) {
     edit->setText(value);
-  } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+  } else if (auto* group = qobject_cast<platform::dialog::GroupFrame*>(control)) {
     group->setTitle(value);
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(value);

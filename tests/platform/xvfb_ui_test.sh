@@ -98,6 +98,11 @@ wait_for "the Grid command" logged "command 201"
 xdotool key alt+v
 wait_for "the View popup" more_windows_than "$before"
 shot checks
+xdotool key g
+wait_for "the Grid command again" test "$(grep -c -F "command 201" "$work/app.log")" -eq 2
+xdotool key alt+v
+wait_for "the View popup" more_windows_than "$before"
+shot unchecked
 xdotool key Escape
 
 xdotool key alt+f
