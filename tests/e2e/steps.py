@@ -1,0 +1,187 @@
+"""What a person does with Verticello, as steps over a harness Session, and
+the pictures it should then show. Coordinates are client-area pixels of the
+window they belong to.
+"""
+
+import math
+
+from harness import E2EFailure, WHITE, rgb
+
+MAIN = "Verticello Editor rev. 1"
+OUTPUT = "Output Window"
+WEIGHT_DIALOG = "Peso dell'arco"
+APP_CAPTION = "Verticello"
+GRAPH_CAPTION = "K\u00f6nisberg"
+
+BLACK = (0, 0, 0)
+PALETTE = [rgb(c) for c in (0xFFFFFF, 0xC4C4C4, 0x000000, 0x0000FF, 0x00FF00, 0xFF0000,
+                            0xFFFF00, 0x00FFFF, 0xFF00FF, 0x0080FF, 0x428000)]
+FIRST_VERTEX_PEN = rgb(0x00C8C8)
+TREE = (70, 165, 74)
+BACK = (15, 71, 219)
+CROSS = (210, 33, 23)
+FORWARD = (182, 52, 172)
+UNCLASSIFIED = BLACK
+RUBBER_BAND = rgb(0x00FF00)
+
+# Menu commands as keys: Alt+mnemonic opens the popup with its first item
+# active; items without a mnemonic are reached with Down.
+ADD_VERTEX = ("alt+e", "v")
+ADD_EDGE = ("alt+e", "a")
+COMPLETE_GRAPH = ("alt+e", "Down", "Down", "Return")
+SNAP_TO_GRID = ("alt+e", "Down", "Down", "Down", "Return")
+CLEAR = ("alt+f", "c")
+EXIT = ("alt+f", "x")
+UNDIRECTED = ("alt+f", "n", "n")
+DIRECTED = ("alt+f", "n", "o")
+WEIGHTED = ("alt+f", "n", "p")
+DFS = ("alt+a", "d")
+BELLMAN_FORD = ("alt+a", "Down", "Down", "Down", "Return")
+COLOURING = ("alt+a", "Down", "Down", "Down", "Down", "Return")
+CLIQUE = ("alt+a", "Down", "Down", "Down", "Down", "Down", "Return")
+
+
+def expect(condition, message):
+    if not condition:
+        raise E2EFailure(message)
+
+
+def near(shot, window, cx, cy, colour, radius=2):
+    """True when a pixel within radius (a square) of the point has the colour."""
+    x, y = window.screen(cx, cy)
+    return any(shot.pixel(x + dx, y + dy) == colour
+               for dy in range(-radius, radius + 1) for dx in range(-radius, radius + 1))
+
+
+def run_length(shot, window, cx, cy, colour, vertical):
+    """Length of the run of the colour through the point, going across a line:
+    vertically through a horizontal line, or horizontally through a vertical one."""
+    x, y = window.screen(cx, cy)
+    step = (0, 1) if vertical else (1, 0)
+    # Start from the nearest matching pixel within 3 of the point.
+    for offset in sorted(range(-3, 4), key=abs):
+        px, py = x + step[0] * offset, y + step[1] * offset
+        if shot.pixel(px, py) == colour:
+            break
+    else:
+        return 0
+    length = 1
+    for sign in (1, -1):
+        n = 1
+        while shot.pixel(px + sign * n * step[0], py + sign * n * step[1]) == colour:
+            n += 1
+        length += n - 1
+    return length
+
+
+def fill(shot, window, vertex):
+    """The fill of a vertex disk, read in its upper-right quarter, which holds
+    neither the letter nor the annotations."""
+    return window.pixel(shot, vertex[0] + 12, vertex[1] - 12)
+
+
+def outline_at(shot, window, vertex, colour):
+    x, y = vertex
+    return near(shot, window, x, y - 25, colour) and near(shot, window, x + 25, y, colour)
+
+
+def edge_point(tail, head, bent, t):
+    """A point of the drawn directed edge at parameter t: the cubic through the
+    tail, the control point twice and the head, the control point being half
+    the tail-to-head vector turned by 15 degrees when the opposite edge exists."""
+    theta = math.pi / 12 if bent else 0.0
+    dx, dy = head[0] - tail[0], head[1] - tail[1]
+    kx = tail[0] + int((dx * math.cos(theta) - dy * math.sin(theta)) * 0.5)
+    ky = tail[1] + int((dx * math.sin(theta) + dy * math.cos(theta)) * 0.5)
+    u = 1 - t
+    x = u ** 3 * tail[0] + 3 * u * t * kx + t ** 3 * head[0]
+    y = u ** 3 * tail[1] + 3 * u * t * ky + t ** 3 * head[1]
+    return (round(x), round(y))
+
+
+def edge_drawn(shot, window, tail, head, colour, bent=False, ts=(0.3, 0.45, 0.6)):
+    return all(near(shot, window, *edge_point(tail, head, bent, t), colour) for t in ts)
+
+
+# -- actions ---------------------------------------------------------------
+
+def start(session, minimum_client=(760, 540)):
+    """Waits for the main window's first paint and measures its client area."""
+    main = session.window(MAIN)
+
+    def painted(shot):
+        main.refresh()
+        main.measure_client_top(shot)
+        status = any(main.pixel(shot, x, y) == BLACK for x in range(0, 110) for y in range(2, 14))
+        return status
+    session.wait_for_picture("the first paint of the main window", painted)
+    width, height = main.width, main.height - main.client_top
+    expect(width >= minimum_client[0] and height >= minimum_client[1],
+           "the main window's client area is %dx%d, too small for the scenario" % (width, height))
+    return main
+
+
+def command(session, main, keys):
+    session.keys(main, *keys)
+
+
+def add_vertices(session, main, points, first_in_graph=False):
+    """Clicks each point in add-vertex mode and waits until every new disk is drawn."""
+    session.clicks(main, points)
+
+    def drawn(shot):
+        return all(outline_at(shot, main, p, FIRST_VERTEX_PEN if first_in_graph and i == 0 else BLACK)
+                   for i, p in enumerate(points))
+    return session.wait_for_picture("vertices at %s" % (points,), drawn)
+
+
+def drag(session, main, start_point, end_point, steps=4):
+    """Press on start, move there in steps with the button held, release at end."""
+    session.press(main, *start_point)
+    for i in range(1, steps + 1):
+        t = i / (steps + 1)
+        session.move(main, round(start_point[0] + t * (end_point[0] - start_point[0])),
+                     round(start_point[1] + t * (end_point[1] - start_point[1])))
+    session.release(main, *end_point)
+
+
+def answer_weight(session, text=None, key="Return"):
+    """Types the weight into the open weight dialog and confirms (or cancels)."""
+    dialog = session.window(WEIGHT_DIALOG)
+    if text is not None:
+        session.type_text(dialog, text)
+    session.keys(dialog, key)
+    session.wait_gone(WEIGHT_DIALOG)
+    return dialog
+
+
+def add_edge(session, main, tail, head, weight=None):
+    """The press-drag-release gesture in add-edge mode; in a weighted graph the
+    weight is typed into the dialog that the release opens."""
+    drag(session, main, tail, head)
+    if weight is not None:
+        answer_weight(session, str(weight))
+
+
+def answer_box(session, caption):
+    box = session.window(caption)
+    session.keys(box, "Return")
+    session.wait_gone(caption)
+    return box
+
+
+def hide_output(session, output):
+    session.close_request(output)
+    session.wait_until("the output window to be hidden", lambda: not session.mapped(output.id))
+
+
+def exit_by_menu(session, main):
+    command(session, main, EXIT)
+    code = session.wait_exit()
+    expect(code == 0, "E&xit ended the program with code %d" % code)
+
+
+def exit_by_close_box(session, main):
+    session.close_request(main)
+    code = session.wait_exit()
+    expect(code == 0, "the close box ended the program with code %d" % code)
