@@ -66,15 +66,18 @@ xdotool key b
 wait_for "the Box command" logged "command 101"
 wait_for "the box" shown Avviso
 shot box
+# A click on the blocked owner must not take the keys away from the box.
+xdotool mousemove --window "$main" 40 300 click 1
 xdotool key Return
 wait_for "the box's answer" logged "box 1"
 wait_for "the box to close" not_shown Avviso
 
-# The dialog: typed into, confirmed with Return.
+# The dialog: typed into, confirmed with Return, even after a click on its owner.
 xdotool key alt+f
 wait_for "the File popup" more_windows_than "$before"
 xdotool key d
 wait_for "the dialog" shown "Peso dell'arco"
+xdotool mousemove --window "$main" 40 300 click 1
 xdotool type 12
 shot dialog
 xdotool key Return
