@@ -2,12 +2,14 @@
 // program's resources as its module and hands over to WinMain.
 #include <QApplication>
 
+#include "platform/qt/core.h"
 #include "platform/resource_types.h"
 #include "platform/win32.h"
 
 int main(int argc, char** argv) {
-  QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  platform::core::PrepareApplication();
   QApplication application(argc, argv);
+  platform::core::ConfigureApplication();
   HINSTANCE instance = platform::RegisterModule(&g_moduleResources);
   char commandLine[] = "";
   return WinMain(instance, nullptr, commandLine, SW_SHOWDEFAULT);

@@ -1,0 +1,222 @@
+// Device contexts: a DC is a painter aimed at some surface (a window's client
+// image or a memory DC's bitmap) with its own selected objects, colours, current
+// position and clip. GetDC/ReleaseDC, memory DCs and BitBlt live here.
+#include <unordered_map>
+
+#include "platform/qt/core.h"
+#include "platform/qt/widgets.h"
+
+namespace platform::core {
+namespace {
+
+std::unordered_map<uintptr_t, std::unique_ptr<Dc>>& Dcs() {
+  static std::unordered_map<uintptr_t, std::unique_ptr<Dc>> dcs;
+  return dcs;
+}
+
+void Deselect(HGDIOBJ handle) {
+  if (GdiObject* object = GdiObjectOf(handle)) --object->selections;
+}
+
+bool SurfaceInUse(const Surface* surface) {
+  for (const auto& [key, dc] : Dcs()) {
+    if (dc->surface == surface) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Surface::Allocate(QSize size, qreal ratio, QColor fill) {
+  EndPainting();
+  logical = size;
+  dpr = ratio;
+  image = QImage(size.expandedTo(QSize(1, 1)) * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(fill);
+}
+
+void Surface::EndPainting() {
+  if (painter.isActive()) painter.end();
+  painterDc = nullptr;
+}
+
+void Surface::FlushDirty() {
+  if (dirty.isEmpty()) return;
+  if (widget != nullptr && widget->isVisible()) widget->update(dirty);
+  dirty = QRect();
+}
+
+Dc* DcOf(HDC handle) {
+  auto found = Dcs().find(Key(handle));
+  return found == Dcs().end() ? nullptr : found->second.get();
+}
+
+HDC NewDc(Dc::Kind kind, HWND window, Surface* surface) {
+  auto dc = std::make_unique<Dc>();
+  dc->handle = reinterpret_cast<HDC>(NewHandleValue());
+  dc->kind = kind;
+  dc->window = window;
+  dc->surface = surface;
+  dc->pen = GetStockObject(BLACK_PEN);
+  dc->brush = GetStockObject(WHITE_BRUSH);
+  ++GdiObjectOf(dc->pen)->selections;
+  ++GdiObjectOf(dc->brush)->selections;
+  HDC handle = dc->handle;
+  Dcs()[Key(handle)] = std::move(dc);
+  return handle;
+}
+
+void FreeDc(HDC handle) {
+  auto found = Dcs().find(Key(handle));
+  if (found == Dcs().end()) return;
+  std::unique_ptr<Dc> dc = std::move(found->second);
+  Dcs().erase(found);
+  Deselect(dc->pen);
+  Deselect(dc->brush);
+  Surface* surface = dc->surface;
+  if (surface != nullptr && surface != dc->ownSurface.get() && !SurfaceInUse(surface)) {
+    surface->EndPainting();
+    surface->FlushDirty();
+  }
+}
+
+void DetachDcsFrom(const Surface* surface) {
+  for (auto& [key, dc] : Dcs()) {
+    if (dc->surface == surface) dc->surface = nullptr;
+  }
+}
+
+int LiveDcCount() { return static_cast<int>(Dcs().size()); }
+
+void ResetDcs() {
+  while (!Dcs().empty()) FreeDc(reinterpret_cast<HDC>(Dcs().begin()->first));
+}
+
+QPainter* PainterFor(Dc& dc) {
+  Surface* surface = dc.surface;
+  if (surface == nullptr) return nullptr;
+  QPainter& painter = surface->painter;
+  if (!painter.isActive()) {
+    if (!painter.begin(&surface->image)) return nullptr;
+    painter.setFont(DefaultFont());
+    surface->painterDc = nullptr;
+  }
+  if (surface->painterDc != dc.handle || surface->painterVersion != dc.version) {
+    if (dc.clipped) {
+      painter.setClipRegion(dc.clip);
+    } else {
+      painter.setClipping(false);
+    }
+    surface->painterDc = dc.handle;
+    surface->painterVersion = dc.version;
+  }
+  return &painter;
+}
+
+void MarkDirty(Dc& dc, const QRect& logicalRect) {
+  if (dc.surface != nullptr && dc.surface->widget != nullptr) dc.surface->dirty |= logicalRect;
+}
+
+void FlushAllSurfaces() {
+  for (auto& [key, window] : Windows()) {
+    Surface& surface = window->surface;
+    if (!SurfaceInUse(&surface)) surface.EndPainting();
+    surface.FlushDirty();
+  }
+}
+
+}  // namespace platform::core
+
+using platform::core::Dc;
+using platform::core::DcOf;
+
+HDC GetDC(HWND window) {
+  if (platform::core::ConsumeFailure("GetDC")) return nullptr;
+  platform::core::Window* found = platform::core::WindowOf(window);
+  if (found == nullptr) return nullptr;
+  if (found->adopted) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return nullptr;
+  }
+  return platform::core::NewDc(Dc::Kind::Window, window, &found->surface);
+}
+
+int ReleaseDC(HWND window, HDC dc) {
+  (void)window;
+  Dc* found = DcOf(dc);
+  if (found == nullptr || found->kind != Dc::Kind::Window) return 0;
+  platform::core::FreeDc(dc);
+  return 1;
+}
+
+HDC CreateCompatibleDC(HDC dc) {
+  if (platform::core::ConsumeFailure("CreateCompatibleDC")) return nullptr;
+  if (dc != nullptr && DcOf(dc) == nullptr) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  // With no bitmap selected a memory DC holds a one-pixel bitmap.
+  auto surface = std::make_unique<platform::core::Surface>();
+  surface->Allocate(QSize(1, 1), 1.0, Qt::white);
+  HDC handle = platform::core::NewDc(Dc::Kind::Memory, nullptr, surface.get());
+  DcOf(handle)->ownSurface = std::move(surface);
+  return handle;
+}
+
+BOOL DeleteDC(HDC dc) {
+  Dc* found = DcOf(dc);
+  if (found == nullptr || found->kind != Dc::Kind::Memory) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  platform::core::FreeDc(dc);
+  return TRUE;
+}
+
+COLORREF SetTextColor(HDC dc, COLORREF color) {
+  Dc* found = DcOf(dc);
+  if (found == nullptr) return 0xFFFFFFFF;
+  const COLORREF previous = found->textColor;
+  found->textColor = color & 0xFFFFFF;
+  return previous;
+}
+
+COLORREF SetBkColor(HDC dc, COLORREF color) {
+  Dc* found = DcOf(dc);
+  if (found == nullptr) return 0xFFFFFFFF;
+  const COLORREF previous = found->bkColor;
+  found->bkColor = color & 0xFFFFFF;
+  return previous;
+}
+
+BOOL BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
+            int sourceY, DWORD rop) {
+  if (platform::core::ConsumeFailure("BitBlt")) return FALSE;
+  Dc* to = DcOf(destination);
+  Dc* from = DcOf(source);
+  if (to == nullptr || from == nullptr || from->surface == nullptr) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  if (rop != SRCCOPY || width < 0 || height < 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (platform::core::Recording()) {
+    platform::core::Record(platform::testing::GdiOp::BitBlt, *to, {{x, y}, {sourceX, sourceY}},
+                           {x, y, x + width, y + height});
+  }
+  const platform::core::Surface& src = *from->surface;
+  const QRect wanted(sourceX, sourceY, width, height);
+  const QRect copied = wanted & QRect(QPoint(0, 0), src.logical);
+  if (copied.isEmpty()) return TRUE;
+  const qreal r = src.dpr;
+  const QImage part = src.image.copy(QRectF(copied.topLeft() * r, copied.size() * r).toRect());
+  QPainter* painter = platform::core::PainterFor(*to);
+  if (painter == nullptr) return TRUE;
+  const QRect target(QPoint(x, y) + (copied.topLeft() - wanted.topLeft()), copied.size());
+  painter->drawImage(QRectF(target), part);
+  platform::core::MarkDirty(*to, target);
+  return TRUE;
+}

@@ -1,0 +1,122 @@
+// Input for tests, through the same path as the window system's own events:
+// mouse events enter at the top-level QWindow (so Qt picks the widget, keeps
+// the pressed widget as receiver and blocks windows a modal box covers), keys
+// go to the window's focus widget with shortcut handling.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTest>
+#include <QWindow>
+
+#include "platform/qt/core.h"
+#include "platform/qt/widgets.h"
+
+namespace platform::testing {
+namespace {
+
+// Far apart, so that two presses never make a double click.
+int NextTimestamp() {
+  static int stamp = 1000;
+  return stamp += 1000;
+}
+
+QWidget* ClientOf(HWND window) {
+  core::Window* found = core::LookupWindow(window);
+  if (found == nullptr) return nullptr;
+  return found->client != nullptr ? static_cast<QWidget*>(found->client) : found->widget.data();
+}
+
+void SendMouse(HWND window, int x, int y, Qt::MouseButtons state, Qt::MouseButton button,
+               QEvent::Type type) {
+  QWidget* client = ClientOf(window);
+  if (client == nullptr) return;
+  QWidget* top = client->window();
+  if (top->windowHandle() == nullptr) top->winId();
+  QWindow* handle = top->windowHandle();
+  if (handle == nullptr) return;
+  const QPoint local = client->mapTo(top, QPoint(x, y));
+  const QPoint global = client->mapToGlobal(QPoint(x, y));
+  qt_handleMouseEvent(handle, QPointF(local), QPointF(global), state, button, type,
+                      Qt::NoModifier, NextTimestamp());
+  core::FlushAllSurfaces();
+}
+
+QWidget* KeyTarget(HWND window) {
+  QWidget* widget = TopLevelOf(window);
+  if (widget == nullptr) return nullptr;
+  if (!widget->isWindow()) return widget;
+  if (QWidget* focus = widget->focusWidget()) return focus;
+  return widget;
+}
+
+Qt::Key KeyFor(char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<Qt::Key>(Qt::Key_A + (c - 'a'));
+  if (c >= 'A' && c <= 'Z') return static_cast<Qt::Key>(Qt::Key_A + (c - 'A'));
+  if (c >= '0' && c <= '9') return static_cast<Qt::Key>(Qt::Key_0 + (c - '0'));
+  if (c == ' ') return Qt::Key_Space;
+  return Qt::Key_unknown;
+}
+
+}  // namespace
+
+void MousePress(HWND window, int x, int y) {
+  SendMouse(window, x, y, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+}
+
+void MouseMove(HWND window, int x, int y, bool leftButtonHeld) {
+  SendMouse(window, x, y, leftButtonHeld ? Qt::LeftButton : Qt::NoButton, Qt::NoButton,
+            QEvent::MouseMove);
+}
+
+void MouseRelease(HWND window, int x, int y) {
+  SendMouse(window, x, y, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+void KeyClick(HWND window, int virtualKey) {
+  QWidget* target = KeyTarget(window);
+  if (target == nullptr) return;
+  if (virtualKey == VK_RETURN) {
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+  } else if (virtualKey == VK_ESCAPE) {
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_Escape, QString(QChar(0x1B)), Qt::NoModifier);
+  } else if (virtualKey >= 'A' && virtualKey <= 'Z') {
+    const char letter = static_cast<char>(virtualKey - 'A' + 'a');
+    QTest::sendKeyEvent(QTest::Click, target, KeyFor(letter), QString(QChar(letter)),
+                        Qt::NoModifier);
+  }
+}
+
+void AltKey(HWND window, char letter) {
+  QWidget* target = KeyTarget(window);
+  if (target == nullptr) return;
+  // Shortcuts such as menu mnemonics only fire in the active window.
+  if (QApplication::activeWindow() != target->window())
+    QApplication::setActiveWindow(target->window());
+  const Qt::Key key = KeyFor(letter);
+  QTest::keyClick(target, key, Qt::AltModifier);
+}
+
+void TypeText(HWND window, const char* text) {
+  QWidget* target = KeyTarget(window);
+  if (target == nullptr || text == nullptr) return;
+  for (const char* c = text; *c != '\0'; ++c) {
+    // One event per character with its text: keyClicks cannot carry non-ASCII.
+    QTest::sendKeyEvent(QTest::Click, target, KeyFor(*c), FromCp1252(c, 1), Qt::NoModifier);
+  }
+}
+
+void RequestClose(HWND window) {
+  QWidget* widget = TopLevelOf(window);
+  if (widget == nullptr) return;
+  QWidget* top = widget->window();
+  // As the window system does: no close request reaches a window a modal box blocks.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != top) {
+    const bool applicationModal = modal->windowModality() == Qt::ApplicationModal;
+    const QWidget* blockedParent = modal->parentWidget() != nullptr ? modal->parentWidget()->window() : nullptr;
+    if (applicationModal || blockedParent == top) return;
+  }
+  if (top->windowHandle() == nullptr) top->winId();
+  QCloseEvent event;
+  QCoreApplication::sendEvent(top->windowHandle(), &event);
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,111 @@
+// Ellipses, lines and Bézier curves. Antialiasing stays off, so every primitive
+// lands on exact pixels: a one-pixel ellipse covers left … right−1, a
+// one-pixel line leaves out its end point, wider pens are centred on the path.
+#include <QPainterPath>
+
+#include "platform/qt/core.h"
+
+namespace platform::core {
+namespace {
+
+const QPen& PenOf(const Dc& dc) {
+  static const QPen none(Qt::NoPen);
+  const GdiObject* pen = GdiObjectOf(dc.pen);
+  return pen != nullptr ? pen->pen : none;
+}
+
+const QBrush& BrushOf(const Dc& dc) {
+  static const QBrush none(Qt::NoBrush);
+  const GdiObject* brush = GdiObjectOf(dc.brush);
+  return brush != nullptr ? brush->brush : none;
+}
+
+int Spill(const Dc& dc) {
+  const GdiObject* pen = GdiObjectOf(dc.pen);
+  return (pen != nullptr ? pen->width : 1) / 2 + 2;
+}
+
+// The DC to draw with, or null (with the error set) when it cannot draw.
+Dc* Drawable(HDC handle, const char* function) {
+  if (ConsumeFailure(function)) return nullptr;
+  Dc* dc = DcOf(handle);
+  if (dc == nullptr) SetLastError(ERROR_INVALID_HANDLE);
+  return dc;
+}
+
+}  // namespace
+}  // namespace platform::core
+
+using platform::core::Dc;
+using platform::testing::GdiOp;
+
+BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
+  Dc* target = platform::core::Drawable(dc, "Ellipse");
+  if (target == nullptr) return FALSE;
+  if (platform::core::Recording())
+    platform::core::Record(GdiOp::Ellipse, *target, {}, {left, top, right, bottom});
+  QPainter* painter = platform::core::PainterFor(*target);
+  if (painter == nullptr) return FALSE;
+  const QRect box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).normalized();
+  if (box.width() < 2 || box.height() < 2) return TRUE;
+  painter->setPen(platform::core::PenOf(*target));
+  painter->setBrush(platform::core::BrushOf(*target));
+  painter->drawEllipse(QRectF(box.x(), box.y(), box.width() - 1, box.height() - 1));
+  const int spill = platform::core::Spill(*target);
+  platform::core::MarkDirty(*target, box.adjusted(-spill, -spill, spill, spill));
+  return TRUE;
+}
+
+BOOL MoveToEx(HDC dc, int x, int y, POINT* previous) {
+  Dc* target = platform::core::Drawable(dc, "MoveToEx");
+  if (target == nullptr) return FALSE;
+  if (previous != nullptr) *previous = {target->position.x(), target->position.y()};
+  target->position = QPoint(x, y);
+  if (platform::core::Recording())
+    platform::core::Record(GdiOp::MoveTo, *target, {{x, y}}, {x, y, x, y});
+  return TRUE;
+}
+
+BOOL LineTo(HDC dc, int x, int y) {
+  Dc* target = platform::core::Drawable(dc, "LineTo");
+  if (target == nullptr) return FALSE;
+  if (platform::core::Recording())
+    platform::core::Record(GdiOp::LineTo, *target, {{x, y}}, {x, y, x, y});
+  const QPoint from = target->position;
+  const QPoint to(x, y);
+  target->position = to;
+  QPainter* painter = platform::core::PainterFor(*target);
+  if (painter == nullptr) return FALSE;
+  painter->setPen(platform::core::PenOf(*target));
+  painter->drawLine(from, to);
+  const int spill = platform::core::Spill(*target);
+  platform::core::MarkDirty(*target,
+                            QRect(from, to).normalized().adjusted(-spill, -spill, spill, spill));
+  return TRUE;
+}
+
+BOOL PolyBezier(HDC dc, const POINT* points, DWORD count) {
+  Dc* target = platform::core::Drawable(dc, "PolyBezier");
+  if (target == nullptr) return FALSE;
+  if (points == nullptr || count < 4 || (count - 1) % 3 != 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (platform::core::Recording())
+    platform::core::Record(GdiOp::PolyBezier, *target, std::vector<POINT>(points, points + count),
+                           {points[0].x, points[0].y, points[count - 1].x, points[count - 1].y});
+  QPainter* painter = platform::core::PainterFor(*target);
+  if (painter == nullptr) return FALSE;
+  QPainterPath path(QPointF(points[0].x, points[0].y));
+  for (DWORD i = 1; i + 2 < count; i += 3) {
+    path.cubicTo(QPointF(points[i].x, points[i].y), QPointF(points[i + 1].x, points[i + 1].y),
+                 QPointF(points[i + 2].x, points[i + 2].y));
+  }
+  painter->setPen(platform::core::PenOf(*target));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawPath(path);
+  const int spill = platform::core::Spill(*target);
+  platform::core::MarkDirty(*target,
+                            path.controlPointRect().toAlignedRect().adjusted(-spill, -spill, spill, spill));
+  return TRUE;
+}

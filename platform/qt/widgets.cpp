@@ -1,0 +1,117 @@
+// Frame and client widgets. The client only copies the backing image to the
+// screen: exposure never reaches the window procedure. Mouse events become
+// queued messages only while the pointer is over the client area, because Qt
+// keeps sending them to the pressed widget even outside it and the windows
+// here never capture the mouse.
+#include "platform/qt/widgets.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QtMath>
+
+#include "platform/qt/core.h"
+
+namespace platform::core {
+
+FrameWidget::FrameWidget(HWND handle) : handle_(handle) {}
+
+void FrameWidget::SetParts(QMenuBar* menuBar, QWidget* client) {
+  menuBar_ = menuBar;
+  client_ = client;
+  LayoutChildren();
+}
+
+int FrameWidget::MenuHeightFor(int width) const {
+  if (menuBar_ == nullptr) return 0;
+  const int wrapped = menuBar_->heightForWidth(width);
+  return wrapped > 0 ? wrapped : menuBar_->sizeHint().height();
+}
+
+void FrameWidget::LayoutChildren() {
+  const int menuHeight = qMin(MenuHeightFor(width()), height());
+  if (menuBar_ != nullptr) menuBar_->setGeometry(0, 0, width(), menuHeight);
+  if (client_ != nullptr) client_->setGeometry(0, menuHeight, width(), height() - menuHeight);
+}
+
+void FrameWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayoutChildren();
+  if (Window* window = LookupWindow(handle_)) SyncSurface(*window);
+}
+
+// The window manager's close request becomes WM_CLOSE for the procedure, which
+// decides; by default it destroys the window.
+void FrameWidget::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (LookupWindow(handle_) != nullptr) PostMessageA(handle_, WM_CLOSE, 0, 0);
+}
+
+void FrameWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier)) {
+    PostMessageA(handle_, WM_CLOSE, 0, 0);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+ClientWidget::ClientWidget(HWND handle, QWidget* parent) : QWidget(parent), handle_(handle) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void ClientWidget::paintEvent(QPaintEvent* event) {
+  Window* window = LookupWindow(handle_);
+  if (window == nullptr) return;
+  Surface& surface = window->surface;
+  if (!qFuzzyCompare(devicePixelRatioF(), surface.dpr)) SyncSurface(*window);
+  surface.EndPainting();
+  QPainter painter(this);
+  const qreal r = surface.dpr;
+  for (const QRect& rect : event->region()) {
+    painter.drawImage(rect, surface.image,
+                      QRectF(rect.x() * r, rect.y() * r, rect.width() * r, rect.height() * r));
+  }
+}
+
+void ClientWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (Window* window = LookupWindow(handle_)) SyncSurface(*window);
+}
+
+void ClientWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (Window* window = LookupWindow(handle_)) SyncSurface(*window);
+}
+
+void ClientWidget::mousePressEvent(QMouseEvent* event) { Translate(event, WM_LBUTTONDOWN); }
+
+void ClientWidget::mouseReleaseEvent(QMouseEvent* event) { Translate(event, WM_LBUTTONUP); }
+
+void ClientWidget::mouseMoveEvent(QMouseEvent* event) { Translate(event, WM_MOUSEMOVE); }
+
+// Qt reports the second press of a double click twice; the press already went.
+void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+void ClientWidget::Translate(QMouseEvent* event, UINT message) {
+  event->accept();
+  if (message != WM_MOUSEMOVE && event->button() != Qt::LeftButton) return;
+  const QPointF at = event->position();
+  const QPoint point(qFloor(at.x()), qFloor(at.y()));
+  if (!rect().contains(point)) return;
+  const Qt::MouseButtons buttons = event->buttons();
+  WPARAM flags = 0;
+  if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
+  if (buttons & Qt::RightButton) flags |= MK_RBUTTON;
+  if (event->modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
+  if (event->modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
+  const LPARAM packed = MAKELPARAM(static_cast<uint16_t>(static_cast<int16_t>(point.x())),
+                                   static_cast<uint16_t>(static_cast<int16_t>(point.y())));
+  PostInput(handle_, message, flags, packed);
+}
+
+}  // namespace platform::core

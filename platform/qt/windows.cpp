@@ -1,0 +1,382 @@
+// Windows: creation from a class, destruction, visibility, enabling, titles,
+// focus and activation, and the handles of widgets adopted from the interactive
+// part (dialogs and their controls).
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <cstring>
+
+#include "platform/qt/core.h"
+#include "platform/qt/widgets.h"
+
+namespace platform::core {
+
+std::map<uintptr_t, std::unique_ptr<Window>>& Windows() {
+  static std::map<uintptr_t, std::unique_ptr<Window>> windows;
+  return windows;
+}
+
+Window* LookupWindow(HWND handle) {
+  auto found = Windows().find(Key(handle));
+  if (found == Windows().end() || found->second->widget.isNull()) return nullptr;
+  return found->second.get();
+}
+
+Window* WindowOf(HWND handle) {
+  Window* window = LookupWindow(handle);
+  if (window == nullptr) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  return window;
+}
+
+namespace {
+
+HWND Register(std::unique_ptr<Window> window) {
+  HWND handle = reinterpret_cast<HWND>(NewHandleValue());
+  window->handle = handle;
+  Windows()[Key(handle)] = std::move(window);
+  return handle;
+}
+
+// CW_USEDEFAULT: a client area of about 800 × 600 that fits the screen, at
+// cascaded positions.
+QRect OuterGeometry(int x, int y, int width, int height, int menuHeight) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect work = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+  if (width == CW_USEDEFAULT) {
+    width = qMin(800, work.width());
+    height = qMin(600 + menuHeight, work.height());
+  }
+  if (x == CW_USEDEFAULT) {
+    static int cascade = 0;
+    const QPoint step(26, 26);
+    QPoint at = work.topLeft() + step * (cascade++ % 8);
+    at.setX(qMax(work.left(), qMin(at.x(), work.right() + 1 - width)));
+    at.setY(qMax(work.top(), qMin(at.y(), work.bottom() + 1 - height)));
+    x = at.x();
+    y = at.y();
+  }
+  return QRect(x, y, qMax(width, 0), qMax(height, 0));
+}
+
+HMENU MenuFor(const WindowClass& cls, HMENU given) {
+  if (given != nullptr) return given;
+  LPCSTR name = cls.menuText.empty() ? cls.menuName : cls.menuText.c_str();
+  if (name == nullptr) return nullptr;
+  return LoadMenuA(cls.instance, name);
+}
+
+QMenuBar* AttachMenuBar(Window& window) {
+  if (window.menu == nullptr) return nullptr;
+  QMenuBar* bar = CreateMenuBar(window.menu, window.handle);
+  if (bar == nullptr) return nullptr;
+  bar->setParent(window.frame);
+  bar->setNativeMenuBar(false);
+  bar->show();
+  return bar;
+}
+
+void Decorate(Window& window) {
+  const WindowClass& cls = window.cls;
+  if (cls.icon != nullptr) window.frame->setWindowIcon(IconOf(cls.icon));
+  if (cls.cursor != nullptr) window.client->setCursor(CursorOf(cls.cursor));
+}
+
+void Build(Window& window, LPCSTR title, int x, int y, int width, int height) {
+  window.frame = new FrameWidget(window.handle);
+  window.widget = window.frame;
+  window.frame->setWindowTitle(FromCp1252(title));
+  window.client = new ClientWidget(window.handle, window.frame);
+  window.surface.widget = window.client;
+  window.menuBar = AttachMenuBar(window);
+  window.frame->SetParts(window.menuBar, window.client);
+  const int menuHeight = width == CW_USEDEFAULT ? window.frame->MenuHeightFor(800) : 0;
+  const QRect outer = OuterGeometry(x, y, width, height, menuHeight);
+  window.frame->resize(outer.size());
+  window.frame->move(outer.topLeft());
+  window.frame->LayoutChildren();
+  Decorate(window);
+  SyncSurface(window);
+  InvalidateAll(window, true);
+}
+
+Window* LookupWindowRaw(HWND handle) {
+  auto found = Windows().find(Key(handle));
+  return found == Windows().end() ? nullptr : found->second.get();
+}
+
+}  // namespace
+
+void ActivateNextAfter(HWND hidden) {
+  Window* gone = LookupWindow(hidden);
+  QWidget* next = nullptr;
+  if (gone != nullptr) {
+    if (Window* owner = LookupWindow(gone->owner); owner != nullptr && owner->widget->isVisible())
+      next = owner->widget;
+  }
+  for (auto it = Windows().rbegin(); next == nullptr && it != Windows().rend(); ++it) {
+    QWidget* candidate = it->second->widget;
+    if (it->first != Key(hidden) && candidate != nullptr && candidate->isWindow() &&
+        candidate->isVisible())
+      next = candidate;
+  }
+  if (next == nullptr) return;
+  next->raise();
+  next->activateWindow();
+}
+
+void DestroyAllWindows() {
+  std::vector<HWND> handles;
+  for (const auto& [key, window] : Windows()) handles.push_back(window->handle);
+  for (HWND handle : handles) {
+    Window* window = LookupWindow(handle);
+    if (window != nullptr && !window->adopted) DestroyWindow(handle);
+  }
+  Windows().clear();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace platform::core
+
+namespace platform {
+
+HWND AdoptWindow(QWidget* topLevel, WindowProcFn proc, HWND owner) {
+  if (topLevel == nullptr || !proc) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  auto window = std::make_unique<core::Window>();
+  window->adopted = true;
+  window->widget = topLevel;
+  window->proc = std::move(proc);
+  window->owner = owner;
+  window->created = true;
+  return core::Register(std::move(window));
+}
+
+void ForgetWindow(HWND window) {
+  core::DropMessagesFor(window);
+  core::Windows().erase(core::Key(window));
+}
+
+QWidget* TopLevelOf(HWND window) {
+  core::Window* found = core::LookupWindow(window);
+  return found == nullptr ? nullptr : found->widget.data();
+}
+
+HWND HandleOf(const QWidget* topLevel) {
+  if (topLevel == nullptr) return nullptr;
+  for (const auto& [key, window] : core::Windows()) {
+    if (window->widget == topLevel || (window->client != nullptr && window->client == topLevel))
+      return window->handle;
+  }
+  return nullptr;
+}
+
+HWND OwnerOf(HWND window) {
+  core::Window* found = core::LookupWindow(window);
+  return found == nullptr ? nullptr : found->owner;
+}
+
+}  // namespace platform
+
+using platform::core::Window;
+using platform::core::WindowOf;
+
+HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
+                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                     LPVOID param) {
+  (void)exStyle;
+  (void)instance;
+  (void)param;
+  const platform::core::WindowClass* cls = platform::core::FindClass(className);
+  if (cls == nullptr) {
+    SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
+    return nullptr;
+  }
+  if (style & WS_CHILD) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  if (parent != nullptr && platform::core::LookupWindow(parent) == nullptr) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return nullptr;
+  }
+  auto record = std::make_unique<Window>();
+  record->cls = *cls;
+  WNDPROC proc = cls->proc;
+  record->proc = proc;
+  record->owner = parent;
+  record->menu = platform::core::MenuFor(*cls, menu);
+  HWND handle = platform::core::Register(std::move(record));
+  platform::core::Build(*platform::core::LookupWindowRaw(handle), windowName, x, y, width, height);
+  if (SendMessageA(handle, WM_CREATE, 0, 0) == -1) {
+    DestroyWindow(handle);
+    return nullptr;
+  }
+  if (Window* created = platform::core::LookupWindow(handle)) {
+    created->created = true;
+    const QSize size = created->surface.logical;
+    SendMessageA(handle, WM_SIZE, 0, MAKELPARAM(size.width(), size.height()));
+  }
+  if (!IsWindow(handle)) return nullptr;
+  if (style & WS_DISABLED) EnableWindow(handle, FALSE);
+  if (style & WS_VISIBLE) ShowWindow(handle, SW_SHOW);
+  return handle;
+}
+
+BOOL DestroyWindow(HWND handle) {
+  Window* window = WindowOf(handle);
+  if (window == nullptr) return FALSE;
+  if (window->destroying) return TRUE;
+  window->destroying = true;
+  std::vector<HWND> owned;
+  for (const auto& [key, other] : platform::core::Windows()) {
+    if (other->owner == handle && !other->adopted) owned.push_back(other->handle);
+  }
+  for (HWND child : owned) DestroyWindow(child);
+  if (window->widget->isVisible()) ShowWindow(handle, SW_HIDE);
+  SendMessageA(handle, WM_DESTROY, 0, 0);
+  platform::core::DropMessagesFor(handle);
+  auto found = platform::core::Windows().find(platform::core::Key(handle));
+  if (found == platform::core::Windows().end()) return TRUE;
+  std::unique_ptr<Window> gone = std::move(found->second);
+  platform::core::Windows().erase(found);
+  platform::core::DetachDcsFrom(&gone->surface);
+  gone->surface.EndPainting();
+  if (!gone->adopted && gone->frame != nullptr) {
+    gone->frame->hide();
+    gone->frame->deleteLater();
+  }
+  return TRUE;
+}
+
+BOOL IsWindow(HWND handle) { return platform::core::LookupWindow(handle) != nullptr; }
+
+BOOL IsWindowVisible(HWND handle) {
+  Window* window = platform::core::LookupWindow(handle);
+  return window != nullptr && window->widget->isVisible();
+}
+
+BOOL IsWindowEnabled(HWND handle) {
+  Window* window = platform::core::LookupWindow(handle);
+  return window != nullptr && window->widget->isEnabled();
+}
+
+BOOL EnableWindow(HWND handle, BOOL enable) {
+  Window* window = WindowOf(handle);
+  if (window == nullptr) return FALSE;
+  const bool wasDisabled = !window->widget->isEnabled();
+  window->widget->setEnabled(enable != FALSE);
+  return wasDisabled;
+}
+
+namespace {
+
+void ShowAndActivate(QWidget* widget, bool activate) {
+  widget->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+  widget->show();
+  if (activate && widget->isWindow()) {
+    widget->raise();
+    widget->activateWindow();
+  }
+  widget->setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+}  // namespace
+
+BOOL ShowWindow(HWND handle, int command) {
+  Window* window = WindowOf(handle);
+  if (window == nullptr) return FALSE;
+  QWidget* widget = window->widget;
+  const bool wasVisible = widget->isVisible();
+  switch (command) {
+    case SW_HIDE:
+      if (wasVisible) {
+        const bool wasActive = widget->isWindow() && widget->isActiveWindow();
+        widget->hide();
+        if (wasActive) platform::core::ActivateNextAfter(handle);
+      }
+      return wasVisible;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE: widget->showMinimized(); break;
+    case SW_SHOWMAXIMIZED: widget->showMaximized(); break;
+    case SW_RESTORE: widget->showNormal(); break;
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOWNA: ShowAndActivate(widget, false); break;
+    default: ShowAndActivate(widget, true); break;
+  }
+  // A window that comes into view has nothing valid on it, as far as its
+  // procedure knows.
+  if (!wasVisible && !window->adopted) platform::core::InvalidateAll(*window, true);
+  return wasVisible;
+}
+
+namespace {
+
+const char* TextProperty(const QWidget* widget) {
+  if (widget->isWindow()) return nullptr;
+  if (widget->metaObject()->indexOfProperty("text") >= 0) return "text";
+  if (widget->metaObject()->indexOfProperty("title") >= 0) return "title";
+  return nullptr;
+}
+
+}  // namespace
+
+BOOL SetWindowTextA(HWND handle, LPCSTR text) {
+  Window* window = WindowOf(handle);
+  if (window == nullptr) return FALSE;
+  const QString value = platform::FromCp1252(text != nullptr ? text : "");
+  if (const char* property = TextProperty(window->widget)) {
+    window->widget->setProperty(property, value);
+  } else {
+    window->widget->setWindowTitle(value);
+  }
+  return TRUE;
+}
+
+int GetWindowTextA(HWND handle, LPSTR buffer, int bufferSize) {
+  if (buffer == nullptr || bufferSize <= 0) return 0;
+  buffer[0] = '\0';
+  Window* window = WindowOf(handle);
+  if (window == nullptr) return 0;
+  const char* property = TextProperty(window->widget);
+  const QString value =
+      property != nullptr ? window->widget->property(property).toString() : window->widget->windowTitle();
+  const QByteArray bytes = platform::ToCp1252(value);
+  const int copied = static_cast<int>(qMin<qsizetype>(bytes.size(), bufferSize - 1));
+  std::memcpy(buffer, bytes.constData(), static_cast<size_t>(copied));
+  buffer[copied] = '\0';
+  return copied;
+}
+
+HWND GetFocus() {
+  for (QWidget* widget = QApplication::focusWidget(); widget != nullptr;
+       widget = widget->parentWidget()) {
+    if (HWND handle = platform::HandleOf(widget)) return handle;
+  }
+  return nullptr;
+}
+
+HWND SetFocus(HWND handle) {
+  const HWND previous = GetFocus();
+  if (handle == nullptr) {
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    return previous;
+  }
+  Window* window = WindowOf(handle);
+  if (window == nullptr) return nullptr;
+  QWidget* target = window->client != nullptr ? window->client : window->widget.data();
+  if (target->window()->isVisible() && !target->window()->isActiveWindow())
+    target->window()->activateWindow();
+  target->setFocus(Qt::OtherFocusReason);
+  return previous;
+}
+
+HWND GetActiveWindow() { return platform::HandleOf(QApplication::activeWindow()); }
+
+HMENU GetMenu(HWND handle) {
+  Window* window = WindowOf(handle);
+  return window == nullptr ? nullptr : window->menu;
+}
