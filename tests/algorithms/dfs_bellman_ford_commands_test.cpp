@@ -1,0 +1,191 @@
+// The "&DFS" and "Bellmann Ford" command drivers in-process: a main and an output
+// window of the test's own whose procedures paint g_graph, the pictures the
+// drivers draw at once onto the output window, and the boxes they show.
+//
+// g_graph only grows, so every test builds its graph in a fresh process, as
+// CTest runs them.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "algorithms/commands.h"
+#include "app/globals.h"
+#include "graph/graph.h"
+#include "platform/testing.h"
+
+namespace {
+
+namespace pt = platform::testing;
+
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kTreeColor = 0x4AA546;
+constexpr COLORREF kBackColor = 0xDB470F;
+constexpr COLORREF kCrossColor = 0x1721D2;
+
+int mainPaints = 0;
+int outputPaints = 0;
+
+LRESULT CALLBACK PaintGraphProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_PAINT) return DefWindowProcA(window, message, wParam, lParam);
+  ++(window == g_mainWindow ? mainPaints : outputPaints);
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  g_graph.Draw(dc);
+  EndPaint(window, &paint);
+  return 0;
+}
+
+HWND MakeWindow(const char* className, const char* title, int x) {
+  WNDCLASSA windowClass = {};
+  windowClass.lpfnWndProc = PaintGraphProc;
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  windowClass.lpszClassName = className;
+  EXPECT_NE(RegisterClassA(&windowClass), 0);
+  return CreateWindowExA(0, className, title, WS_OVERLAPPEDWINDOW, x, 0, 500, 400, nullptr,
+                         nullptr, nullptr, nullptr);
+}
+
+bool AllWhite(const pt::Image& image) {
+  if (image.pixels.empty()) return false;
+  for (uint32_t pixel : image.pixels) {
+    if ((pixel & 0xFFFFFF) != 0xFFFFFF) return false;
+  }
+  return true;
+}
+
+class PathCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(g_graph.VertexCount(), 0)
+        << "needs a fresh g_graph: run each test in its own process";
+    g_mainWindow = MakeWindow("PathsTestMain", "Verticello", 0);
+    g_outputWindow = MakeWindow("PathsTestOutput", "Output Window", 520);
+    ASSERT_NE(g_mainWindow, nullptr);
+    ASSERT_NE(g_outputWindow, nullptr);
+    ShowWindow(g_mainWindow, SW_SHOW);
+    UpdateWindow(g_mainWindow);
+    pt::ProcessEvents();
+    pt::SetMessageBoxResponder([](const pt::MessageBoxCall&) { return IDOK; });
+    mainPaints = outputPaints = 0;
+  }
+  void TearDown() override { pt::ResetPlatform(); }
+
+  static void AddVertexAt(int x, int y) {
+    ASSERT_TRUE(g_graph.AddVertex(new Vertex(ScreenPoint::FromXY(x, y), kBlack)));
+  }
+  // A square: A top left, B top right, C bottom right, D bottom left.
+  static void AddSquare() {
+    AddVertexAt(80, 80);
+    AddVertexAt(240, 80);
+    AddVertexAt(240, 240);
+    AddVertexAt(80, 240);
+  }
+};
+
+TEST_F(PathCommandsTest, DfsShowsTheOutputWindowAndDrawsTheSearchAtOnce) {
+  AddSquare();
+  for (auto [from, to] : {std::pair{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 2}}) {
+    ASSERT_TRUE(g_graph.AddEdge(from, to, 1));
+  }
+
+  RunDfsCommand(g_mainWindow);
+
+  // Drawn by the command itself: the window has not been painted yet.
+  EXPECT_TRUE(IsWindowVisible(g_outputWindow));
+  EXPECT_EQ(outputPaints, 0);
+  const pt::Image image = pt::ClientImage(g_outputWindow);
+  EXPECT_EQ(image.Pixel(92, 68), kBlack);         // inside A, away from its texts
+  EXPECT_EQ(image.Pixel(160, 80), kTreeColor);    // A->B
+  EXPECT_EQ(image.Pixel(160, 160), kBackColor);   // C->A
+  EXPECT_EQ(image.Pixel(160, 240), kCrossColor);  // D->C
+
+  pt::ProcessEvents();
+  EXPECT_EQ(mainPaints, 0);
+  EXPECT_TRUE(pt::MessageBoxes().empty());
+}
+
+TEST_F(PathCommandsTest, BellmanFordDrawsTreeAndDistancesOnTheOutputWindow) {
+  g_graph.SetType(2);
+  AddSquare();
+  ASSERT_TRUE(g_graph.AddEdge(0, 1, 2));
+  ASSERT_TRUE(g_graph.AddEdge(1, 2, 3));
+  ASSERT_TRUE(g_graph.AddEdge(0, 2, 9));
+  pt::StartRecording();
+
+  RunBellmanFordCommand(g_mainWindow);
+
+  EXPECT_TRUE(IsWindowVisible(g_outputWindow));
+  EXPECT_EQ(outputPaints, 0);
+  const pt::Image image = pt::ClientImage(g_outputWindow);
+  EXPECT_EQ(image.Pixel(120, 80), kTreeColor);   // A->B, clear of its weight label
+  EXPECT_EQ(image.Pixel(240, 200), kTreeColor);  // B->C
+  EXPECT_EQ(image.Pixel(120, 120), kBlack);      // A->C, off the tree
+  bool distanceOfC = false;
+  for (const pt::GdiRecord& record : pt::Recorded()) {
+    distanceOfC |= record.op == pt::GdiOp::DrawText && record.text == "5" &&
+                   record.rect.left == 222 && record.rect.top == 240;
+  }
+  EXPECT_TRUE(distanceOfC);
+
+  pt::ProcessEvents();
+  EXPECT_EQ(mainPaints, 0);
+  EXPECT_TRUE(pt::MessageBoxes().empty());
+}
+
+TEST_F(PathCommandsTest, BellmanFordNegativeCycleShowsBothBoxesAndDrawsNothing) {
+  g_graph.SetType(258);
+  g_graph.SetType(2);
+  AddVertexAt(80, 80);
+  AddVertexAt(240, 80);
+  ASSERT_TRUE(g_graph.AddEdge(0, 1, -3));
+
+  RunBellmanFordCommand(g_mainWindow);
+
+  const auto& boxes = pt::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].owner, g_mainWindow);
+  EXPECT_EQ(boxes[0].text, "Ciclo negativo !\n -3 > -6 + -3 = -9");
+  EXPECT_EQ(boxes[0].caption, "");
+  EXPECT_EQ(boxes[0].style, static_cast<UINT>(MB_ICONINFORMATION));
+  EXPECT_EQ(boxes[1].owner, g_mainWindow);
+  EXPECT_EQ(boxes[1].text, "Esistono cicli negativi !");
+  EXPECT_EQ(boxes[1].caption, "K\xF6nisberg");
+  EXPECT_EQ(boxes[1].style, static_cast<UINT>(MB_ICONINFORMATION));
+  EXPECT_FALSE(IsWindowVisible(g_outputWindow));
+  EXPECT_TRUE(AllWhite(pt::ClientImage(g_outputWindow)));
+
+  pt::ProcessEvents();
+  EXPECT_EQ(mainPaints, 0);
+  EXPECT_EQ(outputPaints, 0);
+}
+
+// An empty graph has nothing to search or draw; both commands still show the
+// output window, and Bellman-Ford reports nothing.
+struct Command {
+  const char* name;
+  void (*run)(HWND window);
+};
+
+void PrintTo(const Command& command, std::ostream* out) { *out << command.name; }
+
+class EmptyGraphCommandTest : public PathCommandsTest,
+                              public ::testing::WithParamInterface<Command> {};
+
+TEST_P(EmptyGraphCommandTest, ShowsTheEmptyOutputWindow) {
+  GetParam().run(g_mainWindow);
+  pt::ProcessEvents();
+  EXPECT_TRUE(IsWindowVisible(g_outputWindow));
+  EXPECT_TRUE(AllWhite(pt::ClientImage(g_outputWindow)));
+  EXPECT_TRUE(pt::MessageBoxes().empty());
+  EXPECT_EQ(mainPaints, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, EmptyGraphCommandTest,
+                         ::testing::Values(Command{"Dfs", &RunDfsCommand},
+                                           Command{"BellmanFord", &RunBellmanFordCommand}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
