@@ -1,0 +1,69 @@
+// What the drawing leaves in a window's backing image.
+#include <gtest/gtest.h>
+
+#include "draw/palette.h"
+#include "tests/draw/draw_fixture.h"
+
+namespace {
+
+using platform::testing::ClientImage;
+using platform::testing::Image;
+
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kTreeGreen = 0x4AA546;
+
+using PixelsTest = DrawTest;
+
+TEST_F(PixelsTest, VertexFillFromThePaletteAndFirstVertexOutline) {
+  Graph graph(257, "g");
+  Vertex* first = AddVertexAt(graph, 100, 100, 0x00C8C8);
+  Vertex* second = AddVertexAt(graph, 250, 100);
+  first->state = 3;
+  second->state = 10;
+  graph.Draw(dc);
+
+  const Image image = ClientImage(window);
+  // Upper right quarter of each disk: no text lies there.
+  EXPECT_EQ(image.Pixel(112, 88), VertexPalette[3]);
+  EXPECT_EQ(image.Pixel(262, 88), VertexPalette[10]);
+
+  int x = 60;
+  while (x < 100 && image.Pixel(x, 100) == kWhite) ++x;
+  EXPECT_NEAR(x, 100 - 25, 2);
+  EXPECT_EQ(image.Pixel(x, 100), COLORREF{0x00C8C8});
+}
+
+// Straight in both kinds of graph: the run of green pixels across the middle of
+// the edge is the pen's width. Each case draws on its own row of the window.
+TEST_F(PixelsTest, TreeEdgeIsFourPixelsWideInItsGreen) {
+  struct Case {
+    GraphType type;
+    int y;
+  };
+  for (const Case& c : {Case{256, 120}, Case{257, 240}}) {
+    SCOPED_TRACE("type " + std::to_string(c.type));
+    Graph graph(c.type, "g");
+    AddVertexAt(graph, 60, c.y);
+    AddVertexAt(graph, 340, c.y);
+    ASSERT_TRUE(graph.AddEdge(0, 1, 1));
+    graph.EdgeAt(0, 1)->MarkTree();
+    graph.Draw(dc);
+
+    const Image image = ClientImage(window);
+    const int column = 200;
+    int firstGreen = -1;
+    int green = 0;
+    for (int y = c.y - 20; y < c.y + 20; ++y) {
+      if (image.Pixel(column, y) != kTreeGreen) continue;
+      if (firstGreen < 0) firstGreen = y;
+      ++green;
+    }
+    EXPECT_EQ(green, 4);
+    EXPECT_NEAR(firstGreen, c.y - 2, 1);
+    for (int y = firstGreen; y < firstGreen + green; ++y) {
+      EXPECT_EQ(image.Pixel(column, y), kTreeGreen) << y;
+    }
+  }
+}
+
+}  // namespace
