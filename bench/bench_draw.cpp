@@ -1,0 +1,186 @@
+// A full repaint of the heaviest graph: 26 annotated vertices on a 60-pixel
+// grid and all 650 directed, weighted edges, drawn through a window's device
+// context. Beside it, the same primitives (taken from the GDI recorder) drawn
+// with QPainter straight into an image of the same size, the cost to beat.
+#include <benchmark/benchmark.h>
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+
+#include <cstdlib>
+#include <vector>
+
+#include "graph/graph.h"
+#include "platform/testing.h"
+#include "platform/win32.h"
+
+namespace {
+
+constexpr int kClientWidth = 1024;
+constexpr int kClientHeight = 749;
+
+LRESULT CALLBACK BenchWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void EnsurePlatform() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "bench_draw";
+  static char* argv[] = {name, nullptr};
+  platform::testing::EnsureApplication(&argc, argv);
+}
+
+HWND MakeWindow() {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = BenchWndProc;
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  windowClass.lpszClassName = "BenchDraw";
+  RegisterClassA(&windowClass);
+  HWND window = CreateWindowExA(0, "BenchDraw", "Bench", WS_OVERLAPPEDWINDOW, 0, 0, kClientWidth,
+                                kClientHeight, nullptr, nullptr, nullptr, nullptr);
+  ShowWindow(window, SW_SHOW);
+  platform::testing::ProcessEvents();
+  return window;
+}
+
+// Seven columns and four rows of grid points two and three cells apart; every
+// vertex carries a distance and both times, and every ordered pair an edge.
+Graph& HeaviestGraph() {
+  static Graph* graph = [] {
+    auto* g = new Graph(259, "bench");
+    for (int i = 0; i < kMaxVertices; ++i) {
+      auto* vertex = new Vertex(ScreenPoint::FromXY(60 + 120 * (i % 7), 60 + 180 * (i / 7)),
+                                i == 0 ? 0x00C8C8 : 0);
+      g->AddVertex(vertex);
+      vertex->state = i % 11;
+      vertex->distance = 3 * i - 10;
+      vertex->discovery = 2 * i + 1;
+      vertex->finish = 2 * i + 2;
+    }
+    for (int i = 0; i < kMaxVertices; ++i) {
+      for (int j = 0; j < kMaxVertices; ++j) {
+        if (i != j) g->AddEdge(i, j, (7 * i + j) % 50 - 10);
+      }
+    }
+    return g;
+  }();
+  return *graph;
+}
+
+struct Surface {
+  HWND window;
+  HDC dc;
+};
+
+Surface& TheSurface() {
+  static Surface surface = [] {
+    EnsurePlatform();
+    HWND window = MakeWindow();
+    return Surface{window, GetDC(window)};
+  }();
+  return surface;
+}
+
+void BM_GraphDraw(benchmark::State& state) {
+  Surface& surface = TheSurface();
+  Graph& graph = HeaviestGraph();
+  RECT client{};
+  GetClientRect(surface.window, &client);
+  for (auto _ : state) {
+    graph.Draw(surface.dc);
+  }
+  state.counters["client_w"] = client.right - client.left;
+  state.counters["client_h"] = client.bottom - client.top;
+  state.counters["edges"] = graph.EdgeCount();
+}
+BENCHMARK(BM_GraphDraw)->Unit(benchmark::kMillisecond);
+
+QColor ToQColor(COLORREF color) {
+  return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+QPen ToQPen(const platform::testing::GdiRecord& record) {
+  QPen pen(ToQColor(record.penColor), record.penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+  return pen;
+}
+
+// One primitive with QPainter, set up as a GDI DC would be per call.
+void Replay(QPainter& painter, const platform::testing::GdiRecord& record, QPoint& current) {
+  using platform::testing::GdiOp;
+  const RECT& r = record.rect;
+  switch (record.op) {
+    case GdiOp::Ellipse:
+      painter.setPen(ToQPen(record));
+      painter.setBrush(ToQColor(record.brushColor));
+      painter.drawEllipse(QRectF(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
+      break;
+    case GdiOp::MoveTo:
+      current = QPoint(record.points[0].x, record.points[0].y);
+      break;
+    case GdiOp::LineTo: {
+      const QPoint to(record.points[0].x, record.points[0].y);
+      painter.setPen(ToQPen(record));
+      painter.drawLine(current, to);
+      current = to;
+      break;
+    }
+    case GdiOp::PolyBezier: {
+      const auto& p = record.points;
+      QPainterPath path(QPointF(p[0].x, p[0].y));
+      path.cubicTo(p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
+      painter.setPen(ToQPen(record));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawPath(path);
+      break;
+    }
+    case GdiOp::DrawText: {
+      const QRect box(r.left, r.top, r.right - r.left, r.bottom - r.top);
+      const int align = (record.format & DT_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft;
+      const QString text = QString::fromLatin1(record.text.c_str());
+      painter.save();
+      painter.setClipRect(box);
+      const QRect used = painter.boundingRect(box, align | Qt::TextWordWrap, text);
+      painter.fillRect(used, Qt::white);
+      painter.setPen(Qt::black);
+      painter.drawText(box, align | Qt::TextWordWrap, text);
+      painter.restore();
+      break;
+    }
+    case GdiOp::BitBlt:
+      break;
+  }
+}
+
+void BM_RawQPainterSamePrimitives(benchmark::State& state) {
+  Surface& surface = TheSurface();
+  platform::testing::StartRecording();
+  HeaviestGraph().Draw(surface.dc);
+  const std::vector<platform::testing::GdiRecord> records = platform::testing::Recorded();
+  platform::testing::StopRecording();
+
+  QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QFont font("DejaVu Sans");
+  font.setPixelSize(13);
+  font.setStyleStrategy(QFont::NoAntialias);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setFont(font);
+    QPoint current;
+    for (const auto& record : records) Replay(painter, record, current);
+  }
+  state.counters["primitives"] = static_cast<double>(records.size());
+}
+BENCHMARK(BM_RawQPainterSamePrimitives)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
