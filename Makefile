@@ -4,7 +4,7 @@ SANITIZE_BUILD ?= build-sanitize
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-release test-sanitize sanitize-build bench clean
+.PHONY: all deps configure build run test test-release test-sanitize sanitize-build bench clean screenshots
 
 all: build
 
@@ -18,6 +18,10 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "make run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run it from a desktop session, or headless with: xvfb-run make run" >&2; \
+	  exit 1; \
+	fi
 	@./$(BUILD)/verticello
 
 # Every test, on the release build and again on a build with the address, leak
@@ -34,6 +38,10 @@ sanitize-build: deps
 
 test-sanitize: sanitize-build
 	@ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE no-sanitize
+
+# Regenerates docs/screenshots/*.png from scripted sessions on a private Xvfb.
+screenshots: build
+	@python3 scripts/screenshots --binary $(BUILD)/verticello --out docs/screenshots
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true

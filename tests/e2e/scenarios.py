@@ -127,21 +127,6 @@ def complete_graph(s):
     exit_by_menu(s, main)
 
 
-DFS_VERTICES = {"A": (100, 120), "B": (300, 120), "C": (300, 320), "D": (100, 320), "E": (500, 320)}
-DFS_EDGES = [("A", "B", TREE), ("B", "C", TREE), ("C", "D", TREE),
-             ("A", "C", FORWARD), ("D", "A", BACK), ("E", "C", CROSS)]
-
-
-def draw_dfs_graph(s, main):
-    v = DFS_VERTICES
-    add_vertices(s, main, [v[k] for k in "ABCDE"], first_in_graph=True)
-    command(s, main, ADD_EDGE)
-    for tail, head, _ in DFS_EDGES:
-        add_edge(s, main, v[tail], v[head])
-    s.wait_for_picture("the DFS graph's edges", lambda sh: all(
-        edge_drawn(sh, main, v[t], v[h], BLACK) for t, h, _ in DFS_EDGES))
-
-
 def dfs(s):
     main = start(s)
     draw_dfs_graph(s, main)

@@ -185,3 +185,19 @@ def exit_by_close_box(session, main):
     session.close_request(main)
     code = session.wait_exit()
     expect(code == 0, "the close box ended the program with code %d" % code)
+
+
+# A directed graph whose depth-first search from A meets every edge class.
+DFS_VERTICES = {"A": (100, 120), "B": (300, 120), "C": (300, 320), "D": (100, 320), "E": (500, 320)}
+DFS_EDGES = [("A", "B", TREE), ("B", "C", TREE), ("C", "D", TREE),
+             ("A", "C", FORWARD), ("D", "A", BACK), ("E", "C", CROSS)]
+
+
+def draw_dfs_graph(s, main):
+    v = DFS_VERTICES
+    add_vertices(s, main, [v[k] for k in "ABCDE"], first_in_graph=True)
+    command(s, main, ADD_EDGE)
+    for tail, head, _ in DFS_EDGES:
+        add_edge(s, main, v[tail], v[head])
+    s.wait_for_picture("the DFS graph's edges", lambda sh: all(
+        edge_drawn(sh, main, v[t], v[h], BLACK) for t, h, _ in DFS_EDGES))
