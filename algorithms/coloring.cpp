@@ -36,18 +36,63 @@ int FirstStuckVertex(const VertexSet* neighbours, const Palette& palette, int fi
   return low;
 }
 
+// The colours that w may not take: those of its neighbours in the palette and
+// those `colorOf` gives its neighbours in `rest`.
+uint32_t TakenColors(const VertexSet* neighbours, const Palette& palette, VertexSet rest,
+                     const int8_t colorOf[kMaxVertices], int w) {
+  uint32_t taken = 0;
+  for (int c = 0; c < palette.colorCount; ++c) {
+    if ((palette.members[c] & neighbours[w]) != 0) taken |= 1u << c;
+  }
+  for (VertexSet near = neighbours[w] & rest; near != 0; near &= near - 1) {
+    taken |= 1u << colorOf[search::Lowest(near)];
+  }
+  return taken;
+}
+
+// Moves every vertex of `rest`, in index order, to the smallest colour its
+// neighbours leave it; the colouring stays proper and tends towards the first.
+void LowerColors(const VertexSet* neighbours, const Palette& palette, VertexSet rest,
+                 int8_t colorOf[kMaxVertices]) {
+  for (VertexSet open = rest; open != 0; open &= open - 1) {
+    const int w = search::Lowest(open);
+    const int lowest = std::countr_zero(~TakenColors(neighbours, palette, rest, colorOf, w));
+    if (lowest < colorOf[w]) colorOf[w] = static_cast<int8_t>(lowest);
+  }
+}
+
+// Tries to mend `colorOf` on `rest` after u, now in the palette, took the
+// colour of some of its neighbours there: each of those moves to a colour
+// still free for it. Cheap, and often enough to spare the exact test.
+bool Mend(const VertexSet* neighbours, const Palette& palette, VertexSet rest, int u, int c,
+          int8_t colorOf[kMaxVertices]) {
+  for (VertexSet clash = neighbours[u] & rest; clash != 0; clash &= clash - 1) {
+    const int w = search::Lowest(clash);
+    if (colorOf[w] != c) continue;
+    const uint32_t free = ~TakenColors(neighbours, palette, rest & ~Bit(w), colorOf, w);
+    const int color = std::countr_zero(free);
+    if (color >= palette.colorCount) return false;
+    colorOf[w] = static_cast<int8_t>(color);
+  }
+  return true;
+}
+
 // Gives each vertex of first .. last - 1 in turn the smallest colour that still
 // lets the rest be coloured; `colorOf` holds a full colouring to start from and
 // is rewritten whenever a smaller colour turns out to be possible.
 void FirstColoring(const VertexSet* neighbours, Palette& palette, int first, int last,
                    int8_t colorOf[kMaxVertices]) {
   int8_t trial[kMaxVertices];
+  LowerColors(neighbours, palette, Range(first, last), colorOf);
   for (int u = first; u < last; ++u) {
     const VertexSet rest = Range(u + 1, last);
     for (int c = 0; c < colorOf[u]; ++c) {
       if ((palette.members[c] & neighbours[u]) != 0) continue;
       palette.members[c] |= Bit(u);
-      if (CanColor(neighbours, palette, rest, trial)) {
+      std::copy(colorOf, colorOf + kMaxVertices, trial);
+      if (Mend(neighbours, palette, rest, u, c, trial) ||
+          CanColor(neighbours, palette, rest, trial, colorOf)) {
+        LowerColors(neighbours, palette, rest, trial);
         std::copy(trial + u + 1, trial + last, colorOf + u + 1);
         colorOf[u] = static_cast<int8_t>(c);
         break;

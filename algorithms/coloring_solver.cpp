@@ -1,10 +1,17 @@
-// The branch and bound behind CanColor. Each node first sets aside the open
-// vertices that will always find a free colour (fewer constraints than
-// colours), colours them last, then branches on the open vertex with the
-// fewest free colours. Colours that nobody holds yet are interchangeable, so
-// only the first of them is tried. Recursion depth is at most the number of
-// open vertices; all state lives in fixed arrays.
+// The branch and bound behind CanColor. Each node keeps, for every open
+// vertex, the set of colours its coloured neighbours already hold. It first
+// sets aside the open vertices that will always find a free colour (fewer open
+// neighbours plus blocked colours than colours) and colours them last, then
+// branches on the open vertex with the fewest free colours, most open
+// neighbours first among equals, trying first the colour a hint gives it (a
+// colouring found before for a nearby question). Colours that nobody holds yet
+// are interchangeable, so only the first of them is tried. A node is cut when
+// a clique of open vertices has fewer free colours among them than members;
+// at the root, a clique larger than the colour count settles it at once. Recursion depth is at most the number of open vertices;
+// all state lives in fixed arrays.
 #include "algorithms/coloring_solver.h"
+
+#include "algorithms/clique_solver.h"
 
 namespace coloring {
 namespace {
@@ -14,111 +21,160 @@ using search::Count;
 using search::Lowest;
 using search::VertexSet;
 
-class Search {
- public:
-  Search(const VertexSet* neighbours, const Palette& palette, int8_t* colorOf)
-      : neighbours_(neighbours), palette_(palette), colorOf_(colorOf) {}
+using ColorSet = uint32_t;
 
-  bool Run(VertexSet open);
-
- private:
-  uint32_t FreeColors(int u) const {
-    uint32_t free = 0;
-    for (int c = 0; c < palette_.colorCount; ++c) {
-      if ((palette_.members[c] & neighbours_[u]) == 0) free |= uint32_t{1} << c;
-    }
-    return free;
-  }
-  void Give(int u, int c) {
-    palette_.members[c] |= Bit(u);
-    colorOf_[u] = static_cast<int8_t>(c);
-  }
-  void Take(int u, int c) { palette_.members[c] &= ~Bit(u); }
-  VertexSet SetAside(VertexSet& open, int order[kMaxVertices], int& count) const;
-  void ColorSetAside(const int order[kMaxVertices], int count);
-  bool Branch(VertexSet open, int u, uint32_t free);
-
-  const VertexSet* neighbours_;
-  Palette palette_;
-  int8_t* colorOf_;
+struct Node {
+  VertexSet open;
+  ColorSet used;                    // colours somebody holds
+  ColorSet blocked[kMaxVertices];   // per open vertex: colours its neighbours hold
 };
 
-// A vertex with fewer open neighbours plus blocked colours than colours can be
-// coloured after all the others, whatever they got.
-VertexSet Search::SetAside(VertexSet& open, int order[kMaxVertices], int& count) const {
-  VertexSet removed = 0;
+class Search {
+ public:
+  Search(const VertexSet* neighbours, int colorCount, int8_t* colorOf, const int8_t* hint)
+      : neighbours_(neighbours), all_(colorCount >= 32 ? ~0u : (1u << colorCount) - 1),
+        colorCount_(colorCount), colorOf_(colorOf), hint_(hint) {}
+
+  bool Run(Node& node);
+
+ private:
+  void SetAside(Node& node, int order[kMaxVertices], int& count) const;
+  bool HallFails(const Node& node, int start) const;
+  bool Branch(const Node& node, int u);
+  bool Try(const Node& node, int u, int c);
+  void ColorSetAside(const Node& node, VertexSet colored, const int order[kMaxVertices],
+                     int count);
+
+  const VertexSet* neighbours_;
+  ColorSet all_;
+  int colorCount_;
+  int8_t* colorOf_;
+  const int8_t* hint_;
+};
+
+void Search::SetAside(Node& node, int order[kMaxVertices], int& count) const {
   bool changed = true;
   while (changed) {
     changed = false;
-    for (VertexSet rest = open; rest != 0; rest &= rest - 1) {
+    for (VertexSet rest = node.open; rest != 0; rest &= rest - 1) {
       const int u = Lowest(rest);
-      const int blocked = palette_.colorCount - Count(FreeColors(u));
-      if (Count(neighbours_[u] & open) + blocked < palette_.colorCount) {
-        open &= ~Bit(u);
-        removed |= Bit(u);
+      if (Count(neighbours_[u] & node.open) + Count(node.blocked[u]) < colorCount_) {
+        node.open &= ~Bit(u);
         order[count++] = u;
         changed = true;
       }
     }
   }
-  return removed;
 }
 
-void Search::ColorSetAside(const int order[kMaxVertices], int count) {
+// `colored` holds the vertices this node's branch coloured; the set-aside
+// vertices go in reverse order, each seeing fewer constraints than colours.
+void Search::ColorSetAside(const Node& node, VertexSet colored, const int order[kMaxVertices],
+                           int count) {
   for (int i = count - 1; i >= 0; --i) {
     const int u = order[i];
-    Give(u, std::countr_zero(FreeColors(u)));
+    ColorSet taken = node.blocked[u];
+    for (VertexSet near = neighbours_[u] & colored; near != 0; near &= near - 1) {
+      taken |= ColorSet{1} << colorOf_[Lowest(near)];
+    }
+    colorOf_[u] = static_cast<int8_t>(std::countr_zero(~taken & all_));
+    colored |= Bit(u);
   }
 }
 
-bool Search::Run(VertexSet open) {
+// Grows a clique of open vertices from `start`, taking the candidate with the
+// fewest free colours each time; its members need colours of their own.
+bool Search::HallFails(const Node& node, int start) const {
+  VertexSet candidates = neighbours_[start] & node.open;
+  ColorSet colors = ~node.blocked[start] & all_;
+  int size = 1;
+  while (candidates != 0) {
+    int best = Lowest(candidates);
+    for (VertexSet rest = candidates; rest != 0; rest &= rest - 1) {
+      const int u = Lowest(rest);
+      if (Count(node.blocked[u]) > Count(node.blocked[best])) best = u;
+    }
+    candidates &= neighbours_[best];
+    colors |= ~node.blocked[best] & all_;
+    if (Count(colors) < ++size) return true;
+  }
+  return false;
+}
+
+bool Search::Run(Node& node) {
   int order[kMaxVertices];
   int asideCount = 0;
-  SetAside(open, order, asideCount);
+  SetAside(node, order, asideCount);
   int best = -1;
-  uint32_t bestFree = 0;
-  int bestFreeCount = kMaxColors + 1;
+  int bestFree = kMaxColors + 1;
   int bestDegree = -1;
-  for (VertexSet rest = open; rest != 0; rest &= rest - 1) {
+  for (VertexSet rest = node.open; rest != 0; rest &= rest - 1) {
     const int u = Lowest(rest);
-    const uint32_t free = FreeColors(u);
-    const int freeCount = Count(free);
-    if (freeCount == 0) return false;
-    const int degree = Count(neighbours_[u] & open);
-    if (freeCount < bestFreeCount || (freeCount == bestFreeCount && degree > bestDegree)) {
+    const int free = colorCount_ - Count(node.blocked[u]);
+    if (free == 0) return false;
+    const int degree = Count(neighbours_[u] & node.open);
+    if (free < bestFree || (free == bestFree && degree > bestDegree)) {
       best = u;
       bestFree = free;
-      bestFreeCount = freeCount;
       bestDegree = degree;
     }
   }
-  if (best >= 0 && !Branch(open, best, bestFree)) return false;
-  ColorSetAside(order, asideCount);
+  if (best >= 0 && (HallFails(node, best) || !Branch(node, best))) return false;
+  ColorSetAside(node, node.open, order, asideCount);
   return true;
 }
 
-bool Search::Branch(VertexSet open, int u, uint32_t free) {
+bool Search::Branch(const Node& node, int u) {
+  ColorSet free = ~node.blocked[u] & all_;
   bool triedUnused = false;
+  if (hint_ != nullptr && hint_[u] >= 0 && hint_[u] < colorCount_ &&
+      (free & (ColorSet{1} << hint_[u])) != 0) {
+    const int c = hint_[u];
+    if (Try(node, u, c)) return true;
+    free &= ~(ColorSet{1} << c);
+    triedUnused = (node.used & (ColorSet{1} << c)) == 0;
+  }
   for (; free != 0; free &= free - 1) {
     const int c = std::countr_zero(free);
-    if (palette_.members[c] == 0) {
+    if ((node.used & (ColorSet{1} << c)) == 0) {
       if (triedUnused) continue;
       triedUnused = true;
     }
-    Give(u, c);
-    if (Run(open & ~Bit(u))) return true;
-    Take(u, c);
+    if (Try(node, u, c)) return true;
   }
   return false;
+}
+
+bool Search::Try(const Node& node, int u, int c) {
+  Node next = node;
+  next.open &= ~Bit(u);
+  next.used |= ColorSet{1} << c;
+  for (VertexSet near = neighbours_[u] & next.open; near != 0; near &= near - 1) {
+    next.blocked[Lowest(near)] |= ColorSet{1} << c;
+  }
+  colorOf_[u] = static_cast<int8_t>(c);
+  return Run(next);
 }
 
 }  // namespace
 
 bool CanColor(const VertexSet neighbours[kMaxVertices], const Palette& palette, VertexSet open,
-              int8_t colorOf[kMaxVertices]) {
-  if (palette.colorCount < 1 || palette.colorCount > kMaxColors) return open == 0;
-  Search search(neighbours, palette, colorOf);
-  return search.Run(open);
+              int8_t colorOf[kMaxVertices], const int8_t* hint) {
+  const int k = palette.colorCount;
+  if (k < 1 || k > kMaxColors) return open == 0;
+  if (k < kMaxVertices && clique::HasClique(neighbours, open, k + 1)) return false;
+  Node node{};
+  node.open = open;
+  for (int c = 0; c < k; ++c) {
+    if (palette.members[c] == 0) continue;
+    node.used |= ColorSet{1} << c;
+    for (VertexSet rest = open; rest != 0; rest &= rest - 1) {
+      const int u = Lowest(rest);
+      if ((neighbours[u] & palette.members[c]) != 0) node.blocked[u] |= ColorSet{1} << c;
+    }
+  }
+  Search search(neighbours, k, colorOf, hint);
+  return search.Run(node);
 }
 
 }  // namespace coloring

@@ -22,8 +22,10 @@ struct Palette {
 // True when every vertex of `open` can get a colour below colorCount such that
 // no two neighbours share one, the vertices already in `palette` keeping
 // theirs (their mutual conflicts are not looked at). On success colorOf holds
-// the colour of every open vertex; otherwise colorOf is unspecified.
+// the colour of every open vertex; otherwise colorOf is unspecified. `hint`,
+// when given, names for each vertex a colour to try first (any value).
 bool CanColor(const search::VertexSet neighbours[kMaxVertices], const Palette& palette,
-              search::VertexSet open, int8_t colorOf[kMaxVertices]);
+              search::VertexSet open, int8_t colorOf[kMaxVertices],
+              const int8_t* hint = nullptr);
 
 }  // namespace coloring

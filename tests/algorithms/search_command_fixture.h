@@ -1,0 +1,121 @@
+// A main and an output window of the test's own, whose procedures paint
+// g_graph, for running the colouring and clique command drivers in-process;
+// the drawings they make are read back from the GDI recorder, one vertex disk
+// (Ellipse) per vertex and drawing.
+//
+// g_graph only grows, so every test builds its graph in a fresh process, as
+// CTest runs them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/globals.h"
+#include "draw/palette.h"
+#include "graph/graph.h"
+#include "platform/testing.h"
+
+namespace search_test {
+
+namespace pt = platform::testing;
+
+inline int g_paints = 0;
+
+inline LRESULT CALLBACK PaintGraphProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_PAINT) return DefWindowProcA(window, message, wParam, lParam);
+  ++g_paints;
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  g_graph.Draw(dc);
+  EndPaint(window, &paint);
+  return 0;
+}
+
+inline HWND MakeWindow(const char* className, const char* title, int x) {
+  WNDCLASSA windowClass = {};
+  windowClass.lpfnWndProc = PaintGraphProc;
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  windowClass.lpszClassName = className;
+  EXPECT_NE(RegisterClassA(&windowClass), 0);
+  return CreateWindowExA(0, className, title, WS_OVERLAPPEDWINDOW, x, 0, 560, 480, nullptr,
+                         nullptr, nullptr, nullptr);
+}
+
+class SearchCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(g_graph.VertexCount(), 0) << "needs a fresh g_graph: run each test in its own process";
+    g_mainWindow = MakeWindow("SearchTestMain", "Verticello", 0);
+    g_outputWindow = MakeWindow("SearchTestOutput", "Output Window", 600);
+    ASSERT_NE(g_mainWindow, nullptr);
+    ASSERT_NE(g_outputWindow, nullptr);
+    ShowWindow(g_mainWindow, SW_SHOW);
+    UpdateWindow(g_mainWindow);
+    pt::ProcessEvents();
+    pt::SetMessageBoxResponder([](const pt::MessageBoxCall&) { return IDOK; });
+  }
+  void TearDown() override { pt::ResetPlatform(); }
+
+  // Vertices on a grid of 6 columns, 80 pixels apart.
+  static POINT Centre(int i) { return {50 + 80 * (i % 6), 50 + 80 * (i / 6)}; }
+  static void AddVertices(int count) {
+    for (int i = 0; i < count; ++i) {
+      const POINT c = Centre(i);
+      ASSERT_TRUE(g_graph.AddVertex(new Vertex(ScreenPoint::FromXY(c.x, c.y), 0)));
+    }
+  }
+  static void AddEdges(std::initializer_list<std::pair<int, int>> edges) {
+    for (auto [from, to] : edges) ASSERT_TRUE(g_graph.AddEdge(from, to, 1));
+  }
+  static void Complete() {
+    for (int i = 0; i < g_graph.VertexCount(); ++i)
+      for (int j = i + 1; j < g_graph.VertexCount(); ++j) g_graph.AddEdge(i, j, 1);
+  }
+
+  // Runs a driver with the recorder on; returns the disk fills of every
+  // drawing it made, drawing by drawing.
+  template <typename Driver>
+  std::vector<std::vector<COLORREF>> Drawings(Driver driver) {
+    g_paints = 0;
+    pt::StartRecording();
+    driver(g_mainWindow);
+    pt::StopRecording();
+    EXPECT_EQ(g_paints, 0) << "the drivers draw at once and never repaint";
+    std::vector<COLORREF> fills;
+    for (const pt::GdiRecord& record : pt::Recorded()) {
+      if (record.op == pt::GdiOp::Ellipse) fills.push_back(record.brushColor);
+    }
+    const size_t n = static_cast<size_t>(g_graph.VertexCount());
+    std::vector<std::vector<COLORREF>> drawings;
+    if (n == 0) {
+      EXPECT_TRUE(pt::Recorded().empty());
+      return drawings;
+    }
+    EXPECT_EQ(fills.size() % n, 0u);
+    for (size_t i = 0; i + n <= fills.size(); i += n) {
+      drawings.emplace_back(fills.begin() + i, fills.begin() + i + n);
+    }
+    return drawings;
+  }
+
+  static std::vector<COLORREF> Fills(std::initializer_list<int32_t> states) {
+    std::vector<COLORREF> fills;
+    for (int32_t state : states) fills.push_back(VertexFill(state));
+    return fills;
+  }
+
+  // The colour at each vertex centre in the main window's client image.
+  static std::vector<COLORREF> CentrePixels() {
+    const pt::Image image = pt::ClientImage(g_mainWindow);
+    std::vector<COLORREF> pixels;
+    for (int i = 0; i < g_graph.VertexCount(); ++i) {
+      // Off the centre, clear of the letter.
+      const POINT c = Centre(i);
+      pixels.push_back(image.Pixel(c.x - 15, c.y));
+    }
+    return pixels;
+  }
+};
+
+}  // namespace search_test
