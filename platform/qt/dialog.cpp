@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <map>
 
@@ -132,6 +133,19 @@ HWND AdoptControl(QWidget* control, HWND dialog) {
   return AdoptWindow(control, DefWindowProcA, dialog);
 }
 
+// The window system reports the activation later; the responder acts on the
+// dialog as a user would, so it waits for it, for a bounded number of turns.
+void AnswerOnceActive(DialogWindow* window, const interactive::DialogResponder& responder,
+                      HWND handle, int turnsLeft = 50) {
+  QTimer::singleShot(0, window, [window, responder, handle, turnsLeft] {
+    if (window->isActiveWindow() || turnsLeft <= 0) {
+      responder(handle);
+    } else {
+      AnswerOnceActive(window, responder, handle, turnsLeft - 1);
+    }
+  });
+}
+
 }  // namespace
 
 INT_PTR RunDialog(DialogWindow* window, const std::shared_ptr<DialogState>& state, HWND owner,
@@ -145,13 +159,16 @@ INT_PTR RunDialog(DialogWindow* window, const std::shared_ptr<DialogState>& stat
       SendMessageA(handle, WM_INITDIALOG, reinterpret_cast<WPARAM>(HandleOfControl(*state, first)),
                    initParam);
   if (!state->ended && watched) {
+    // Some platforms nudge a window that is shown partly off the screen; the
+    // dialog stays where its procedure put it.
+    const QPoint placed = window->frameGeometry().topLeft();
+    if (window->windowHandle() != nullptr) window->windowHandle()->setFramePosition(placed);
     window->show();
     window->raise();
     window->activateWindow();
     if (focusDefault && first != nullptr) first->setFocus(Qt::OtherFocusReason);
-    if (const interactive::DialogResponder responder = interactive::DialogBoxResponder()) {
-      QTimer::singleShot(0, window, [responder, handle] { responder(handle); });
-    }
+    if (const interactive::DialogResponder responder = interactive::DialogBoxResponder())
+      AnswerOnceActive(window, responder, handle);
   }
   interactive::RunOwnedModalLoop(window, owner, previouslyActive, [&] {
     return state->ended || watched.isNull() || !IsWindow(handle) ||
@@ -189,6 +206,9 @@ INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLG
     platform::SetLastErrorCode(ERROR_CANNOT_FIND_WND_CLASS);
     return -1;
   }
+  // The native window exists before the procedure sees the dialog, so that its
+  // frame counts in GetWindowRect and MoveWindow from WM_INITDIALOG.
+  window->winId();
   if (platform::dialog::Adopt(window, state, owner) == nullptr) {
     delete window.data();
     return -1;

@@ -110,6 +110,39 @@ TEST_F(DialogTest, InitDialogNamesTheFieldAndItGetsTheFocus) {
   EXPECT_STREQ(g_confirmedText, "-7");
 }
 
+// The procedure places the dialog before it is shown; showing must keep it
+// there, frame and all, even partly off the screen.
+TEST_F(DialogTest, ShownWhereInitDialogMovedIt) {
+  HWND owner = CreateTestWindow();
+  for (POINT at : {POINT{130, 150}, POINT{-200, 150}, POINT{300, -40}}) {
+    RECT before{};
+    g_dialogBehaviour = [&](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
+      if (message == WM_INITDIALOG) {
+        GetWindowRect(dialog, &before);
+        MoveWindow(dialog, at.x, at.y, before.right - before.left, before.bottom - before.top,
+                   FALSE);
+        return TRUE;
+      }
+      if (message == WM_COMMAND) EndDialog(dialog, 0);
+      return TRUE;
+    };
+    RECT shown{};
+    HWND focused = nullptr;
+    HWND field = nullptr;
+    Run(owner, [&](HWND d) {
+      GetWindowRect(d, &shown);
+      focused = GetFocus();
+      field = GetDlgItem(d, kField);
+      KeyClick(d, VK_ESCAPE);
+    });
+    EXPECT_EQ(shown.left, at.x);
+    EXPECT_EQ(shown.top, at.y);
+    EXPECT_EQ(shown.right - shown.left, before.right - before.left);
+    EXPECT_EQ(shown.bottom - shown.top, before.bottom - before.top);
+    EXPECT_EQ(focused, field);
+  }
+}
+
 TEST_F(DialogTest, DialogIsModalToItsOwnerOnly) {
   HWND owner = CreateTestWindow();
   HWND bystander = CreateTestWindow();
