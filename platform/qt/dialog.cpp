@@ -201,7 +201,7 @@ INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLG
   }
   auto state = std::make_shared<DialogState>();
   state->proc = dialogProc;
-  QPointer<platform::dialog::DialogWindow> window = platform::dialog::BuildDialog(*found, owner, state);
+  QPointer<platform::dialog::DialogWindow> window = platform::dialog::BuildDialog(*found, state);
   if (window == nullptr) {
     platform::SetLastErrorCode(ERROR_CANNOT_FIND_WND_CLASS);
     return -1;

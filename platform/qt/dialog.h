@@ -48,7 +48,7 @@ class DialogWindow : public QWidget {
 
 // Builds the hidden dialog widget from the template, or nullptr when a control
 // has a class we cannot make.
-DialogWindow* BuildDialog(const DialogTemplateEx& dialogTemplate, HWND owner,
+DialogWindow* BuildDialog(const DialogTemplateEx& dialogTemplate,
                           const std::shared_ptr<DialogState>& state);
 
 // The dialog font's base units as the system computes them, and the conversion

@@ -109,8 +109,7 @@ int EdgeWidth(DWORD exStyle) {
 
 }  // namespace
 
-DialogWindow* BuildDialog(const DialogTemplateEx& t, HWND,
-                          const std::shared_ptr<DialogState>& state) {
+DialogWindow* BuildDialog(const DialogTemplateEx& t, const std::shared_ptr<DialogState>& state) {
   auto* window = new DialogWindow(state);
   window->setWindowFlags(FlagsFor(t));
   window->setWindowTitle(t.title != nullptr ? FromCp1252(t.title) : QString());

@@ -20,5 +20,5 @@ if(VERTICELLO_XVFB AND VERTICELLO_XDOTOOL)
   add_test(NAME xvfb_ui
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/xvfb_ui_test.sh $<TARGET_FILE:xvfb_ui_app>)
   set_tests_properties(xvfb_ui PROPERTIES TIMEOUT 180
-    ENVIRONMENT "QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu")
+    ENVIRONMENT "QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu;${VERTICELLO_SANITIZER_ENV}")
 endif()

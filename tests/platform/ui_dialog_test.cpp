@@ -295,10 +295,23 @@ TEST_F(DialogTest, BoxInsideTheDialogThenTheDialogCarriesOn) {
   EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
-TEST_F(DialogTest, OwnerDestroyedUnderTheDialogEndsIt) {
+TEST_F(DialogTest, OwnerDestroyedOrQuitUnderTheDialogEndsIt) {
   HWND owner = CreateTestWindow();
-  EXPECT_EQ(Run(owner, [&](HWND) { DestroyWindow(owner); }), 0);
+  HWND dialog = nullptr;
+  EXPECT_EQ(Run(owner, [&](HWND d) {
+              dialog = d;
+              DestroyWindow(owner);
+            }),
+            0);
   EXPECT_FALSE(IsWindow(owner));
+  EXPECT_FALSE(IsWindow(dialog));
+
+  owner = CreateTestWindow();
+  EXPECT_EQ(Run(owner, [](HWND) { PostQuitMessage(4); }), 0);
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  MSG msg{};
+  EXPECT_EQ(GetMessageA(&msg, nullptr, 0, 0), FALSE);
+  EXPECT_EQ(msg.wParam, 4u);
 }
 
 }  // namespace

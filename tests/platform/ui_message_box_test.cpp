@@ -149,5 +149,18 @@ TEST_F(MessageBoxTest, OwnerDestroyedUnderTheBoxEndsItWithZero) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
 }
 
+// A quit posted while the box is open ends it unanswered; the quit stays for
+// the loop outside.
+TEST_F(MessageBoxTest, QuitUnderTheBoxEndsItAndIsKept) {
+  HWND window = CreateTestWindow();
+  RunSoon([] { PostQuitMessage(3); });
+  EXPECT_EQ(MessageBoxA(window, "a", "b", MB_ICONWARNING), 0);
+  EXPECT_FALSE(KeyClickMessageBox(VK_RETURN));
+  EXPECT_TRUE(IsWindowEnabled(window));
+  MSG msg{};
+  EXPECT_EQ(GetMessageA(&msg, nullptr, 0, 0), FALSE);
+  EXPECT_EQ(msg.wParam, 3u);
+}
+
 }  // namespace
 }  // namespace ui_test
