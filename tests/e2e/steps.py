@@ -201,3 +201,47 @@ def draw_dfs_graph(s, main):
         add_edge(s, main, v[tail], v[head])
     s.wait_for_picture("the DFS graph's edges", lambda sh: all(
         edge_drawn(sh, main, v[t], v[h], BLACK) for t, h, _ in DFS_EDGES))
+
+
+def _bands(rows):
+    """Groups sorted row numbers into (first, last) runs, allowing 2-row gaps."""
+    bands = []
+    for y in rows:
+        if bands and y - bands[-1][1] <= 3:
+            bands[-1][1] = y
+        else:
+            bands.append([y, y])
+    return bands
+
+
+def checked_items(session, main, keys, items, popups=1):
+    """Opens a popup by keys and returns the indices of its items that show a
+    check mark, read from the popup's pixels: the items are the highlighted
+    first row and the bands of dark label text below it; a check mark is dark
+    pixels in the column left of the labels. Closes the popups again."""
+    session.keys(main, *keys)
+
+    def analyse(shot):
+        windows = sorted(session.visible_windows(""), key=lambda w: session.geometry(w)[0])
+        if len(windows) != popups:
+            return None
+        x0, y0, width, height = session.geometry(windows[-1])
+        highlight = shot.pixel(x0 + 4, y0 + height // 8)
+
+        def dark(x, y):
+            return max(shot.pixel(x, y)) < 100
+        first = [y for y in range(height) if shot.pixel(x0 + 4, y0 + y) == highlight]
+        labels = [y for y in range(first[-1] + 1 if first else 0, height)
+                  if any(dark(x0 + x, y0 + y) for x in range(28, width - 4))]
+        bands = ([[first[0], first[-1]]] if first else []) + _bands(labels)
+        if len(bands) != items:
+            return None
+        marks = _bands([y for y in range(height) if any(dark(x0 + x, y0 + y) for x in range(6, 24))])
+        return [i for i, (top, bottom) in enumerate(bands)
+                if any(m[0] <= bottom and m[1] >= top for m in marks)]
+    found = session.wait_until("%d items in the popup opened by %s" % (items, " ".join(keys)),
+                               lambda: analyse(session._capture("%03d-popup" % session.shots)))
+    for _ in range(popups + 1):
+        session.keys(main, "Escape")
+    session.wait_until("the popups to close", lambda: not session.visible_windows(""))
+    return found
