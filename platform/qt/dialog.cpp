@@ -69,8 +69,7 @@ void PlaceDialog(DialogWindow* window, const DialogTemplateEx& t, HWND owner) {
 QWidget* FirstTabStop(const DialogState& state) {
   for (const Control& control : state.controls) {
     QWidget* widget = control.widget;
-    if (widget != nullptr && widget->focusPolicy() == Qt::StrongFocus && widget->isEnabled() &&
-        !widget->isHidden())
+    if (control.tabStop && widget != nullptr && widget->isEnabled() && !widget->isHidden())
       return widget;
   }
   return nullptr;

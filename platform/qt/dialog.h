@@ -16,6 +16,7 @@ namespace platform::dialog {
 struct Control {
   int id;
   QPointer<QWidget> widget;
+  bool tabStop = false;  // WS_TABSTOP
   HWND handle = nullptr;
 };
 

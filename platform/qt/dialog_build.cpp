@@ -140,7 +140,8 @@ DialogWindow* BuildDialog(const DialogTemplateEx& t, const std::shared_ptr<Dialo
       widget->setFocusPolicy(Qt::ClickFocus);
     // Group boxes go under their contents so that clicks reach the framed fields.
     if (qobject_cast<GroupFrame*>(widget)) widget->lower();
-    state->controls.push_back(Control{static_cast<int>(item.id), widget});
+    state->controls.push_back(
+        Control{static_cast<int>(item.id), widget, (item.style & WS_TABSTOP) != 0});
   }
   return window;
 }

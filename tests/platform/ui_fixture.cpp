@@ -17,7 +17,8 @@ const platform::MenuItemTemplate kMenuItems[] = {
     {MF_END, kExit, "E&xit"},
     {MF_POPUP | MF_END, 0, "&View"},
     {0, kGrid, "&Grid"},
-    {MF_GRAYED | MF_END, kLocked, "&Locked"},
+    {MF_GRAYED, kLocked, "&Locked"},
+    {MF_END, kColouring, "Colorabilit\xE1"},
 };
 
 const platform::MenuTemplate kMenus[] = {

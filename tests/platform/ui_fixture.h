@@ -21,6 +21,7 @@ constexpr UINT kAlpha = 111;  // in the submenu, checked at first
 constexpr UINT kBeta = 112;   // in the submenu
 constexpr UINT kGrid = 201;
 constexpr UINT kLocked = 202;  // greyed
+constexpr UINT kColouring = 203;  // Windows-1252 text
 constexpr int kWeightDialog = 107;
 constexpr int kField = 1001;
 constexpr int kLabelledDialog = 108;  // has a named template, "Prompt"

@@ -89,9 +89,10 @@ TEST_F(MenuTest, MenuBarShowsTheTableInOrder) {
   EXPECT_EQ(entries[3]->text(), "E&xit");
   QMenu* view = bar->actions()[1]->menu();
   ASSERT_NE(view, nullptr);
-  ASSERT_EQ(view->actions().size(), 2);
+  ASSERT_EQ(view->actions().size(), 3);
   EXPECT_TRUE(view->actions()[0]->isEnabled());
   EXPECT_FALSE(view->actions()[1]->isEnabled());
+  EXPECT_EQ(view->actions()[2]->text(), QString::fromUtf8("Colorabilit\u00e1"));
 }
 
 // An unchecked item must not even be checkable: the style would draw an empty
