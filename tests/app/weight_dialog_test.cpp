@@ -1,0 +1,186 @@
+// The edge-weight dialog as the edge gesture opens it in a weighted graph: what
+// the user sees when it opens, the typed weight, and the ways to cancel it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "app/globals.h"
+#include "app/weight_dialog.h"
+#include "resources/resource.h"
+#include "tests/app/editing_input.h"
+#include "tests/app/support.h"
+
+namespace {
+
+using namespace editing_test;
+using app_test::RunProgram;
+using app_test::VertexCentre;
+
+void StartWeightedEdgeMode(int vertices) {
+  app_test::AddVertices(vertices);
+  app_test::Choose(IDM_WEIGHTED);
+  app_test::Choose(IDM_ADD_EDGE);
+  ASSERT_TRUE(g_graph.IsWeighted());
+}
+
+std::string FieldText(HWND dialog) {
+  char text[64] = "unread";
+  GetDlgItemTextA(dialog, IDC_WEIGHT_EDIT, text, sizeof text);
+  return text;
+}
+
+// Under the offscreen platform a dialog's frame gains its margins (2 pixels a
+// side) only when it is first shown, after WM_INITDIALOG has placed it; its
+// centre as shown may then lie this far from where the placement put it.
+constexpr int kFrameSlack = 2;
+
+void ExpectCentredOverClientArea(HWND dialog, int slack) {
+  RECT frame{};
+  GetWindowRect(dialog, &frame);
+  RECT client{};
+  GetClientRect(g_mainWindow, &client);
+  POINT centre{client.right / 2, client.bottom / 2};
+  ClientToScreen(g_mainWindow, &centre);
+  EXPECT_NEAR(frame.left, centre.x - (frame.right - frame.left) / 2, slack);
+  EXPECT_NEAR(frame.top, centre.y - (frame.bottom - frame.top) / 2, slack);
+}
+
+void Confirm(HWND dialog, const char* text) {
+  pt::TypeText(GetDlgItem(dialog, IDC_WEIGHT_EDIT), text);
+  pt::KeyClick(dialog, VK_RETURN);
+}
+
+// The typing goes to the dialog, not to the field: it lands in the field only
+// if the field holds the keyboard focus.
+TEST(WeightDialog, OpensEmptyFocusedAndCentredOverTheClientArea) {
+  RunProgram({[] {
+    StartWeightedEdgeMode(3);
+    int opened = 0;
+    pt::SetDialogResponder([&opened](HWND dialog) {
+      ++opened;
+      EXPECT_EQ(app_test::WindowTitle(dialog), "Peso dell'arco");
+      EXPECT_EQ(FieldText(dialog), "");
+      ExpectCentredOverClientArea(dialog, kFrameSlack);
+
+      // While it is open the gesture is over but the edge not yet added.
+      EXPECT_EQ(g_editMode, kModePickSource);
+      EXPECT_EQ(app_test::LastStatusPainted(), "Immettere il peso dell'arco");
+      EXPECT_EQ(g_graph.EdgeCount(), opened - 1);
+      EXPECT_FALSE(IsWindowEnabled(g_mainWindow));
+      pt::TypeText(dialog, "42");
+      pt::KeyClick(dialog, VK_RETURN);
+    });
+    Drag(VertexCentre(0), VertexCentre(1));
+    EXPECT_EQ(g_graph.EdgeAt(0, 1)->Weight(), 42);
+    Drag(VertexCentre(0), VertexCentre(2));  // empty again after "42" was typed
+    EXPECT_EQ(g_graph.EdgeAt(0, 2)->Weight(), 42);
+    EXPECT_EQ(opened, 2);
+    EXPECT_TRUE(IsWindowEnabled(g_mainWindow));
+    pt::SetDialogResponder(nullptr);
+  }});
+}
+
+struct TypedCase {
+  const char* typed;
+  int32_t weight;
+};
+
+const TypedCase kTypedCases[] = {
+    {"12", 12}, {"  -7", -7}, {"+5", 5}, {"12abc", 12}, {"abc", 0}, {"", 0},
+};
+
+TEST(WeightDialog, EnterStoresTheParsedWeightOnTheNewEdge) {
+  RunProgram({[] {
+    constexpr int kCases = sizeof kTypedCases / sizeof kTypedCases[0];
+    StartWeightedEdgeMode(kCases + 1);
+    for (int i = 0; i < kCases; ++i) {
+      const TypedCase& c = kTypedCases[i];
+      SCOPED_TRACE(c.typed);
+      g_pendingWeight = 999;
+      pt::SetDialogResponder([&c](HWND dialog) { Confirm(dialog, c.typed); });
+      Drag(VertexCentre(i + 1), VertexCentre(0));
+      EXPECT_EQ(g_pendingWeight, c.weight);
+      const Edge* edge = g_graph.EdgeAt(i + 1, 0);
+      ASSERT_NE(edge, nullptr);
+      EXPECT_EQ(edge->Weight(), c.weight);
+      EXPECT_STREQ(g_statusText, "Selezionare il vertice di partenza dell'arco");
+    }
+  }});
+}
+
+// A cancelled dialog still adds the edge, with whatever g_pendingWeight held:
+// 0 at start-up, the last confirmed weight, or 1 from an unweighted edge.
+TEST(WeightDialog, CancelKeepsThePreviousWeight) {
+  RunProgram({[] {
+    StartWeightedEdgeMode(6);
+    std::function<void(HWND)> answer;
+    pt::SetDialogResponder([&answer](HWND dialog) { answer(dialog); });
+    const auto escape = [](HWND dialog) { pt::KeyClick(dialog, VK_ESCAPE); };
+    const auto closeBox = [](HWND dialog) { pt::RequestClose(dialog); };
+
+    answer = escape;
+    Drag(VertexCentre(0), VertexCentre(1));
+    EXPECT_EQ(g_graph.EdgeAt(0, 1)->Weight(), 0);
+
+    answer = [](HWND dialog) { Confirm(dialog, "37"); };
+    Drag(VertexCentre(0), VertexCentre(2));
+    answer = escape;
+    Drag(VertexCentre(0), VertexCentre(3));
+    EXPECT_EQ(g_graph.EdgeAt(0, 3)->Weight(), 37);
+    answer = closeBox;
+    Drag(VertexCentre(0), VertexCentre(4));
+    EXPECT_EQ(g_graph.EdgeAt(0, 4)->Weight(), 37);
+
+    app_test::Choose(IDM_UNWEIGHTED);
+    Drag(VertexCentre(1), VertexCentre(2));
+    app_test::Choose(IDM_WEIGHTED);
+    Drag(VertexCentre(1), VertexCentre(5));
+    EXPECT_EQ(g_graph.EdgeAt(1, 5)->Weight(), 1);
+    EXPECT_EQ(g_graph.EdgeCount(), 6);
+    EXPECT_TRUE(IsWindowEnabled(g_mainWindow));
+    pt::SetDialogResponder(nullptr);
+  }});
+}
+
+TEST(WeightDialog, OpensEvenForAReleaseOverTheSource) {
+  RunProgram({[] {
+    StartWeightedEdgeMode(1);
+    int opened = 0;
+    pt::SetDialogResponder([&opened](HWND dialog) {
+      ++opened;
+      Confirm(dialog, "8");
+    });
+    const POINT a = VertexCentre(0);
+    Drag(a, Offset(a, 10, 0));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(g_pendingWeight, 8);
+    EXPECT_EQ(g_graph.EdgeCount(), 0);
+    EXPECT_EQ(g_editMode, kModePickSource);
+    pt::SetDialogResponder(nullptr);
+  }});
+}
+
+// Placement is not clamped: a main window whose client centre lies near the
+// left screen edge puts the dialog partly off screen. Placed again once shown,
+// its frame is final and the centring exact.
+TEST(WeightDialog, PlacementIsExactAndNotClampedToTheScreen) {
+  RunProgram({[] {
+    StartWeightedEdgeMode(2);
+    MoveWindow(g_mainWindow, -300, 40, 501, 401, TRUE);
+    pt::ProcessEvents();
+    RECT frame{};
+    pt::SetDialogResponder([&frame](HWND dialog) {
+      CenterOverMainWindow(dialog);
+      ExpectCentredOverClientArea(dialog, 0);
+      GetWindowRect(dialog, &frame);
+      pt::KeyClick(dialog, VK_ESCAPE);
+    });
+    Drag(VertexCentre(0), VertexCentre(1));
+    EXPECT_LT(frame.left, 0);
+    pt::SetDialogResponder(nullptr);
+  }});
+}
+
+}  // namespace
