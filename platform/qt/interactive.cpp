@@ -68,7 +68,10 @@ class ModalActivationGuard : public QObject {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr) modal = InnermostModal();
     if (modal == nullptr || activated == modal) return false;
-    const bool blocked = !activated->isEnabled() || QApplication::activeModalWidget() == modal;
+    // The owner is disabled while its box or dialog runs; other windows are
+    // blocked only by an application-modal box.
+    const bool blocked =
+        !activated->isEnabled() || modal->windowModality() == Qt::ApplicationModal;
     if (!blocked) return false;
     // Asked for later: activating from inside another window's activation is
     // undone by the window system's own bookkeeping.

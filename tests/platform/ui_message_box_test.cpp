@@ -4,6 +4,10 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <memory>
+
+#include "platform/qt/internal.h"
+
 #include "tests/platform/ui_fixture.h"
 
 namespace ui_test {
@@ -147,6 +151,42 @@ TEST_F(MessageBoxTest, OwnerDestroyedUnderTheBoxEndsItWithZero) {
   SetLastError(0);
   EXPECT_EQ(MessageBoxA(window, "stale owner", "b", MB_OK), 0);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+}
+
+// Activating the blocked owner hands the activation back to the box; a window
+// the box does not block keeps it.
+TEST_F(MessageBoxTest, ActivationGoesBackToTheBoxOnlyFromItsOwner) {
+  HWND window = CreateTestWindow();
+  HWND bystander = CreateTestWindow();
+  QWidget* ownerWidget = platform::TopLevelOf(window);
+  QWidget* bystanderWidget = platform::TopLevelOf(bystander);
+  QWidget* activeAfterOwner = nullptr;
+  QWidget* activeAfterBystander = nullptr;
+  QWidget* box = nullptr;
+  auto afterTurns = [](int turns, std::function<void()> then) {
+    auto step = std::make_shared<std::function<void(int)>>();
+    *step = [step, then](int left) {
+      if (left == 0) return then();
+      RunSoon([step, left] { (*step)(left - 1); });
+    };
+    (*step)(turns);
+  };
+  RunSoon([&] {
+    box = OpenBox();
+    ownerWidget->activateWindow();
+    afterTurns(20, [&] {
+      activeAfterOwner = QApplication::activeWindow();
+      bystanderWidget->activateWindow();
+      afterTurns(20, [&] {
+        activeAfterBystander = QApplication::activeWindow();
+        KeyClickMessageBox(VK_RETURN);
+      });
+    });
+  });
+  EXPECT_EQ(MessageBoxA(window, "a", "b", MB_ICONWARNING), IDOK);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(activeAfterOwner, box);
+  EXPECT_EQ(activeAfterBystander, bystanderWidget);
 }
 
 // A quit posted while the box is open ends it unanswered; the quit stays for
