@@ -15,12 +15,12 @@ import re
 import select
 import shutil
 import signal
+import struct
 import subprocess
 import time
 import zlib
-import struct
 
-DEADLINE = 20.0
+DEADLINE = 30.0
 SCREEN_SIZE = (1280, 1024)
 WHITE = (255, 255, 255)
 

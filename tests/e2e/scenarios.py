@@ -73,11 +73,17 @@ def weighted_edges(s):
     add_vertices(s, main, [a, b, c], first_in_graph=True)
     command(s, main, ADD_EDGE)
 
-    # While the button is held a green band 2 pixels wide follows the pointer.
+    # While the button is held a green band 2 pixels wide follows the pointer;
+    # each move wipes the band before it.
     s.press(main, *a)
-    for x in (160, 220, 280, 330):
+    s.move(main, 160, 190)
+    s.move(main, 250, 250)
+    s.wait_for_picture("the rubber band towards 250,250", lambda sh: near(sh, main, 175, 200, RUBBER_BAND))
+    for x in (220, 280, 330):
         s.move(main, x, 150)
-    shot = s.wait_for_picture("the rubber band", lambda sh: run_length(sh, main, 300, 150, RUBBER_BAND, True) == 2)
+    s.wait_for_picture("the rubber band along the line A-B", lambda sh: (
+        run_length(sh, main, 300, 150, RUBBER_BAND, True) == 2
+        and not near(sh, main, 175, 200, RUBBER_BAND)))
     s.release(main, *b)
 
     dialog = s.window(WEIGHT_DIALOG)
