@@ -40,7 +40,11 @@ void SendMouse(HWND window, int x, int y, Qt::MouseButtons state, Qt::MouseButto
   core::FlushAllSurfaces();
 }
 
+// An open popup menu or a keyboard grab takes the keys first, as on screen.
 QWidget* KeyTarget(HWND window) {
+  if (QWidget* grabber = QWidget::keyboardGrabber()) return grabber;
+  if (QWidget* popup = QApplication::activePopupWidget())
+    return popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
   QWidget* widget = TopLevelOf(window);
   if (widget == nullptr) return nullptr;
   if (!widget->isWindow()) return widget;
