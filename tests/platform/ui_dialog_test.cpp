@@ -3,6 +3,7 @@
 // the field limited to its width, bounded text reads, and a box inside a dialog.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <cstring>
@@ -143,6 +144,34 @@ TEST_F(DialogTest, ShownWhereInitDialogMovedIt) {
   }
 }
 
+// A tool window's caption: the title and a close box, nothing else; a centred,
+// framed field.
+TEST_F(DialogTest, CaptionAndFieldFollowTheStyles) {
+  HWND owner = CreateTestWindow();
+  std::string title;
+  Qt::WindowFlags flags;
+  Qt::Alignment alignment;
+  bool framed = false;
+  Run(owner, [&](HWND d) {
+    char text[32];
+    GetWindowTextA(d, text, sizeof text);
+    title = text;
+    flags = platform::TopLevelOf(d)->windowFlags();
+    auto* field = qobject_cast<QLineEdit*>(platform::TopLevelOf(GetDlgItem(d, kField)));
+    if (field != nullptr) {
+      alignment = field->alignment();
+      framed = field->hasFrame();
+    }
+    KeyClick(d, VK_ESCAPE);
+  });
+  EXPECT_EQ(title, "Peso dell'arco");
+  EXPECT_TRUE(flags & Qt::WindowTitleHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(alignment & Qt::AlignHCenter);
+  EXPECT_TRUE(framed);
+}
+
 TEST_F(DialogTest, DialogIsModalToItsOwnerOnly) {
   HWND owner = CreateTestWindow();
   HWND bystander = CreateTestWindow();
@@ -170,6 +199,8 @@ TEST_F(DialogTest, DialogIsGoneAfterTheLoop) {
   });
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(IsWindow(dialog));
+  platform::testing::ProcessEvents();
+  EXPECT_EQ(GetActiveWindow(), owner);  // given back without a window manager
   EXPECT_FALSE(EndDialog(dialog, 1));
   EXPECT_EQ(GetDlgItem(dialog, kField), nullptr);
 }

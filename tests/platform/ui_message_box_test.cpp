@@ -74,6 +74,8 @@ TEST_F(MessageBoxTest, RealBoxShowsPlainWindows1252TextAndTheIcon) {
     EXPECT_EQ(MessageBoxA(window, "<b>K\xF6nisberg</b>", "Colorabilit\xE1", c.style), IDOK);
     EXPECT_TRUE(seen);
     EXPECT_TRUE(IsWindowEnabled(window));
+    platform::testing::ProcessEvents();
+    EXPECT_EQ(GetActiveWindow(), window);  // nobody else gives it back
   }
 }
 
