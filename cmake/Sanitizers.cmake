@@ -9,10 +9,23 @@ if(VERTICELLO_SANITIZE)
     -fno-omit-frame-pointer)
   add_compile_options(${sanitize_flags})
   add_link_options(${sanitize_flags})
-  # Third-party libraries keep caches for the life of the process (fonts, the
-  # platform plugin); our own code must free or keep reachable all it allocates.
-  set(VERTICELLO_SANITIZER_ENV
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
-    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
+
+# Gives every program below dir the sanitizers' default options and leak
+# suppressions, so that no environment has to carry them.
+function(verticello_sanitizer_defaults dir)
+  if(NOT VERTICELLO_SANITIZE)
+    return()
+  endif()
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/sanitizer_defaults.cpp)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir ${subdirs})
+    verticello_sanitizer_defaults(${subdir})
+  endforeach()
+endfunction()
