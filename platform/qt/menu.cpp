@@ -3,8 +3,6 @@
 // is pushed to every action that shows the item, so only CheckMenuItem decides
 // what is marked.
 #include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -17,8 +15,6 @@
 #include "platform/qt/interactive.h"
 
 namespace {
-
-constexpr const char* kOurMenu = "verticelloMenu";  // a property of our popups
 
 struct MenuEntry {
   UINT flags = 0;
@@ -96,7 +92,6 @@ void AddEntry(QWidget* container, MenuEntry& entry, HWND window) {
   }
   if (entry.flags & MF_POPUP) {
     auto* popup = new QMenu(entry.text, container);
-    popup->setProperty(kOurMenu, true);
     popup->setEnabled(!(entry.flags & MF_GRAYED));
     AddEntries(popup, entry.children, window);
     if (auto* bar = qobject_cast<QMenuBar*>(container)) {
@@ -121,34 +116,6 @@ void AddEntry(QWidget* container, MenuEntry& entry, HWND window) {
 
 void AddEntries(QWidget* container, std::vector<MenuEntry>& level, HWND window) {
   for (MenuEntry& entry : level) AddEntry(container, entry, window);
-}
-
-// While one of our popups is open it takes every key, as the system's menu loop
-// does, even a key sent straight to a widget of the window underneath.
-class OpenMenuTakesKeys : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
-    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (popup == nullptr || !popup->property(kOurMenu).toBool()) return false;
-    if (watched == popup || !watched->isWidgetType()) return false;
-    if (static_cast<QWidget*>(watched)->window() == popup) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
-                   key->count());
-    QApplication::sendEvent(popup, &copy);
-    return true;
-  }
-};
-
-void InstallOpenMenuFilter() {
-  static OpenMenuTakesKeys* filter = nullptr;
-  if (filter != nullptr || qApp == nullptr) return;
-  filter = new OpenMenuTakesKeys(qApp);
-  qApp->installEventFilter(filter);
 }
 
 }  // namespace
@@ -194,7 +161,6 @@ namespace platform {
 QMenuBar* CreateMenuBar(HMENU handle, HWND window) {
   Menu* menu = MenuOf(handle);
   if (menu == nullptr) return nullptr;
-  InstallOpenMenuFilter();
   auto* bar = new QMenuBar();
   bar->setNativeMenuBar(false);
   AddEntries(bar, menu->entries, window);
