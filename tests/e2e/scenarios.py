@@ -20,9 +20,11 @@ from steps import *  # noqa: E402,F401,F403
 def startup(s):
     main = start(s)
     shot = s.shot("start")
-    expect(15 <= main.client_top <= 30, "no menu bar above the client area (%d px)" % main.client_top)
+    expect(15 <= main.client_top <= 30,
+           "no menu bar above the client area (%d px)" % main.client_top)
     # Below the status line the client area is white.
-    stray = [(x, y) for x in range(0, main.width, 37) for y in range(30, main.height - main.client_top, 41)
+    client_height = main.height - main.client_top
+    stray = [(x, y) for x in range(0, main.width, 37) for y in range(30, client_height, 41)
              if main.pixel(shot, x, y) != WHITE]
     expect(not stray, "non-white pixels in the empty client area at %s" % stray[:5])
     expect(not s.visible_windows(OUTPUT), "the output window is visible at start-up")
@@ -78,7 +80,8 @@ def weighted_edges(s):
     s.press(main, *a)
     s.move(main, 160, 190)
     s.move(main, 250, 250)
-    s.wait_for_picture("the rubber band towards 250,250", lambda sh: near(sh, main, 175, 200, RUBBER_BAND))
+    s.wait_for_picture("the rubber band towards 250,250",
+                       lambda sh: near(sh, main, 175, 200, RUBBER_BAND))
     for x in (220, 280, 330):
         s.move(main, x, 150)
     s.wait_for_picture("the rubber band along the line A-B", lambda sh: (
@@ -176,7 +179,8 @@ def bellman_ford(s):
     shot = s.wait_for_picture("the shortest-path tree in the output window", lambda sh: (
         edge_drawn(sh, output, BF_A, BF_C, TREE) and edge_drawn(sh, output, BF_C, BF_B, TREE)
         and edge_drawn(sh, output, BF_A, BF_B, UNCLASSIFIED)))
-    expect(run_length(shot, output, 180, 370, TREE, True) == 4, "the tree edge C-B is not 4 pixels wide")
+    expect(run_length(shot, output, 180, 370, TREE, True) == 4,
+           "the tree edge C-B is not 4 pixels wide")
 
     # A negative cycle A-C-B-A: two boxes, the first with an empty caption,
     # then the graph's; A-B, the first violated edge, turns Back.
@@ -188,7 +192,8 @@ def bellman_ford(s):
     expect(not s.mapped(output.id), "the output window was shown despite the negative cycle")
     command(s, main, CLEAR)
     s.wait_for_picture("A-B marked Back and the cycle's other edges Tree", lambda sh: (
-        edge_drawn(sh, main, BF_A, BF_B, BACK, bent=True) and edge_drawn(sh, main, BF_B, BF_A, TREE, bent=True)
+        edge_drawn(sh, main, BF_A, BF_B, BACK, bent=True)
+        and edge_drawn(sh, main, BF_B, BF_A, TREE, bent=True)
         and edge_drawn(sh, main, BF_A, BF_C, TREE)))
     exit_by_menu(s, main)
 
@@ -206,7 +211,8 @@ def colouring(s):
     answer_box(s, GRAPH_CAPTION)
     # The first proper colouring in vertex order: A 0, B 1, C 2, D 0.
     want = {a: PALETTE[0], b: PALETTE[1], c: PALETTE[2], d: PALETTE[0]}
-    s.wait_for_picture("the 3-colouring", lambda sh: all(fill(sh, main, p) == colour for p, colour in want.items()))
+    s.wait_for_picture("the 3-colouring", lambda sh: all(
+        fill(sh, main, p) == colour for p, colour in want.items()))
     exit_by_menu(s, main)
 
 

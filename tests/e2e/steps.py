@@ -130,8 +130,10 @@ def add_vertices(session, main, points, first_in_graph=False):
     session.clicks(main, points)
 
     def drawn(shot):
-        return all(outline_at(shot, main, p, FIRST_VERTEX_PEN if first_in_graph and i == 0 else BLACK)
-                   for i, p in enumerate(points))
+        pens = [BLACK] * len(points)
+        if first_in_graph:
+            pens[0] = FIRST_VERTEX_PEN
+        return all(outline_at(shot, main, p, pen) for p, pen in zip(points, pens))
     return session.wait_for_picture("vertices at %s" % (points,), drawn)
 
 
@@ -236,7 +238,8 @@ def checked_items(session, main, keys, items, popups=1):
         bands = ([[first[0], first[-1]]] if first else []) + _bands(labels)
         if len(bands) != items:
             return None
-        marks = _bands([y for y in range(height) if any(dark(x0 + x, y0 + y) for x in range(6, 24))])
+        marks = _bands([y for y in range(height)
+                        if any(dark(x0 + x, y0 + y) for x in range(6, 24))])
         return [i for i, (top, bottom) in enumerate(bands)
                 if any(m[0] <= bottom and m[1] >= top for m in marks)]
     found = session.wait_until("%d items in the popup opened by %s" % (items, " ".join(keys)),
