@@ -92,13 +92,9 @@ void AddEntry(QWidget* container, MenuEntry& entry, HWND window) {
   }
   if (entry.flags & MF_POPUP) {
     auto* popup = new QMenu(entry.text, container);
-    popup->setEnabled(!(entry.flags & MF_GRAYED));
     AddEntries(popup, entry.children, window);
-    if (auto* bar = qobject_cast<QMenuBar*>(container)) {
-      bar->addMenu(popup);
-    } else {
-      static_cast<QMenu*>(container)->addMenu(popup);
-    }
+    container->addAction(popup->menuAction());
+    popup->menuAction()->setEnabled(!(entry.flags & MF_GRAYED));
     return;
   }
   auto* action = new QAction(entry.text, container);

@@ -18,6 +18,8 @@ const platform::MenuItemTemplate kMenuItems[] = {
     {MF_POPUP | MF_END, 0, "&View"},
     {0, kGrid, "&Grid"},
     {MF_GRAYED, kLocked, "&Locked"},
+    {MF_POPUP | MF_GRAYED, 0, "&Old"},
+    {MF_END, kAncient, "&Ancient"},
     {MF_END, kColouring, "Colorabilit\xE1"},
 };
 

@@ -22,6 +22,7 @@ constexpr UINT kBeta = 112;   // in the submenu
 constexpr UINT kGrid = 201;
 constexpr UINT kLocked = 202;  // greyed
 constexpr UINT kColouring = 203;  // Windows-1252 text
+constexpr UINT kAncient = 204;    // in a greyed submenu
 constexpr int kWeightDialog = 107;
 constexpr int kField = 1001;
 constexpr int kLabelledDialog = 108;  // has a named template, "Prompt"

@@ -89,10 +89,12 @@ TEST_F(MenuTest, MenuBarShowsTheTableInOrder) {
   EXPECT_EQ(entries[3]->text(), "E&xit");
   QMenu* view = bar->actions()[1]->menu();
   ASSERT_NE(view, nullptr);
-  ASSERT_EQ(view->actions().size(), 3);
+  ASSERT_EQ(view->actions().size(), 4);
   EXPECT_TRUE(view->actions()[0]->isEnabled());
   EXPECT_FALSE(view->actions()[1]->isEnabled());
-  EXPECT_EQ(view->actions()[2]->text(), QString::fromUtf8("Colorabilit\u00e1"));
+  ASSERT_NE(view->actions()[2]->menu(), nullptr);  // a greyed submenu
+  EXPECT_FALSE(view->actions()[2]->isEnabled());
+  EXPECT_EQ(view->actions()[3]->text(), QString::fromUtf8("Colorabilit\u00e1"));
 }
 
 // An unchecked item must not even be checkable: the style would draw an empty
