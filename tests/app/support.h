@@ -30,6 +30,9 @@ int RunProgram(std::vector<Step> steps);
 void ResetProgram();
 HINSTANCE ProgramInstance();
 int CallWinMain();
+// For a WinMain that must return before its message loop: should the loop run
+// after all, this fails the test and ends the loop instead of hanging.
+void FailIfTheLoopRuns();
 
 // Chooses a menu command the way the menu delivers it: WM_COMMAND with the
 // identifier in wParam and 0 in lParam, to the main window. Returns when the

@@ -26,7 +26,15 @@ void ScheduleStep(std::shared_ptr<std::vector<Step>> steps, size_t next, int run
       ScheduleStep(steps, next + 1, run);
       return;
     }
-    if (IsWindow(g_mainWindow)) pt::RequestClose(g_mainWindow);
+    if (!IsWindow(g_mainWindow)) return;
+    pt::RequestClose(g_mainWindow);
+    // A close request that something swallowed (an open popup, a box left
+    // open) would leave the loop running for ever: fail instead of hanging.
+    pt::RunSoon([run] {
+      if (run != currentRun || !IsWindow(g_mainWindow)) return;
+      ADD_FAILURE() << "the main window did not close on request";
+      DestroyWindow(g_mainWindow);
+    });
   });
 }
 
@@ -55,15 +63,25 @@ HINSTANCE ProgramInstance() { return platform::RegisterModule(&g_moduleResources
 
 int CallWinMain() {
   char commandLine[] = "";
-  return WinMain(ProgramInstance(), nullptr, commandLine, SW_SHOWDEFAULT);
+  const int exitCode = WinMain(ProgramInstance(), nullptr, commandLine, SW_SHOWDEFAULT);
+  ++currentRun;
+  return exitCode;
+}
+
+void FailIfTheLoopRuns() {
+  const int run = currentRun;
+  pt::RunSoon([run] {
+    if (run != currentRun) return;
+    ADD_FAILURE() << "WinMain went on to its message loop";
+    if (IsWindow(g_mainWindow)) DestroyWindow(g_mainWindow);
+    PostQuitMessage(0);
+  });
 }
 
 int RunProgram(std::vector<Step> steps) {
   ResetProgram();
   ScheduleStep(std::make_shared<std::vector<Step>>(std::move(steps)), 0, currentRun);
-  const int exitCode = CallWinMain();
-  ++currentRun;
-  return exitCode;
+  return CallWinMain();
 }
 
 LRESULT Choose(UINT id) { return SendMessageA(g_mainWindow, WM_COMMAND, id, 0); }

@@ -1,0 +1,389 @@
+// The menu commands chosen in the running program: what each changes in the
+// graph, the mode, the marks and the status line, which boxes it shows (text,
+// caption, icon, owner, beep before or not) and how it repaints.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "app/shell.h"
+#include "resources/resource.h"
+#include "tests/app/support.h"
+
+namespace {
+
+using namespace app_test;
+namespace pt = platform::testing;
+
+constexpr char kCaption[] = "Verticello";
+
+enum class Repaint { None, WithoutErase, WithErase };
+
+// Runs the command over a marker and tells how the main window was repainted.
+Repaint ChooseAndSeeRepaint(UINT id) {
+  DrawMarker(g_mainWindow);
+  const int paints = PaintCount();
+  Choose(id);
+  if (PaintCount() == paints) return Repaint::None;
+  return MarkerShown(g_mainWindow) ? Repaint::WithoutErase : Repaint::WithErase;
+}
+
+void ExpectMarks(const std::vector<std::pair<UINT, bool>>& marks) {
+  for (const auto& [id, checked] : marks) EXPECT_EQ(IsChecked(id), checked) << "item " << id;
+}
+
+TEST(TypeCommandTest, EachSetsTheTypeAndBothMarksOfItsPairWithoutRepaint) {
+  const struct {
+    UINT id;
+    bool directed;
+    bool weighted;
+    UINT marked;
+    UINT unmarked;
+  } cases[] = {
+      {IDM_UNDIRECTED, false, false, IDM_UNDIRECTED, IDM_DIRECTED},
+      {IDM_DIRECTED, true, false, IDM_DIRECTED, IDM_UNDIRECTED},
+      {IDM_WEIGHTED, true, true, IDM_WEIGHTED, IDM_UNWEIGHTED},
+      {IDM_UNWEIGHTED, true, false, IDM_UNWEIGHTED, IDM_WEIGHTED},
+  };
+  RunProgram({[&] {
+    AddVertices(2);
+    g_graph.AddEdge(0, 1, 5);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.id);
+      g_graph.SetType(IDM_DIRECTED);
+      g_graph.SetType(IDM_UNWEIGHTED);
+      // Both items of each pair marked: the command must set both of its own.
+      for (UINT id : {IDM_DIRECTED, IDM_UNDIRECTED, IDM_WEIGHTED, IDM_UNWEIGHTED}) {
+        CheckMenuItem(GetMenu(g_mainWindow), id, MF_CHECKED);
+      }
+      EXPECT_EQ(ChooseAndSeeRepaint(c.id), Repaint::None);
+      EXPECT_EQ(g_graph.IsDirected(), c.directed);
+      EXPECT_EQ(g_graph.IsWeighted(), c.weighted);
+      EXPECT_TRUE(IsChecked(c.marked));
+      EXPECT_FALSE(IsChecked(c.unmarked));
+      EXPECT_EQ(g_graph.EdgeCount(), 1);
+    }
+    EXPECT_EQ(g_editMode, kModeAddVertex);
+    EXPECT_TRUE(Boxes().empty());
+  }});
+}
+
+TEST(ClearCommandTest, RepaintsWithEraseAndKeepsTheGraph) {
+  RunProgram({[] {
+    AddVertices(3);
+    g_graph.AddEdge(2, 0, 4);
+    g_graph.vertices[1]->distance = 9;
+    EXPECT_EQ(ChooseAndSeeRepaint(IDM_CLEAR), Repaint::WithErase);
+    EXPECT_EQ(g_graph.VertexCount(), 3);
+    EXPECT_EQ(g_graph.EdgeCount(), 1);
+    EXPECT_EQ(g_graph.vertices[1]->distance, 9);
+    EXPECT_STREQ(g_statusText, "Editare un grafo");
+    const POINT c = VertexCentre(2);
+    EXPECT_GT(InkIn(g_mainWindow, RECT{c.x - 30, c.y - 30, c.x + 30, c.y + 30}), 0)
+        << "the graph is drawn again";
+  }});
+}
+
+// The entries with no function yet: a beep, then a warning captioned with the
+// application's name and owned by the main window.
+TEST(NotImplementedCommandTest, BeepThenWarnWithTheApplicationsName) {
+  const struct {
+    UINT id;
+    const char* text;
+    const char* status;  // nullptr: unchanged
+  } cases[] = {
+      {IDM_PRINT, "File functions are not yet implemented!", "File functions are not yet implemented!"},
+      {IDM_SAVE_AS, "File functions are not yet implemented!", "File functions are not yet implemented!"},
+      {IDM_HELP, "Help is not yet implemented!", nullptr},
+      {IDM_BFS, "No APPLICATIONS are currently implemented!", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    std::string statusWhenAsked;
+    std::string paintedWhenAsked;
+    RunProgram({[&] {
+      pt::SetMessageBoxResponder([&](const pt::MessageBoxCall&) {
+        statusWhenAsked = g_statusText;
+        paintedWhenAsked = LastStatusPainted();
+        return IDOK;
+      });
+      lstrcpyA(g_statusText, "prima");
+      const int beeps = pt::BeepCount();
+      const Repaint repaint = ChooseAndSeeRepaint(c.id);
+      ASSERT_EQ(Boxes().size(), 1u);
+      const pt::MessageBoxCall& box = Boxes().back();
+      EXPECT_EQ(box.text, c.text);
+      EXPECT_EQ(box.caption, kCaption);
+      EXPECT_EQ(box.style, static_cast<UINT>(MB_ICONWARNING));
+      EXPECT_EQ(box.owner, g_mainWindow);
+      EXPECT_EQ(box.beepsBefore, beeps + 1);
+      EXPECT_EQ(pt::BeepCount(), beeps + 1);
+      if (c.status != nullptr) {
+        EXPECT_EQ(repaint, Repaint::WithErase);
+        EXPECT_EQ(statusWhenAsked, c.status) << "the status is set before the box";
+        EXPECT_EQ(paintedWhenAsked, c.status) << "and painted before it";
+        EXPECT_STREQ(g_statusText, c.status) << "and stays after it";
+      } else {
+        EXPECT_STREQ(g_statusText, "prima");
+      }
+    }});
+  }
+}
+
+TEST(AboutCommandTest, InformsWithoutBeep) {
+  RunProgram({[] {
+    EXPECT_EQ(ChooseAndSeeRepaint(IDM_ABOUT), Repaint::None);
+    ASSERT_EQ(Boxes().size(), 1u);
+    const pt::MessageBoxCall& box = Boxes().back();
+    EXPECT_EQ(box.text, "Arcovia di grafi");
+    EXPECT_EQ(box.caption, "Verticello rev. 1 By Quorvani");
+    EXPECT_EQ(box.style, static_cast<UINT>(MB_ICONINFORMATION));
+    EXPECT_EQ(box.owner, g_mainWindow);
+    EXPECT_EQ(box.beepsBefore, 0);
+    EXPECT_EQ(pt::BeepCount(), 0);
+  }});
+}
+
+TEST(GraphInfoCommandTest, BeepsAndReportsTypeAndCountsUnderTheGraphsName) {
+  const struct {
+    int vertices;
+    bool undirected;
+    bool weighted;
+    int edges;
+    const char* text;
+  } cases[] = {
+      {0, false, false, 0, "Orientato\tSI\nPesato\tNO\nVertici\t 0\nArchi\t 0"},
+      {3, true, true, 2, "Orientato\tNO\nPesato\tSI\nVertici\t 3\nArchi\t 2"},
+      {12, false, true, 11, "Orientato\tSI\nPesato\tSI\nVertici\t12\nArchi\t11"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    RunProgram({[&] {
+      AddVertices(c.vertices);
+      if (c.undirected) g_graph.SetType(IDM_UNDIRECTED);
+      if (c.weighted) g_graph.SetType(IDM_WEIGHTED);
+      for (int i = 1; i <= c.edges; ++i) g_graph.AddEdge(i, 0, i);
+      EXPECT_EQ(ChooseAndSeeRepaint(IDM_GRAPH_INFO), Repaint::None);
+      ASSERT_EQ(Boxes().size(), 1u);
+      const pt::MessageBoxCall& box = Boxes().back();
+      EXPECT_EQ(box.text, c.text);
+      EXPECT_EQ(box.caption, "K\xF6nisberg");
+      EXPECT_EQ(box.style, static_cast<UINT>(MB_ICONINFORMATION));
+      EXPECT_EQ(box.owner, g_mainWindow);
+      EXPECT_EQ(box.beepsBefore, 1);
+    }});
+  }
+}
+
+TEST(EditModeCommandTest, ModesSetStatusMarksAndRepaintWithErase) {
+  RunProgram({[] {
+    EXPECT_EQ(ChooseAndSeeRepaint(IDM_ADD_EDGE), Repaint::WithErase);
+    EXPECT_EQ(g_editMode, kModePickSource);
+    EXPECT_EQ(LastStatusPainted(), "Selezionare il vertice di partenza dell'arco");
+    ExpectMarks({{IDM_ADD_VERTEX, false}, {IDM_ADD_EDGE, true}});
+
+    g_editMode = kModeDragEdge;  // a pending edge is abandoned
+    EXPECT_EQ(ChooseAndSeeRepaint(IDM_ADD_VERTEX), Repaint::WithErase);
+    EXPECT_EQ(g_editMode, kModeAddVertex);
+    EXPECT_EQ(LastStatusPainted(), "Aggiungi nuovo vertice");
+    EXPECT_STREQ(g_statusText, "Aggiungi nuovo vertice");
+    ExpectMarks({{IDM_ADD_VERTEX, true}, {IDM_ADD_EDGE, false}});
+
+    g_editMode = kModeDragEdge;
+    Choose(IDM_ADD_EDGE);
+    EXPECT_EQ(g_editMode, kModePickSource);
+    Choose(IDM_ADD_EDGE);
+    EXPECT_EQ(g_editMode, kModePickSource);
+    ExpectMarks({{IDM_ADD_VERTEX, false}, {IDM_ADD_EDGE, true}});
+    EXPECT_TRUE(Boxes().empty());
+  }});
+}
+
+TEST(SnapToGridCommandTest, TogglesTheFlagAndItsMarkWithoutRepaint) {
+  RunProgram({[] {
+    EXPECT_EQ(ChooseAndSeeRepaint(IDM_SNAP_TO_GRID), Repaint::None);
+    EXPECT_EQ(g_snapToGrid, 1);
+    EXPECT_TRUE(IsChecked(IDM_SNAP_TO_GRID));
+    Choose(IDM_SNAP_TO_GRID);
+    EXPECT_EQ(g_snapToGrid, 0);
+    EXPECT_FALSE(IsChecked(IDM_SNAP_TO_GRID));
+  }});
+}
+
+TEST(CompleteGraphCommandTest, AddsEveryMissingEdgeWithWeightOneAndRepaintsWithoutErase) {
+  const struct {
+    int vertices;
+    bool directed;
+    int edges;
+  } cases[] = {{0, true, 0}, {1, true, 0}, {1, false, 0}, {3, true, 6}, {3, false, 3}, {26, true, 650}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.vertices << (c.directed ? " directed" : " undirected"));
+    RunProgram({[&] {
+      AddVertices(c.vertices);
+      if (!c.directed) g_graph.SetType(IDM_UNDIRECTED);
+      EXPECT_EQ(ChooseAndSeeRepaint(IDM_COMPLETE_GRAPH), Repaint::WithoutErase);
+      EXPECT_EQ(g_graph.EdgeCount(), c.edges);
+      for (int i = 0; i < c.vertices; ++i) {
+        EXPECT_EQ(g_graph.EdgeAt(i, i), nullptr);
+        for (int j = 0; j < c.vertices; ++j) {
+          if (i == j) continue;
+          const Edge* edge = g_graph.EdgeAt(i, j);
+          ASSERT_NE(edge, nullptr) << i << "," << j;
+          EXPECT_EQ(edge->Weight(), 1);
+          if (!c.directed) {
+            EXPECT_EQ(edge->from->index, std::max(i, j)) << "from the higher index";
+          }
+        }
+      }
+      EXPECT_TRUE(Boxes().empty());
+      EXPECT_STREQ(g_statusText, "Editare un grafo");
+      EXPECT_EQ(g_editMode, kModeAddVertex);
+    }});
+  }
+}
+
+TEST(CompleteGraphCommandTest, KeepsExistingEdgesAndAsksNoWeightInAWeightedGraph) {
+  bool dialogOpened = false;
+  RunProgram({[&] {
+    pt::SetDialogResponder([&](HWND dialog) {
+      dialogOpened = true;
+      pt::KeyClick(dialog, VK_ESCAPE);
+    });
+    AddVertices(3);
+    g_graph.SetType(IDM_WEIGHTED);
+    g_graph.AddEdge(0, 1, 7);
+    g_graph.AddEdge(2, 1, -3);
+    Choose(IDM_COMPLETE_GRAPH);
+    EXPECT_EQ(g_graph.EdgeCount(), 6);
+    EXPECT_EQ(g_graph.EdgeAt(0, 1)->Weight(), 7);
+    EXPECT_EQ(g_graph.EdgeAt(2, 1)->Weight(), -3);
+    EXPECT_EQ(g_graph.EdgeAt(1, 0)->Weight(), 1);
+    EXPECT_EQ(g_graph.EdgeAt(1, 2)->Weight(), 1);
+    Choose(IDM_GRAPH_INFO);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes().back().text, "Orientato\tSI\nPesato\tSI\nVertici\t 3\nArchi\t 6");
+  }});
+  EXPECT_FALSE(dialogOpened);
+}
+
+TEST(SetStatusTextTest, FormatsTheTextLiterallyAndCutsOnlyBeyondTheBuffer) {
+  const struct {
+    std::string text;
+    size_t kept;
+  } cases[] = {
+      {"50% %d %s fatto", 15},
+      {"", 0},
+      {std::string(4096, 'x'), 4096},
+      {std::string(4097, 'y'), 4095},
+      {std::string(9000, 'z'), 4095},
+  };
+  RunProgram({[&] {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.text.size());
+      DrawMarker(g_mainWindow);
+      const int paints = PaintCount();
+      SetStatusText(c.text.c_str());
+      EXPECT_EQ(std::string(g_statusText), c.text.substr(0, c.kept));
+      EXPECT_EQ(PaintCount(), paints + 1);
+      EXPECT_EQ(LastStatusPainted(), c.text.substr(0, c.kept));
+      EXPECT_FALSE(MarkerShown(g_mainWindow)) << "repainted with erase";
+    }
+  }});
+}
+
+TEST(BfsCommandTest, DrawsTheTestFigureThroughAMemoryDcThenWipesItAndWarns) {
+  RunProgram({[] {
+    const int liveObjects = pt::LiveGdiObjectCount();
+    pt::StartRecording();
+    EXPECT_EQ(ChooseAndSeeRepaint(IDM_BFS), Repaint::WithErase);
+    EXPECT_EQ(pt::LiveGdiObjectCount(), liveObjects) << "pen, memory DC and DCs given back";
+
+    const pt::GdiRecord* ellipse = nullptr;
+    const pt::GdiRecord* blit = nullptr;
+    for (const auto& record : pt::Recorded()) {
+      if (record.op == pt::GdiOp::Ellipse && ellipse == nullptr) ellipse = &record;
+      if (record.op == pt::GdiOp::BitBlt && blit == nullptr) blit = &record;
+    }
+    ASSERT_NE(ellipse, nullptr);
+    EXPECT_EQ(ellipse->rect.left, 10);
+    EXPECT_EQ(ellipse->rect.top, 10);
+    EXPECT_EQ(ellipse->rect.right, 50);
+    EXPECT_EQ(ellipse->rect.bottom, 50);
+    EXPECT_EQ(ellipse->penStyle, PS_SOLID);
+    EXPECT_EQ(ellipse->penWidth, 6);
+    EXPECT_EQ(ellipse->penColor, 0x781EFFu);
+    ASSERT_NE(blit, nullptr);
+    ASSERT_EQ(blit->points.size(), 2u);
+    EXPECT_EQ(blit->points[0].x, 1);
+    EXPECT_EQ(blit->points[0].y, 1);
+    EXPECT_EQ(blit->points[1].x, 1) << "source point";
+    EXPECT_EQ(blit->points[1].y, 1);
+    EXPECT_EQ(blit->rect.right - blit->rect.left, 100);
+    EXPECT_EQ(blit->rect.bottom - blit->rect.top, 100);
+    EXPECT_NE(blit->dc, ellipse->dc) << "drawn in the memory DC, copied to the window's";
+    EXPECT_EQ(InkIn(g_mainWindow, RECT{20, 20, 101, 101}), 0) << "the erase wipes the figure";
+
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes().back().text, "No APPLICATIONS are currently implemented!");
+  }});
+}
+
+TEST(BfsCommandTest, AFailedTransferIsReportedWithTheSystemsTextAndTheCommandGoesOn) {
+  RunProgram({[] {
+    const int liveObjects = pt::LiveGdiObjectCount();
+    char* expected = nullptr;
+    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, ERROR_INVALID_HANDLE, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
+                   reinterpret_cast<LPSTR>(&expected), 0, nullptr);
+    ASSERT_NE(expected, nullptr);
+    const std::string expectedText = expected;
+    LocalFree(expected);
+
+    pt::FailNextCall("BitBlt", ERROR_INVALID_HANDLE);
+    EXPECT_EQ(ChooseAndSeeRepaint(IDM_BFS), Repaint::WithErase);
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[0].text, expectedText);
+    EXPECT_EQ(Boxes()[0].caption, "GetLastError");
+    EXPECT_EQ(Boxes()[0].style, static_cast<UINT>(MB_ICONINFORMATION));
+    EXPECT_EQ(Boxes()[0].owner, nullptr);
+    EXPECT_EQ(Boxes()[0].beepsBefore, 0);
+    EXPECT_EQ(Boxes()[1].text, "No APPLICATIONS are currently implemented!");
+    EXPECT_EQ(Boxes()[1].beepsBefore, 1);
+    EXPECT_EQ(pt::LiveGdiObjectCount(), liveObjects);
+  }});
+}
+
+// The four algorithm entries reach their drivers; each driver leaves a mark of
+// its own that no shell command leaves.
+TEST(AlgorithmCommandTest, EachEntryRunsItsDriverAndCountsAsHandled) {
+  RunProgram({[] {
+    AddVertices(3);
+    g_graph.SetType(IDM_UNDIRECTED);
+    Choose(IDM_COMPLETE_GRAPH);
+
+    EXPECT_EQ(Choose(IDM_DFS), 0);
+    EXPECT_TRUE(IsWindowVisible(g_outputWindow)) << "DFS shows the output window";
+    EXPECT_EQ(g_graph.vertices[2]->state, 2);
+    EXPECT_EQ(g_graph.clock, 6);
+
+    ShowWindow(g_outputWindow, SW_HIDE);
+    EXPECT_EQ(Choose(IDM_BELLMAN_FORD), 0);
+    EXPECT_EQ(g_graph.vertices[0]->distance, 0) << "distances from A";
+    EXPECT_EQ(g_graph.vertices[2]->distance, 1);
+
+    const size_t boxes = Boxes().size();
+    EXPECT_EQ(Choose(IDM_COLORING), 0);
+    ASSERT_EQ(Boxes().size(), boxes + 1);
+    EXPECT_EQ(Boxes().back().text, "Il Grafo \xE9 colorabile con 3 color\xED");
+    EXPECT_EQ(Boxes().back().owner, g_outputWindow);
+
+    EXPECT_EQ(Choose(IDM_CLIQUE), 0);
+    ASSERT_EQ(Boxes().size(), boxes + 2);
+    EXPECT_EQ(Boxes().back().text, "Il Grafo contiene una clique di 3 vertic\xED");
+  }});
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// The resources as the platform reads them: the menu bar's tree with its texts
+// in Windows-1252, and the icon file with its four images.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/resource_types.h"
+#include "resources/resources.h"
+#include "tests/app/support.h"
+
+namespace {
+
+// Renders one level of the menu from index on, read as the flat table nests: a
+// popup's entries follow it and a level ends after the entry carrying MF_END.
+// One entry a line, two spaces per level; a level the table leaves open says so.
+void RenderLevel(const platform::MenuTemplate& menu, size_t& index, int depth, std::string& out) {
+  while (index < menu.itemCount) {
+    const platform::MenuItemTemplate& item = menu.items[index++];
+    out += std::string(2 * depth, ' ');
+    if (item.flags & MF_SEPARATOR) {
+      out += "---\n";
+    } else if (item.flags & MF_POPUP) {
+      out += std::string(item.text) + "\n";
+      RenderLevel(menu, index, depth + 1, out);
+    } else {
+      out += std::string(item.text) + " =" + std::to_string(item.id) + "\n";
+    }
+    if (item.flags & MF_END) return;
+  }
+  out += "(level left open)\n";
+}
+
+std::string Outline(const platform::MenuTemplate& menu) {
+  std::string out;
+  size_t index = 0;
+  RenderLevel(menu, index, 0, out);
+  if (index != menu.itemCount) out += "(entries after the end of the bar)\n";
+  return out;
+}
+
+TEST(MenuResourceTest, TheBarHoldsTheItalianMenusInOrder) {
+  EXPECT_STREQ(kVerticelloMenu.name, "VERTICELLO");
+  EXPECT_EQ(kVerticelloMenu.language, 0x0410);
+  EXPECT_EQ(Outline(kVerticelloMenu),
+            "&File\n"
+            "  &Clear =18\n"
+            "  &Nuovo Grafo\n"
+            "    &Non Orientato =258\n"
+            "    &Orientato =1\n"
+            "    NonPesato =257\n"
+            "    &Pesato =2\n"
+            "  &Print =19\n"
+            "  &Save As... =20\n"
+            "  ---\n"
+            "  E&xit =21\n"
+            "&Edit\n"
+            "  Aggiungi &Vertice =33\n"
+            "  Aggiungi &Arco =34\n"
+            "  ---\n"
+            "  Completa il Grafo =40005\n"
+            "  Snap To Grid =40008\n"
+            "&Applicationi\n"
+            "  Graph &Info =49\n"
+            "  &BFS =51\n"
+            "  &DFS =50\n"
+            "  Bellmann Ford =40009\n"
+            "  ---\n"
+            "  Colorabilit\xE1 =40010\n"
+            "  Clique =40011\n"
+            "&Help\n"
+            "  &Help... =241\n"
+            "  &About Verticello ...Lucevolo... =242\n");
+  for (size_t i = 0; i < kVerticelloMenu.itemCount; ++i) {
+    EXPECT_EQ(kVerticelloMenu.items[i].flags & (MF_CHECKED | MF_GRAYED), 0u) << i;
+  }
+}
+
+uint32_t Read32(const unsigned char* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+uint16_t Read16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+TEST(IconResourceTest, HoldsFourImagesWithTheirSizesAndColourDepths) {
+  EXPECT_STREQ(kVerticelloIcon.name, "VERTICELLO");
+  EXPECT_EQ(kVerticelloIcon.language, 0x0410);
+  const unsigned char* ico = kVerticelloIcon.icoData;
+  const size_t size = kVerticelloIcon.icoSize;
+  ASSERT_GE(size, 6u + 4 * 16);
+  EXPECT_EQ(Read16(ico), 0);
+  EXPECT_EQ(Read16(ico + 2), 1) << "an icon, not a cursor";
+  ASSERT_EQ(Read16(ico + 4), 4);
+
+  const struct {
+    int side;
+    int bits;
+  } expected[] = {{32, 4}, {16, 4}, {48, 8}, {32, 8}};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const unsigned char* entry = ico + 6 + 16 * i;
+    const int side = expected[i].side;
+    const int bits = expected[i].bits;
+    EXPECT_EQ(entry[0], side);
+    EXPECT_EQ(entry[1], side);
+    EXPECT_EQ(entry[2], bits == 4 ? 16 : 0);
+    EXPECT_EQ(Read16(entry + 6), bits);
+    const uint32_t bytes = Read32(entry + 8);
+    const uint32_t offset = Read32(entry + 12);
+    ASSERT_LE(offset + bytes, size);
+
+    const unsigned char* image = ico + offset;
+    EXPECT_EQ(Read32(image), 40u);
+    EXPECT_EQ(static_cast<int>(Read32(image + 4)), side);
+    EXPECT_EQ(static_cast<int>(Read32(image + 8)), 2 * side);
+    EXPECT_EQ(Read16(image + 14), bits);
+    const uint32_t xorRow = ((side * bits + 31) / 32) * 4;
+    const uint32_t andRow = ((side + 31) / 32) * 4;
+    const uint32_t palette = 4u << bits;
+    ASSERT_EQ(bytes, 40 + palette + side * (xorRow + andRow));
+
+    // Some pixels drawn, some clear: a picture on a transparent ground.
+    const unsigned char* mask = image + 40 + palette + side * xorRow;
+    int clear = 0;
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) clear += (mask[y * andRow + x / 8] >> (7 - x % 8)) & 1;
+    }
+    EXPECT_GT(clear, side * side / 4);
+    EXPECT_LT(clear, side * side * 3 / 4);
+  }
+}
+
+TEST(IconResourceTest, TheProgramFindsItsIconAndMenuByTheApplicationsName) {
+  app_test::ResetProgram();
+  HINSTANCE instance = app_test::ProgramInstance();
+  EXPECT_NE(LoadIconA(instance, "Verticello"), nullptr);
+  EXPECT_NE(LoadMenuA(instance, "Verticello"), nullptr);
+}
+
+}  // namespace
