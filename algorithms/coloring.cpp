@@ -77,29 +77,47 @@ bool Mend(const VertexSet* neighbours, const Palette& palette, VertexSet rest, i
   return true;
 }
 
+// Rewrites colorOf on u and `rest` so that u, not yet in the palette, has the
+// smallest colour that any colouring of them allows. A cheap mend of colorOf
+// is tried first, colour by colour; then one exact question settles the
+// colours below what u has.
+void LowestColorOf(const VertexSet* neighbours, Palette& palette, int u, VertexSet rest,
+                   int8_t colorOf[kMaxVertices]) {
+  int8_t trial[kMaxVertices];
+  for (int c = 0; c < colorOf[u]; ++c) {
+    if ((palette.members[c] & neighbours[u]) != 0) continue;
+    std::copy(colorOf, colorOf + kMaxVertices, trial);
+    palette.members[c] |= Bit(u);
+    const bool mended = Mend(neighbours, palette, rest, u, c, trial);
+    palette.members[c] &= ~Bit(u);
+    if (mended) {
+      trial[u] = static_cast<int8_t>(c);
+      std::copy(trial, trial + kMaxVertices, colorOf);
+      break;
+    }
+  }
+  if (colorOf[u] == 0) return;
+  palette.cappedVertex = u;
+  palette.cap = colorOf[u];
+  const bool lower = CanColor(neighbours, palette, rest | Bit(u), trial, colorOf);
+  palette.cappedVertex = -1;
+  if (!lower) return;
+  for (VertexSet open = rest | Bit(u); open != 0; open &= open - 1) {
+    colorOf[search::Lowest(open)] = trial[search::Lowest(open)];
+  }
+}
+
 // Gives each vertex of first .. last - 1 in turn the smallest colour that still
 // lets the rest be coloured; `colorOf` holds a full colouring to start from and
 // is rewritten whenever a smaller colour turns out to be possible.
 void FirstColoring(const VertexSet* neighbours, Palette& palette, int first, int last,
                    int8_t colorOf[kMaxVertices]) {
-  int8_t trial[kMaxVertices];
   LowerColors(neighbours, palette, Range(first, last), colorOf);
   for (int u = first; u < last; ++u) {
     const VertexSet rest = Range(u + 1, last);
-    for (int c = 0; c < colorOf[u]; ++c) {
-      if ((palette.members[c] & neighbours[u]) != 0) continue;
-      palette.members[c] |= Bit(u);
-      std::copy(colorOf, colorOf + kMaxVertices, trial);
-      if (Mend(neighbours, palette, rest, u, c, trial) ||
-          CanColor(neighbours, palette, rest, trial, colorOf)) {
-        LowerColors(neighbours, palette, rest, trial);
-        std::copy(trial + u + 1, trial + last, colorOf + u + 1);
-        colorOf[u] = static_cast<int8_t>(c);
-        break;
-      }
-      palette.members[c] &= ~Bit(u);
-    }
+    LowestColorOf(neighbours, palette, u, rest, colorOf);
     palette.members[colorOf[u]] |= Bit(u);
+    LowerColors(neighbours, palette, rest, colorOf);
   }
 }
 

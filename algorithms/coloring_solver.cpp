@@ -7,9 +7,12 @@
 // colouring found before for a nearby question). Colours that nobody holds yet
 // are interchangeable, so only the first of them is tried. A node is cut when
 // a clique of open vertices has fewer free colours among them than members;
-// at the root, a clique larger than the colour count settles it at once. Recursion depth is at most the number of open vertices;
+// at the root, a clique larger than the colour count settles it at once. A
+// capped vertex is never set aside and is branched on first. Recursion depth is at most the number of open vertices;
 // all state lives in fixed arrays.
 #include "algorithms/coloring_solver.h"
+
+#include <algorithm>
 
 #include "algorithms/clique_solver.h"
 
@@ -31,9 +34,10 @@ struct Node {
 
 class Search {
  public:
-  Search(const VertexSet* neighbours, int colorCount, int8_t* colorOf, const int8_t* hint)
-      : neighbours_(neighbours), all_(colorCount >= 32 ? ~0u : (1u << colorCount) - 1),
-        colorCount_(colorCount), colorOf_(colorOf), hint_(hint) {}
+  Search(const VertexSet* neighbours, const Palette& palette, int8_t* colorOf, const int8_t* hint)
+      : neighbours_(neighbours), all_((1u << palette.colorCount) - 1),
+        colorCount_(palette.colorCount), capped_(palette.cappedVertex), cap_(palette.cap),
+        colorOf_(colorOf), hint_(hint) {}
 
   bool Run(Node& node);
 
@@ -42,12 +46,19 @@ class Search {
   bool HallFails(const Node& node, int start) const;
   bool Branch(const Node& node, int u);
   bool Try(const Node& node, int u, int c);
+  // Unused colours are interchangeable except that the capped vertex, while
+  // open, tells those below its cap from the others.
+  int UnusedGroup(const Node& node, int c) const {
+    return capped_ >= 0 && (node.open & Bit(capped_)) != 0 && c >= cap_ ? 1 : 0;
+  }
   void ColorSetAside(const Node& node, VertexSet colored, const int order[kMaxVertices],
                      int count);
 
   const VertexSet* neighbours_;
   ColorSet all_;
   int colorCount_;
+  int capped_;
+  int cap_;
   int8_t* colorOf_;
   const int8_t* hint_;
 };
@@ -58,7 +69,8 @@ void Search::SetAside(Node& node, int order[kMaxVertices], int& count) const {
     changed = false;
     for (VertexSet rest = node.open; rest != 0; rest &= rest - 1) {
       const int u = Lowest(rest);
-      if (Count(neighbours_[u] & node.open) + Count(node.blocked[u]) < colorCount_) {
+      if (u != capped_ &&
+          Count(neighbours_[u] & node.open) + Count(node.blocked[u]) < colorCount_) {
         node.open &= ~Bit(u);
         order[count++] = u;
         changed = true;
@@ -119,6 +131,9 @@ bool Search::Run(Node& node) {
       bestDegree = degree;
     }
   }
+  // The capped vertex goes first, its colours in ascending order, so that a
+  // success gives it the smallest colour any colouring allows.
+  if (capped_ >= 0 && (node.open & Bit(capped_)) != 0) best = capped_;
   if (best >= 0 && (HallFails(node, best) || !Branch(node, best))) return false;
   ColorSetAside(node, node.open, order, asideCount);
   return true;
@@ -126,21 +141,24 @@ bool Search::Run(Node& node) {
 
 bool Search::Branch(const Node& node, int u) {
   ColorSet free = ~node.blocked[u] & all_;
-  bool triedUnused = false;
-  if (hint_ != nullptr && hint_[u] >= 0 && hint_[u] < colorCount_ &&
+  bool triedUnused[2] = {false, false};
+  auto firstOfItsKind = [&](int c) {
+    if ((node.used & (ColorSet{1} << c)) != 0) return true;
+    bool& tried = triedUnused[UnusedGroup(node, c)];
+    if (tried) return false;
+    tried = true;
+    return true;
+  };
+  if (hint_ != nullptr && u != capped_ && hint_[u] >= 0 && hint_[u] < colorCount_ &&
       (free & (ColorSet{1} << hint_[u])) != 0) {
     const int c = hint_[u];
+    firstOfItsKind(c);
     if (Try(node, u, c)) return true;
     free &= ~(ColorSet{1} << c);
-    triedUnused = (node.used & (ColorSet{1} << c)) == 0;
   }
   for (; free != 0; free &= free - 1) {
     const int c = std::countr_zero(free);
-    if ((node.used & (ColorSet{1} << c)) == 0) {
-      if (triedUnused) continue;
-      triedUnused = true;
-    }
-    if (Try(node, u, c)) return true;
+    if (firstOfItsKind(c) && Try(node, u, c)) return true;
   }
   return false;
 }
@@ -165,6 +183,10 @@ bool CanColor(const VertexSet neighbours[kMaxVertices], const Palette& palette, 
   if (k < kMaxVertices && clique::HasClique(neighbours, open, k + 1)) return false;
   Node node{};
   node.open = open;
+  const int capped = palette.cappedVertex;
+  if (capped >= 0 && (open & Bit(capped)) != 0 && palette.cap < k) {
+    node.blocked[capped] = ((1u << k) - 1) & ~((1u << std::max(palette.cap, 0)) - 1);
+  }
   for (int c = 0; c < k; ++c) {
     if (palette.members[c] == 0) continue;
     node.used |= ColorSet{1} << c;
@@ -173,7 +195,7 @@ bool CanColor(const VertexSet neighbours[kMaxVertices], const Palette& palette, 
       if ((neighbours[u] & palette.members[c]) != 0) node.blocked[u] |= ColorSet{1} << c;
     }
   }
-  Search search(neighbours, k, colorOf, hint);
+  Search search(neighbours, palette, colorOf, hint);
   return search.Run(node);
 }
 

@@ -15,8 +15,12 @@ namespace coloring {
 constexpr int kMaxColors = kMaxVertices;
 
 struct Palette {
-  int colorCount = 0;                       // 1 .. kMaxColors
+  int colorCount = 0;                          // 1 .. kMaxColors
   search::VertexSet members[kMaxColors] = {};  // the vertices holding each colour
+  // One open vertex may be held to the colours below a cap; -1 for none. On
+  // success it has the smallest colour that any such colouring gives it.
+  int cappedVertex = -1;
+  int cap = 0;
 };
 
 // True when every vertex of `open` can get a colour below colorCount such that
