@@ -32,11 +32,10 @@ class FitsWidthValidator : public QValidator {
   State validate(QString& input, int&) const override {
     QStyleOptionFrame option;
     option.initFrom(edit_);
-    option.lineWidth = edit_->hasFrame()
-                           ? edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit_)
-                           : 0;
-    const QRect contents =
-        edit_->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit_);
+    QStyle* style = edit_->style();
+    option.lineWidth =
+        edit_->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit_) : 0;
+    const QRect contents = style->subElementRect(QStyle::SE_LineEditContents, &option, edit_);
     const QMargins margins = edit_->textMargins();
     const int room = contents.width() - margins.left() - margins.right() - 2 * kEditTextMargin;
     // One pixel more for the caret, which the system keeps inside the field too.
@@ -97,7 +96,8 @@ Qt::WindowFlags FlagsFor(const DialogTemplateEx& t) {
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (t.style & WS_SYSMENU) flags |= Qt::WindowCloseButtonHint;
   // A tool window's caption holds the close box and nothing else.
-  if (!(t.exStyle & WS_EX_TOOLWINDOW) && (t.style & WS_MINIMIZEBOX)) flags |= Qt::WindowMinimizeButtonHint;
+  if (!(t.exStyle & WS_EX_TOOLWINDOW) && (t.style & WS_MINIMIZEBOX))
+    flags |= Qt::WindowMinimizeButtonHint;
   return flags;
 }
 

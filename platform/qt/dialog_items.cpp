@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/qt/dialog.h"
@@ -48,7 +49,8 @@ UINT GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int bufferSize) {
   QWidget* control = ControlOf(dialog, id);
   if (control == nullptr) return 0;
   const QByteArray text = platform::ToCp1252(TextOf(control));
-  const size_t count = std::min(static_cast<size_t>(text.size()), static_cast<size_t>(bufferSize) - 1);
+  const size_t room = static_cast<size_t>(bufferSize) - 1;
+  const size_t count = std::min(static_cast<size_t>(text.size()), room);
   std::memcpy(buffer, text.constData(), count);
   buffer[count] = '\0';
   return static_cast<UINT>(count);

@@ -19,7 +19,8 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     WPARAM command = IDOK;
     for (const Control& control : state_->controls) {
-      if (control.widget && control.widget->hasFocus() && qobject_cast<QPushButton*>(control.widget))
+      QWidget* widget = control.widget;
+      if (widget && widget->hasFocus() && qobject_cast<QPushButton*>(widget))
         command = MAKEWPARAM(control.id, 0);
     }
     PostMessageA(handle, WM_COMMAND, command, 0);
