@@ -300,6 +300,26 @@ TEST_F(DialogTest, GetDlgItemTextIsBoundedAndTerminated) {
   });
 }
 
+// Enter on a focused push button is that button's command; a label reads back.
+TEST_F(DialogTest, PushButtonAndLabel) {
+  HWND owner = CreateTestWindow();
+  g_dialogBehaviour = [](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+    if (message == WM_COMMAND) EndDialog(dialog, static_cast<INT_PTR>(wParam));
+    return message == WM_INITDIALOG || message == WM_COMMAND;
+  };
+  std::string label;
+  SetDialogResponder([&](HWND d) {
+    char text[16];
+    GetDlgItemTextA(d, kLabel, text, sizeof text);
+    label = text;
+    SetFocus(GetDlgItem(d, kApply));
+    KeyClick(d, VK_RETURN);
+  });
+  EXPECT_EQ(DialogBoxParamA(Module(), MAKEINTRESOURCEA(kButtonDialog), owner, TestDialogProc, 0),
+            static_cast<INT_PTR>(MAKEWPARAM(kApply, 0)));
+  EXPECT_EQ(label, "Nome:");
+}
+
 TEST_F(DialogTest, BoxInsideTheDialogThenTheDialogCarriesOn) {
   HWND owner = CreateTestWindow();
   int boxResult = -1;

@@ -33,14 +33,22 @@ const platform::DialogItemTemplateEx kWeightItems[] = {
     {0, 0, 0x50000007, 28, 44, 59, 31, 0xFFFFFFFF, 0x0080, "Peso", 0},
 };
 
+const platform::DialogItemTemplateEx kButtonItems[] = {
+    {0, 0, 0x50000000, 4, 4, 80, 10, kLabel, 0x0082, "Nome:", 0},
+    {0, 0, 0x50810080, 4, 16, 80, 14, kField, 0x0081, "", 0},
+    {0, 0, 0x50010000, 4, 34, 50, 14, kApply, 0x0080, "&Applica", 0},
+};
+
 const platform::DialogTemplateEx kDialogs[] = {
     {MAKEINTRESOURCEA(kWeightDialog), 0x0410, 1, 0xFFFF, 0, 0x00020280, 0x90C81AC0, 2, 0, 0, 141,
      97, nullptr, nullptr, "Peso dell'arco", 8, 0, 0, 1, "MS Sans Serif", kWeightItems},
     {"Prompt", 0x0410, 1, 0xFFFF, 0, 0x00020280, 0x90C81AC0, 2, 0, 0, 141, 97, nullptr, nullptr,
      "Prompt", 8, 0, 0, 1, "MS Sans Serif", kWeightItems},
+    {MAKEINTRESOURCEA(kButtonDialog), 0x0410, 1, 0xFFFF, 0, 0, 0x90C800C0, 3, 0, 0, 100, 60,
+     nullptr, nullptr, "Pulsanti", 8, 0, 0, 1, "MS Sans Serif", kButtonItems},
 };
 
-const platform::ModuleResources kResources = {kMenus, 2, kDialogs, 2, nullptr, 0};
+const platform::ModuleResources kResources = {kMenus, 2, kDialogs, 3, nullptr, 0};
 
 LRESULT CALLBACK TestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Seen().push_back({window, message, wParam, lParam});

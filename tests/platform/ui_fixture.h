@@ -25,7 +25,9 @@ constexpr UINT kColouring = 203;  // Windows-1252 text
 constexpr UINT kAncient = 204;    // in a greyed submenu
 constexpr int kWeightDialog = 107;
 constexpr int kField = 1001;
-constexpr int kLabelledDialog = 108;  // has a named template, "Prompt"
+constexpr int kButtonDialog = 109;  // a label, a field and a push button
+constexpr int kLabel = 3000;
+constexpr int kApply = 3001;
 
 struct Message {
   HWND window;
