@@ -43,7 +43,7 @@ class Search {
 
  private:
   void SetAside(Node& node, int order[kMaxVertices], int& count) const;
-  bool HallFails(const Node& node, int start) const;
+  bool HallFails(const Node& node, int start, const int8_t freeCount[kMaxVertices]) const;
   bool Branch(const Node& node, int u);
   bool Try(const Node& node, int u, int c);
   // Unused colours are interchangeable except that the capped vertex, while
@@ -96,15 +96,16 @@ void Search::ColorSetAside(const Node& node, VertexSet colored, const int order[
 
 // Grows a clique of open vertices from `start`, taking the candidate with the
 // fewest free colours each time; its members need colours of their own.
-bool Search::HallFails(const Node& node, int start) const {
+bool Search::HallFails(const Node& node, int start,
+                       const int8_t freeCount[kMaxVertices]) const {
   VertexSet candidates = neighbours_[start] & node.open;
   ColorSet colors = ~node.blocked[start] & all_;
   int size = 1;
   while (candidates != 0) {
     int best = Lowest(candidates);
-    for (VertexSet rest = candidates; rest != 0; rest &= rest - 1) {
+    for (VertexSet rest = candidates & (candidates - 1); rest != 0; rest &= rest - 1) {
       const int u = Lowest(rest);
-      if (Count(node.blocked[u]) > Count(node.blocked[best])) best = u;
+      if (freeCount[u] < freeCount[best]) best = u;
     }
     candidates &= neighbours_[best];
     colors |= ~node.blocked[best] & all_;
@@ -120,10 +121,12 @@ bool Search::Run(Node& node) {
   int best = -1;
   int bestFree = kMaxColors + 1;
   int bestDegree = -1;
+  int8_t freeCount[kMaxVertices];
   for (VertexSet rest = node.open; rest != 0; rest &= rest - 1) {
     const int u = Lowest(rest);
     const int free = colorCount_ - Count(node.blocked[u]);
     if (free == 0) return false;
+    freeCount[u] = static_cast<int8_t>(free);
     const int degree = Count(neighbours_[u] & node.open);
     if (free < bestFree || (free == bestFree && degree > bestDegree)) {
       best = u;
@@ -134,7 +137,7 @@ bool Search::Run(Node& node) {
   // The capped vertex goes first, its colours in ascending order, so that a
   // success gives it the smallest colour any colouring allows.
   if (capped_ >= 0 && (node.open & Bit(capped_)) != 0) best = capped_;
-  if (best >= 0 && (HallFails(node, best) || !Branch(node, best))) return false;
+  if (best >= 0 && (HallFails(node, best, freeCount) || !Branch(node, best))) return false;
   ColorSetAside(node, node.open, order, asideCount);
   return true;
 }

@@ -20,7 +20,14 @@ constexpr VertexSet Range(int first, int last) {
   return below & ~(Bit(first) - 1);
 }
 
-constexpr int Count(VertexSet set) { return std::popcount(set); }
+// Inline bit counting: without a target popcount instruction std::popcount
+// becomes a library call, and the searches count bits at every node.
+constexpr int Count(uint32_t set) {
+  set = set - ((set >> 1) & 0x55555555u);
+  set = (set & 0x33333333u) + ((set >> 2) & 0x33333333u);
+  set = (set + (set >> 4)) & 0x0F0F0F0Fu;
+  return static_cast<int>((set * 0x01010101u) >> 24);
+}
 constexpr int Lowest(VertexSet set) { return std::countr_zero(set); }
 
 // Joined for colouring: an edge in either cell direction.
