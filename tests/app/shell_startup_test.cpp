@@ -71,6 +71,35 @@ TEST(StartUpTest, EveryMenuCommandIsInTheMainWindowsMenu) {
   }});
 }
 
+// Both classes ask for a full repaint after any resize: the marker drawn before
+// a resize is wiped by the erase that follows it.
+TEST(StartUpTest, ResizingEitherWindowRepaintsItsWholeClientArea) {
+  int paints = 0;
+  RunProgram({[&] {
+                ShowWindow(g_outputWindow, SW_SHOW);
+                for (HWND window : {g_mainWindow, g_outputWindow}) {
+                  RECT frame;
+                  GetWindowRect(window, &frame);
+                  MoveWindow(window, frame.left, frame.top, 500, 400, TRUE);
+                }
+              },
+              [&] {
+                for (HWND window : {g_mainWindow, g_outputWindow}) DrawMarker(window, 20, 300);
+                paints = PaintCount();
+                for (HWND window : {g_mainWindow, g_outputWindow}) {
+                  RECT frame;
+                  GetWindowRect(window, &frame);
+                  MoveWindow(window, frame.left, frame.top, 460, 380, TRUE);
+                }
+              },
+              [&] {
+                EXPECT_GT(PaintCount(), paints);
+                EXPECT_EQ(LastStatusPainted(), "Editare un grafo");
+                EXPECT_FALSE(MarkerShown(g_mainWindow, 20, 300));
+                EXPECT_FALSE(MarkerShown(g_outputWindow, 20, 300));
+              }});
+}
+
 // A class name already taken makes its registration fail; WinMain then stops at
 // that step with exit code 0 and no message.
 TEST(StartUpTest, AFailedRegistrationEndsWinMainQuietlyWithZero) {

@@ -44,8 +44,8 @@ bool IsChecked(UINT id);
 // True when the main window's menu holds an item with this identifier.
 bool HasMenuItem(UINT id);
 
-// Main window paints so far: each draws the status line into the whole client
-// rectangle, which no other text does.
+// Main window paints recorded so far: each draws the status line into the whole
+// client rectangle, which no other text does.
 int PaintCount();
 // The status text as the latest of those paints drew it ("" before the first).
 std::string LastStatusPainted();

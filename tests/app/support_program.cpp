@@ -103,30 +103,28 @@ bool HasMenuItem(UINT id) {
 
 namespace {
 
-bool IsStatusLine(const pt::GdiRecord& record, const RECT& client) {
+// The status line is drawn into the whole client rectangle, which starts at the
+// origin; the only other text with its flags, a vertex label, has a 16 x 16 box.
+bool IsStatusLine(const pt::GdiRecord& record) {
   return record.op == pt::GdiOp::DrawText && record.format == (DT_EXPANDTABS | DT_WORDBREAK) &&
-         record.rect.left == 0 && record.rect.top == 0 && record.rect.right == client.right &&
-         record.rect.bottom == client.bottom;
+         record.rect.left == 0 && record.rect.top == 0 &&
+         (record.rect.right != 16 || record.rect.bottom != 16);
 }
 
 }  // namespace
 
 int PaintCount() {
-  RECT client{};
-  GetClientRect(g_mainWindow, &client);
   int paints = 0;
   for (const pt::GdiRecord& record : pt::Recorded()) {
-    if (IsStatusLine(record, client)) ++paints;
+    if (IsStatusLine(record)) ++paints;
   }
   return paints;
 }
 
 std::string LastStatusPainted() {
-  RECT client{};
-  GetClientRect(g_mainWindow, &client);
   std::string text;
   for (const pt::GdiRecord& record : pt::Recorded()) {
-    if (IsStatusLine(record, client)) text = record.text;
+    if (IsStatusLine(record)) text = record.text;
   }
   return text;
 }
