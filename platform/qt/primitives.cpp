@@ -20,6 +20,13 @@ const QBrush& BrushOf(const Dc& dc) {
   return brush != nullptr ? brush->brush : none;
 }
 
+// Wider pens are centred on pixel centres so that they spill evenly to both
+// sides of the one-pixel path.
+QPointF Offset(const Dc& dc) {
+  const GdiObject* pen = GdiObjectOf(dc.pen);
+  return pen != nullptr && pen->width > 1 ? QPointF(0.5, 0.5) : QPointF(0, 0);
+}
+
 int Spill(const Dc& dc) {
   const GdiObject* pen = GdiObjectOf(dc.pen);
   return (pen != nullptr ? pen->width : 1) / 2 + 2;
@@ -50,7 +57,7 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
   if (box.width() < 2 || box.height() < 2) return TRUE;
   painter->setPen(platform::core::PenOf(*target));
   painter->setBrush(platform::core::BrushOf(*target));
-  painter->drawEllipse(QRectF(box.x(), box.y(), box.width() - 1, box.height() - 1));
+  painter->drawEllipse(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
   const int spill = platform::core::Spill(*target);
   platform::core::MarkDirty(*target, box.adjusted(-spill, -spill, spill, spill));
   return TRUE;
@@ -77,7 +84,12 @@ BOOL LineTo(HDC dc, int x, int y) {
   QPainter* painter = platform::core::PainterFor(*target);
   if (painter == nullptr) return FALSE;
   painter->setPen(platform::core::PenOf(*target));
-  painter->drawLine(from, to);
+  const QPointF offset = platform::core::Offset(*target);
+  if (offset.isNull()) {
+    painter->drawLine(from, to);
+  } else {
+    painter->drawLine(QPointF(from) + offset, QPointF(to) + offset);
+  }
   const int spill = platform::core::Spill(*target);
   platform::core::MarkDirty(*target,
                             QRect(from, to).normalized().adjusted(-spill, -spill, spill, spill));
@@ -96,11 +108,10 @@ BOOL PolyBezier(HDC dc, const POINT* points, DWORD count) {
                            {points[0].x, points[0].y, points[count - 1].x, points[count - 1].y});
   QPainter* painter = platform::core::PainterFor(*target);
   if (painter == nullptr) return FALSE;
-  QPainterPath path(QPointF(points[0].x, points[0].y));
-  for (DWORD i = 1; i + 2 < count; i += 3) {
-    path.cubicTo(QPointF(points[i].x, points[i].y), QPointF(points[i + 1].x, points[i + 1].y),
-                 QPointF(points[i + 2].x, points[i + 2].y));
-  }
+  const QPointF offset = platform::core::Offset(*target);
+  auto at = [&](DWORD i) { return QPointF(points[i].x, points[i].y) + offset; };
+  QPainterPath path(at(0));
+  for (DWORD i = 1; i + 2 < count; i += 3) path.cubicTo(at(i), at(i + 1), at(i + 2));
   painter->setPen(platform::core::PenOf(*target));
   painter->setBrush(Qt::NoBrush);
   painter->drawPath(path);
