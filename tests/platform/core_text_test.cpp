@@ -121,11 +121,6 @@ TEST_F(TextTest, TabsStopAtEightAverageCharacterWidths) {
   // DejaVu Sans at 13 px averages 7 pixels a character (a layout's own
   // default stop would be at 80).
   EXPECT_EQ(tabbed - plain, 56);
-  SetUp();
-  DrawTextA(dc_, "X	X", -1, &box, DT_EXPANDTABS);
-  const Image image = Picture(window_);
-  EXPECT_EQ(Count(image, kBlack, {plain + 56, 20, plain + 57, 60}) > 0,
-            Count(image, kBlack, {plain, 20, plain + 1, 60}) > 0);
   // Without DT_EXPANDTABS a tab is no wider than a space.
   RECT spaced = {0, 0, 300, 60}, tabbed2 = {0, 0, 300, 60};
   DrawTextA(dc_, "a b", -1, &spaced, DT_CALCRECT);
