@@ -4,7 +4,8 @@ SANITIZE_BUILD ?= build-sanitize
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-release test-sanitize sanitize-build bench clean screenshots
+.PHONY: all deps configure build run test test-release test-sanitize sanitize-build bench clean screenshots \
+  fuzz fuzz-build fuzz-run
 
 all: build
 
@@ -28,8 +29,9 @@ run: build
 # and undefined-behaviour sanitizers (tests labelled no-sanitize run only once).
 test: test-release test-sanitize
 
-test-release: build
+test-release: build fuzz-build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory fuzz-run FUZZ_TIME=$(FUZZ_TEST_TIME)
 
 sanitize-build: deps
 	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -38,6 +40,30 @@ sanitize-build: deps
 
 test-sanitize: sanitize-build
 	@ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE no-sanitize
+
+# The weight parse under libFuzzer (clang, its own build folder), checked against
+# a plain model of the rule: briefly inside make test, longer by make fuzz.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TEST_TIME ?= 25
+FUZZ_TIME ?= 600
+FUZZ_DIR = tests/reliability/fuzz
+
+fuzz-build: deps
+	@cmake -S $(FUZZ_DIR) -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_BUILD)
+
+fuzz: fuzz-build
+	@$(MAKE) --no-print-directory fuzz-run
+
+fuzz-run:
+	@mkdir -p $(FUZZ_BUILD)/corpus
+	@if $(FUZZ_BUILD)/weight_parse_fuzz $(FUZZ_BUILD)/corpus $(FUZZ_DIR)/seeds \
+	    -dict=$(FUZZ_DIR)/weight.dict -max_total_time=$(FUZZ_TIME) \
+	    -artifact_prefix=$(FUZZ_BUILD)/ >$(FUZZ_BUILD)/fuzz.log 2>&1; then \
+	  echo "weight parse fuzz, $(FUZZ_TIME) s: $$(grep -a '^Done' $(FUZZ_BUILD)/fuzz.log)"; \
+	else \
+	  tail -n 40 $(FUZZ_BUILD)/fuzz.log; echo "weight parse fuzz failed: see $(FUZZ_BUILD)/" >&2; exit 1; \
+	fi
 
 # Regenerates docs/screenshots/*.png from scripted sessions on a private Xvfb.
 screenshots: build
