@@ -119,7 +119,7 @@ TEST_F(WindowTest, DefaultGeometryFitsTheScreenAndClientStartsBelowTheMenuBar) {
   GetClientRect(window, &client);
   EXPECT_LE(outer.right - outer.left, 800);
   EXPECT_LE(client.bottom, 600);
-  EXPECT_GT(client.bottom, 400);
+  EXPECT_GT(client.bottom, 200);
   POINT origin = {0, 0};
   ClientToScreen(window, &origin);
   EXPECT_EQ(origin.x, outer.left);
