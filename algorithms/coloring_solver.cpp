@@ -42,7 +42,6 @@ class Search {
   bool Run(Node& node);
 
  private:
-  void SetAside(Node& node, int order[kMaxVertices], int& count) const;
   bool HallFails(const Node& node, int start, const int8_t freeCount[kMaxVertices]) const;
   bool Branch(const Node& node, int u);
   bool Try(const Node& node, int u, int c);
@@ -62,22 +61,6 @@ class Search {
   int8_t* colorOf_;
   const int8_t* hint_;
 };
-
-void Search::SetAside(Node& node, int order[kMaxVertices], int& count) const {
-  bool changed = true;
-  while (changed) {
-    changed = false;
-    for (VertexSet rest = node.open; rest != 0; rest &= rest - 1) {
-      const int u = Lowest(rest);
-      if (u != capped_ &&
-          Count(neighbours_[u] & node.open) + Count(node.blocked[u]) < colorCount_) {
-        node.open &= ~Bit(u);
-        order[count++] = u;
-        changed = true;
-      }
-    }
-  }
-}
 
 // `colored` holds the vertices this node's branch coloured; the set-aside
 // vertices go in reverse order, each seeing fewer constraints than colours.
@@ -117,21 +100,32 @@ bool Search::HallFails(const Node& node, int start,
 bool Search::Run(Node& node) {
   int order[kMaxVertices];
   int asideCount = 0;
-  SetAside(node, order, asideCount);
   int best = -1;
-  int bestFree = kMaxColors + 1;
-  int bestDegree = -1;
   int8_t freeCount[kMaxVertices];
-  for (VertexSet rest = node.open; rest != 0; rest &= rest - 1) {
-    const int u = Lowest(rest);
-    const int free = colorCount_ - Count(node.blocked[u]);
-    if (free == 0) return false;
-    freeCount[u] = static_cast<int8_t>(free);
-    const int degree = Count(neighbours_[u] & node.open);
-    if (free < bestFree || (free == bestFree && degree > bestDegree)) {
-      best = u;
-      bestFree = free;
-      bestDegree = degree;
+  // One pass picks the branch vertex; a vertex set aside changes the degrees
+  // of the others, so the pass is repeated then.
+  for (bool again = true; again;) {
+    again = false;
+    best = -1;
+    int bestFree = kMaxColors + 1;
+    int bestDegree = -1;
+    for (VertexSet rest = node.open; rest != 0; rest &= rest - 1) {
+      const int u = Lowest(rest);
+      const int free = colorCount_ - Count(node.blocked[u]);
+      const int degree = Count(neighbours_[u] & node.open);
+      if (degree < free && u != capped_) {
+        node.open &= ~Bit(u);
+        order[asideCount++] = u;
+        again = true;
+        continue;
+      }
+      if (free == 0) return false;
+      freeCount[u] = static_cast<int8_t>(free);
+      if (free < bestFree || (free == bestFree && degree > bestDegree)) {
+        best = u;
+        bestFree = free;
+        bestDegree = degree;
+      }
     }
   }
   // The capped vertex goes first, its colours in ascending order, so that a
