@@ -30,6 +30,14 @@ struct Node {
   VertexSet open;
   ColorSet used;                    // colours somebody holds
   ColorSet blocked[kMaxVertices];   // per open vertex: colours its neighbours hold
+  int8_t free[kMaxVertices];        // per open vertex: colours not blocked
+  int8_t degree[kMaxVertices];      // per open vertex: open neighbours
+  void Close(const VertexSet* neighbours, int u) {
+    open &= ~Bit(u);
+    for (VertexSet near = neighbours[u] & open; near != 0; near &= near - 1) {
+      --degree[Lowest(near)];
+    }
+  }
 };
 
 class Search {
@@ -101,7 +109,6 @@ bool Search::Run(Node& node) {
   int order[kMaxVertices];
   int asideCount = 0;
   int best = -1;
-  int8_t freeCount[kMaxVertices];
   // One pass picks the branch vertex; a vertex set aside changes the degrees
   // of the others, so the pass is repeated then.
   for (bool again = true; again;) {
@@ -111,16 +118,15 @@ bool Search::Run(Node& node) {
     int bestDegree = -1;
     for (VertexSet rest = node.open; rest != 0; rest &= rest - 1) {
       const int u = Lowest(rest);
-      const int free = colorCount_ - Count(node.blocked[u]);
-      const int degree = Count(neighbours_[u] & node.open);
+      const int free = node.free[u];
+      const int degree = node.degree[u];
       if (degree < free && u != capped_) {
-        node.open &= ~Bit(u);
+        node.Close(neighbours_, u);
         order[asideCount++] = u;
         again = true;
         continue;
       }
       if (free == 0) return false;
-      freeCount[u] = static_cast<int8_t>(free);
       if (free < bestFree || (free == bestFree && degree > bestDegree)) {
         best = u;
         bestFree = free;
@@ -131,7 +137,7 @@ bool Search::Run(Node& node) {
   // The capped vertex goes first, its colours in ascending order, so that a
   // success gives it the smallest colour any colouring allows.
   if (capped_ >= 0 && (node.open & Bit(capped_)) != 0) best = capped_;
-  if (best >= 0 && (HallFails(node, best, freeCount) || !Branch(node, best))) return false;
+  if (best >= 0 && (HallFails(node, best, node.free) || !Branch(node, best))) return false;
   ColorSetAside(node, node.open, order, asideCount);
   return true;
 }
@@ -162,10 +168,14 @@ bool Search::Branch(const Node& node, int u) {
 
 bool Search::Try(const Node& node, int u, int c) {
   Node next = node;
-  next.open &= ~Bit(u);
+  next.Close(neighbours_, u);
   next.used |= ColorSet{1} << c;
   for (VertexSet near = neighbours_[u] & next.open; near != 0; near &= near - 1) {
-    next.blocked[Lowest(near)] |= ColorSet{1} << c;
+    const int w = Lowest(near);
+    if ((next.blocked[w] & (ColorSet{1} << c)) == 0) {
+      next.blocked[w] |= ColorSet{1} << c;
+      --next.free[w];
+    }
   }
   colorOf_[u] = static_cast<int8_t>(c);
   return Run(next);
@@ -191,6 +201,11 @@ bool CanColor(const VertexSet neighbours[kMaxVertices], const Palette& palette, 
       const int u = Lowest(rest);
       if ((neighbours[u] & palette.members[c]) != 0) node.blocked[u] |= ColorSet{1} << c;
     }
+  }
+  for (VertexSet rest = open; rest != 0; rest &= rest - 1) {
+    const int u = Lowest(rest);
+    node.free[u] = static_cast<int8_t>(k - Count(node.blocked[u]));
+    node.degree[u] = static_cast<int8_t>(Count(neighbours[u] & open));
   }
   Search search(neighbours, palette, colorOf, hint);
   return search.Run(node);
