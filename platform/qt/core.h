@@ -129,7 +129,6 @@ const QFont& DefaultFont();
 
 QIcon IconOf(HICON icon);
 QCursor CursorOf(HCURSOR cursor);
-void ResetModules();
 
 // ---- Windows ------------------------------------------------------------------------
 

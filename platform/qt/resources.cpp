@@ -83,8 +83,6 @@ QCursor CursorOf(HCURSOR cursor) {
   return QCursor(Qt::ArrowCursor);
 }
 
-void ResetModules() {}
-
 }  // namespace platform::core
 
 namespace platform {

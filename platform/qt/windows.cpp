@@ -38,6 +38,11 @@ HWND Register(std::unique_ptr<Window> window) {
   return handle;
 }
 
+int& Cascade() {
+  static int cascade = 0;
+  return cascade;
+}
+
 // CW_USEDEFAULT: a client area of about 800 × 600 that fits the screen, at
 // cascaded positions.
 QRect OuterGeometry(int x, int y, int width, int height, int menuHeight) {
@@ -48,9 +53,8 @@ QRect OuterGeometry(int x, int y, int width, int height, int menuHeight) {
     height = qMin(600 + menuHeight, work.height());
   }
   if (x == CW_USEDEFAULT) {
-    static int cascade = 0;
     const QPoint step(26, 26);
-    QPoint at = work.topLeft() + step * (cascade++ % 8);
+    QPoint at = work.topLeft() + step * (Cascade()++ % 8);
     at.setX(qMax(work.left(), qMin(at.x(), work.right() + 1 - width)));
     at.setY(qMax(work.top(), qMin(at.y(), work.bottom() + 1 - height)));
     x = at.x();
@@ -133,6 +137,7 @@ void DestroyAllWindows() {
     if (window != nullptr && !window->adopted) DestroyWindow(handle);
   }
   Windows().clear();
+  Cascade() = 0;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
