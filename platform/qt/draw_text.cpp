@@ -34,9 +34,11 @@ size_t qHash(const LayoutKey& key, size_t seed = 0) {
   return ::qHash(key.text, seed) ^ (key.format * 31u) ^ (static_cast<size_t>(key.width) << 7);
 }
 
+// Kept for the whole process and never destroyed: font objects must not
+// outlive the application object's teardown in static destructors.
 const QFontMetrics& Metrics() {
-  static const QFontMetrics metrics(DefaultFont());
-  return metrics;
+  static const QFontMetrics* metrics = new QFontMetrics(DefaultFont());
+  return *metrics;
 }
 
 // "&x" marks a mnemonic and "&&" stands for "&", unless DT_NOPREFIX.
@@ -89,7 +91,7 @@ std::unique_ptr<Laid> Build(const QString& text, UINT format, int width) {
 }
 
 const Laid& LayoutFor(const QString& text, UINT format, int width) {
-  static QHash<LayoutKey, std::shared_ptr<Laid>> cache;
+  static auto& cache = *new QHash<LayoutKey, std::shared_ptr<Laid>>;
   const UINT shaping = format & (DT_CENTER | DT_RIGHT | DT_WORDBREAK | DT_SINGLELINE |
                                  DT_EXPANDTABS | DT_NOPREFIX);
   const bool widthMatters = shaping & (DT_CENTER | DT_RIGHT | DT_WORDBREAK);

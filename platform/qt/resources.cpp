@@ -22,8 +22,10 @@ std::map<const ModuleResources*, HINSTANCE>& Modules() {
   return modules;
 }
 
+// Never destroyed: pixmaps must not outlive the application object in static
+// destructors.
 std::unordered_map<uintptr_t, IconEntry>& Icons() {
-  static std::unordered_map<uintptr_t, IconEntry> icons;
+  static auto& icons = *new std::unordered_map<uintptr_t, IconEntry>;
   return icons;
 }
 

@@ -32,15 +32,16 @@ namespace platform::core {
 
 // Named with a pixel size and without antialiasing, so neither fontconfig's
 // substitutions nor a desktop's smoothing settings can change a pixel.
+// Never destroyed, like the layouts made with it (see draw_text.cpp).
 const QFont& DefaultFont() {
-  static const QFont font = [] {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(13);
-    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
-    f.setHintingPreference(QFont::PreferFullHinting);
+  static const QFont* font = [] {
+    auto* f = new QFont(QStringLiteral("DejaVu Sans"));
+    f->setPixelSize(13);
+    f->setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+    f->setHintingPreference(QFont::PreferFullHinting);
     return f;
   }();
-  return font;
+  return *font;
 }
 
 }  // namespace platform::core
