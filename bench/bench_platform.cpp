@@ -2,7 +2,8 @@
 // ellipses, 650 cubic curves of widths 2–4, 27 text boxes) drawn through the
 // layer into a window's surface, and the same primitives drawn with QPainter
 // straight into a QImage. LayerVsDirect times both in one run and reports their
-// ratio (target: layer ≤ 1.3 × direct).
+// ratio (target: layer ≤ 1.3 × direct). PostGetDispatch is the cost of one
+// message through the queue.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -189,6 +190,18 @@ void BM_LayerVsDirect(benchmark::State& state) {
   state.counters["ratio"] = layerMs / directMs;
 }
 BENCHMARK(BM_LayerVsDirect)->Unit(benchmark::kMillisecond);
+
+// One message through the queue: post, get, dispatch to the procedure.
+void BM_PostGetDispatch(benchmark::State& state) {
+  HWND window = LayerWindow();
+  MSG msg;
+  for (auto _ : state) {
+    PostMessageA(window, WM_USER, 0, 0);
+    GetMessageA(&msg, nullptr, 0, 0);
+    DispatchMessageA(&msg);
+  }
+}
+BENCHMARK(BM_PostGetDispatch);
 
 }  // namespace
 

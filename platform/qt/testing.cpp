@@ -36,14 +36,15 @@ Image ClientImage(HWND window) {
 
 void ProcessEvents() {
   if (qApp == nullptr) return;
-  // Bounded, so a procedure that never validates cannot hang a test.
-  for (int round = 0; round < 10000; ++round) {
+  // Bounded, so a procedure that never validates its paint cannot hang a test.
+  int budget = 100000;
+  for (int round = 0; round < 1000 && budget > 0; ++round) {
     core::FlushAllSurfaces();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     MSG msg;
     bool dispatched = false;
-    while (core::TakeMessage(&msg, nullptr, 0, 0, false)) {
+    while (budget-- > 0 && core::TakeMessage(&msg, nullptr, 0, 0, false)) {
       DispatchMessageA(&msg);
       dispatched = true;
     }

@@ -193,5 +193,13 @@ TEST_F(QueueTest, UnhandledPaintIsValidatedByTheDefaultProcedure) {
   EXPECT_EQ(MessagesOf(WM_PAINT).size(), 1u);
 }
 
+TEST_F(QueueTest, APaintThatIsNeverValidatedCannotHangTheTestLoop) {
+  HWND window = MakeWindow();
+  Hook() = [](HWND, UINT message, WPARAM, LPARAM) { return message == WM_PAINT; };
+  InvalidateRect(window, nullptr, TRUE);
+  platform::testing::ProcessEvents();  // returns, though WM_PAINT keeps coming back
+  EXPECT_GT(MessagesOf(WM_PAINT).size(), 1u);
+}
+
 }  // namespace
 }  // namespace core_test
