@@ -107,6 +107,24 @@ void LowestColorOf(const VertexSet* neighbours, Palette& palette, int u, VertexS
   }
 }
 
+// Renames the colours that no vertex of the palette holds, in the order in
+// which the vertices of `open` first use them, to the lowest such names: the
+// colouring stays proper and comes closer to the first one.
+void RenameFreeColors(const Palette& palette, VertexSet open, int8_t colorOf[kMaxVertices]) {
+  int8_t renamed[coloring::kMaxColors];
+  for (int8_t& name : renamed) name = -1;
+  int next = 0;
+  for (VertexSet rest = open; rest != 0; rest &= rest - 1) {
+    int8_t& color = colorOf[search::Lowest(rest)];
+    if (palette.members[color] != 0) continue;
+    if (renamed[color] < 0) {
+      while (palette.members[next] != 0) ++next;
+      renamed[color] = static_cast<int8_t>(next++);
+    }
+    color = renamed[color];
+  }
+}
+
 // Gives each vertex of first .. last - 1 in turn the smallest colour that still
 // lets the rest be coloured; `colorOf` holds a full colouring to start from and
 // is rewritten whenever a smaller colour turns out to be possible.
@@ -115,6 +133,7 @@ void FirstColoring(const VertexSet* neighbours, Palette& palette, int first, int
   LowerColors(neighbours, palette, Range(first, last), colorOf);
   for (int u = first; u < last; ++u) {
     const VertexSet rest = Range(u + 1, last);
+    RenameFreeColors(palette, rest | Bit(u), colorOf);
     LowestColorOf(neighbours, palette, u, rest, colorOf);
     palette.members[colorOf[u]] |= Bit(u);
     LowerColors(neighbours, palette, rest, colorOf);

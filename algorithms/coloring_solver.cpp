@@ -1,15 +1,16 @@
 // The branch and bound behind CanColor. Each node keeps, for every open
-// vertex, the set of colours its coloured neighbours already hold. It first
-// sets aside the open vertices that will always find a free colour (fewer open
-// neighbours plus blocked colours than colours) and colours them last, then
-// branches on the open vertex with the fewest free colours, most open
-// neighbours first among equals, trying first the colour a hint gives it (a
-// colouring found before for a nearby question). Colours that nobody holds yet
-// are interchangeable, so only the first of them is tried. A node is cut when
-// a clique of open vertices has fewer free colours among them than members;
-// at the root, a clique larger than the colour count settles it at once. A
-// capped vertex is never set aside and is branched on first. Recursion depth is at most the number of open vertices;
-// all state lives in fixed arrays.
+// vertex, the colours its coloured neighbours already hold, how many are left
+// and how many open neighbours it has. It sets aside the open vertices that
+// will always find a free colour (fewer open neighbours than free colours)
+// and colours them last, then branches on the open vertex with the fewest
+// free colours, most open neighbours first among equals, trying first the
+// colour a hint gives it (a colouring found for a nearby question). Colours
+// that nobody holds yet are interchangeable, so only the first of them is
+// tried. A node is cut when a clique of open vertices has fewer free colours
+// among them than members; at the root, a clique larger than the colour
+// count settles the question at once. A capped vertex is never set aside and
+// is branched on first. Recursion depth is at most the number of open
+// vertices; all state lives in fixed arrays.
 #include "algorithms/coloring_solver.h"
 
 #include <algorithm>
