@@ -1,6 +1,15 @@
 // The window core's own records: windows with their backing surfaces, device
 // contexts, GDI objects and the message queue. Only the core's files include
 // this; the interactive part sees internal.h.
+//
+// [X] top-level windows from classes, adopted widgets, one FIFO queue with
+//     paints made up on demand, mouse input without capture, WM_CLOSE from the
+//     window manager and from Alt+F4
+// [X] backing images at the device-pixel ratio, GetDC/BeginPaint, pens,
+//     brushes, ellipses, lines, Bézier curves, DrawTextA, memory DCs, BitBlt
+// [ ] child windows (WS_CHILD), keyboard messages for our own windows,
+//     bitmaps (a memory DC keeps its one-pixel default), raster operations
+//     other than SRCCOPY, the underline of an '&' mnemonic in DrawTextA
 #pragma once
 
 #include <QBrush>
