@@ -19,15 +19,19 @@ using search::Range;
 using search::VertexSet;
 
 // The first index m >= first such that first .. m cannot be coloured around
-// the palette, given that first .. last - 1 cannot. The backtracking reaches
-// exactly first .. m: a vertex is tried only when all before it could be.
-int FirstStuckVertex(const VertexSet* neighbours, const Palette& palette, int first, int last) {
+// the palette, or last when first .. last - 1 can, in which case colorOf holds
+// such a colouring. The backtracking reaches exactly first .. m: a vertex is
+// tried only when all before it could be. Short prefixes are asked first, so
+// that a failure is shown where it is plainest.
+int FirstStuckVertex(const VertexSet* neighbours, const Palette& palette, int first, int last,
+                     int8_t colorOf[kMaxVertices]) {
   int8_t scratch[kMaxVertices];
   int low = first;
-  int high = last - 1;
+  int high = last;
   while (low < high) {
     const int middle = low + (high - low) / 2;
     if (CanColor(neighbours, palette, Range(first, middle + 1), scratch)) {
+      if (middle == last - 1) std::copy(scratch, scratch + kMaxVertices, colorOf);
       low = middle + 1;
     } else {
       high = middle;
@@ -171,8 +175,8 @@ bool Graph::ColorFrom(int v, int k) {
     if (color >= 0 && color < palette.colorCount) palette.members[color] |= Bit(i);
   }
   int8_t colorOf[kMaxVertices];
-  if (!CanColor(neighbours, palette, Range(v, n), colorOf)) {
-    const int stuck = FirstStuckVertex(neighbours, palette, v, n);
+  const int stuck = FirstStuckVertex(neighbours, palette, v, n, colorOf);
+  if (stuck < n) {
     for (int u = v; u <= stuck; ++u) vertices[u]->state = k - 1;
     return false;
   }
