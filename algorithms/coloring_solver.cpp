@@ -9,11 +9,13 @@
 // tried. A node is cut when a clique of open vertices has fewer free colours
 // among them than members; at the root, a clique larger than the colour
 // count settles the question at once. A capped vertex is never set aside and
-// is branched on first. Recursion depth is at most the number of open
-// vertices; all state lives in fixed arrays.
+// is branched on first. A search that runs past its node budget starts again
+// with ties broken another way and twice the budget. Recursion depth is at
+// most the number of open vertices; all state lives in fixed arrays.
 #include "algorithms/coloring_solver.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "algorithms/clique_solver.h"
 
@@ -26,6 +28,9 @@ using search::Lowest;
 using search::VertexSet;
 
 using ColorSet = uint32_t;
+
+constexpr long kFirstBudget = 64000;
+constexpr uint32_t kLimitedOrders = 10;
 
 struct Node {
   VertexSet open;
@@ -43,12 +48,15 @@ struct Node {
 
 class Search {
  public:
-  Search(const VertexSet* neighbours, const Palette& palette, int8_t* colorOf, const int8_t* hint)
+  Search(const VertexSet* neighbours, const Palette& palette, int8_t* colorOf, const int8_t* hint,
+         uint32_t order, long budget)
       : neighbours_(neighbours), all_((1u << palette.colorCount) - 1),
         colorCount_(palette.colorCount), capped_(palette.cappedVertex), cap_(palette.cap),
-        colorOf_(colorOf), hint_(hint) {}
+        colorOf_(colorOf), hint_(hint), order_(order), budget_(budget) {}
 
   bool Run(Node& node);
+  // True when the search gave up at its budget; its answer means nothing then.
+  bool GaveUp() const { return budget_ < 0; }
 
  private:
   bool HallFails(const Node& node, int start, const int8_t freeCount[kMaxVertices]) const;
@@ -69,7 +77,17 @@ class Search {
   int cap_;
   int8_t* colorOf_;
   const int8_t* hint_;
+  uint32_t order_;  // how ties between equally good branch vertices are broken
+  long budget_;     // nodes left
 };
+
+// Ranks vertices that are equally good to branch on: by index one way or the
+// other, or scrambled by the order number.
+uint32_t TieRank(uint32_t order, int u) {
+  if (order == 0) return kMaxVertices - u;
+  if (order == 1) return static_cast<uint32_t>(u);
+  return (static_cast<uint32_t>(u) + 1) * 2654435761u ^ order * 40503u;
+}
 
 // `colored` holds the vertices this node's branch coloured; the set-aside
 // vertices go in reverse order, each seeing fewer constraints than colours.
@@ -107,6 +125,7 @@ bool Search::HallFails(const Node& node, int start,
 }
 
 bool Search::Run(Node& node) {
+  if (--budget_ < 0) return false;
   int order[kMaxVertices];
   int asideCount = 0;
   int best = -1;
@@ -117,6 +136,7 @@ bool Search::Run(Node& node) {
     best = -1;
     int bestFree = kMaxColors + 1;
     int bestDegree = -1;
+    uint32_t bestRank = 0;
     for (VertexSet rest = node.open; rest != 0; rest &= rest - 1) {
       const int u = Lowest(rest);
       const int free = node.free[u];
@@ -128,11 +148,13 @@ bool Search::Run(Node& node) {
         continue;
       }
       if (free == 0) return false;
-      if (free < bestFree || (free == bestFree && degree > bestDegree)) {
-        best = u;
-        bestFree = free;
-        bestDegree = degree;
-      }
+      if (free > bestFree || (free == bestFree && degree < bestDegree)) continue;
+      const uint32_t rank = TieRank(order_, u);
+      if (free == bestFree && degree == bestDegree && rank < bestRank) continue;
+      best = u;
+      bestFree = free;
+      bestDegree = degree;
+      bestRank = rank;
     }
   }
   // The capped vertex goes first, its colours in ascending order, so that a
@@ -160,7 +182,7 @@ bool Search::Branch(const Node& node, int u) {
     if (Try(node, u, c)) return true;
     free &= ~(ColorSet{1} << c);
   }
-  for (; free != 0; free &= free - 1) {
+  for (; free != 0 && !GaveUp(); free &= free - 1) {
     const int c = std::countr_zero(free);
     if (firstOfItsKind(c) && Try(node, u, c)) return true;
   }
@@ -208,8 +230,16 @@ bool CanColor(const VertexSet neighbours[kMaxVertices], const Palette& palette, 
     node.free[u] = static_cast<int8_t>(k - Count(node.blocked[u]));
     node.degree[u] = static_cast<int8_t>(Count(neighbours[u] & open));
   }
-  Search search(neighbours, palette, colorOf, hint);
-  return search.Run(node);
+  // Searches differ wildly in size with the order of branching; rather than
+  // stay with one order that happens to be bad, try the next with twice the
+  // budget, and from some point on without any.
+  for (uint32_t order = 0;; ++order) {
+    const long budget = order < kLimitedOrders ? kFirstBudget << order : LONG_MAX;
+    Node start = node;
+    Search search(neighbours, palette, colorOf, hint, order, budget);
+    const bool colored = search.Run(start);
+    if (!search.GaveUp()) return colored;
+  }
 }
 
 }  // namespace coloring
