@@ -68,6 +68,69 @@ TEST(ColoringTest, CompleteGraphsFailAllElevenAttemptsUpToVertexEleven) {
   EXPECT_EQ(Attempts(*eleven).back(), (States_{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
+// Dense 26-vertex graphs found by searching for the most work: the first
+// needs the restarts with other branching orders, the second is hard for all
+// of them. Far beyond the plain search, so the results are checked for what
+// must hold: a proper colouring, the same one again when the search starts
+// part way with the colours before kept, and a failure prefix that is exactly
+// the first one that cannot be coloured.
+const uint32_t kHardRows[][kMaxVertices] = {
+    {0x2eef5c6, 0x36fdb0d, 0x226ed73, 0x17a37e2, 0x1f27de4, 0x1732fdc, 0x07fe63d,
+     0x2f5d339, 0x3322cbf, 0x37cccea, 0x2b57b7d, 0x3b5f736, 0x0124c9b, 0x0f70d7d,
+     0x3fd9ed7, 0x35e4ac7, 0x0986ce2, 0x158b17f, 0x268eec7, 0x357c24b, 0x1cbfff8,
+     0x2046fff, 0x11ee2fb, 0x1116c91, 0x2dacb3a, 0x12ccf87},
+    {0x17e3c8c, 0x3378085, 0x1da39a9, 0x0ac4097, 0x1d8426d, 0x3cbf55d, 0x25bf2a6,
+     0x37e3a45, 0x2f1fcce, 0x0ff99f4, 0x3d5f971, 0x35c333d, 0x2f8afed, 0x0e6d2a5,
+     0x2ef8e68, 0x3e77743, 0x29ee74a, 0x1ecebcf, 0x25bfb47, 0x33678fd, 0x28b1fdb,
+     0x35aa0bd, 0x0bffdc7, 0x15bff3c, 0x06dc9df, 0x0d5c72a},
+};
+
+std::unique_ptr<Graph> FromRows(const uint32_t rows[kMaxVertices]) {
+  auto graph = MakeGraph(kMaxVertices);
+  for (int i = 0; i < kMaxVertices; ++i)
+    for (int j = i + 1; j < kMaxVertices; ++j)
+      if (((rows[i] >> j) & 1) != 0) graph->AddEdge(i, j, 1);
+  return graph;
+}
+
+TEST(ColoringTest, HardGraphsAgreeWithThemselvesFromAnyStart) {
+  for (const auto& rows : kHardRows) {
+    auto graph = FromRows(rows);
+    const std::vector<States_> attempts = Attempts(*graph);
+    const int k = static_cast<int>(attempts.size());
+    ASSERT_LE(k, 11);
+    const States_& colors = attempts.back();
+    for (int i = 0; i < kMaxVertices; ++i) {
+      ASSERT_TRUE(colors[i] >= 0 && colors[i] < k);
+      for (int j = i + 1; j < kMaxVertices; ++j) {
+        if (graph->EdgeAt(i, j) != nullptr) {
+          ASSERT_NE(colors[i], colors[j]) << i << "-" << j;
+        }
+      }
+    }
+    for (int v : {1, 6, 13, 25}) {
+      search_test::SetStates(*graph, colors);
+      for (int i = v; i < kMaxVertices; ++i) graph->vertices[i]->state = -1;
+      EXPECT_TRUE(graph->ColorFrom(v, k));
+      EXPECT_EQ(States(*graph), colors) << "from " << v;
+    }
+    // The failed attempt before: k - 2 up to some m, then -1; 0 .. m - 1 can
+    // take k - 1 colours and 0 .. m cannot.
+    const States_& failed = attempts[k - 2];
+    int m = 0;
+    while (m + 1 < kMaxVertices && failed[m + 1] == k - 2) ++m;
+    for (int i = m + 1; i < kMaxVertices; ++i) EXPECT_EQ(failed[i], -1);
+    for (int size : {m, m + 1}) {
+      auto prefix = MakeGraph(size);
+      for (int i = 0; i < size; ++i)
+        for (int j = i + 1; j < size; ++j)
+          if (graph->EdgeAt(i, j) != nullptr) prefix->AddEdge(i, j, 1);
+      prefix->ResetColors();
+      EXPECT_EQ(prefix->ColorFrom(0, k - 1), size == m) << "prefix of " << size;
+    }
+  }
+}
+
 TEST(ColoringTest, StartingPartWayKeepsTheColoursBefore) {
   // A path 0-1-2-3 with vertex 0 already at 1: the rest alternates from it.
   auto path = MakeGraph(4, kUndirected, {{0, 1}, {1, 2}, {2, 3}});

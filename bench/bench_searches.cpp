@@ -1,0 +1,288 @@
+// The colouring and clique commands' searches (every attempt, without drawing)
+// on the hardest 26-vertex graphs found, each beside the plain backtracking the
+// results are defined by, where that finishes within a bounded number of
+// calls. Counters: plain_ms is the plain search's time for the same sequence
+// (0 when it gave up), ratio the plain time over ours. The target is every
+// case well inside one 60 Hz frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "graph/graph.h"
+
+namespace {
+
+std::unique_ptr<Graph> Empty(int n, GraphType type = 256) {
+  auto graph = std::make_unique<Graph>(type, "bench");
+  for (int i = 0; i < n; ++i) graph->AddVertex(new Vertex(ScreenPoint::FromXY(i, i), 0));
+  return graph;
+}
+
+std::unique_ptr<Graph> Random(double p, uint32_t seed, bool directed) {
+  std::mt19937 random(seed);
+  std::bernoulli_distribution edge(p);
+  auto graph = Empty(26, directed ? 257 : 256);
+  for (int i = 0; i < 26; ++i) {
+    for (int j = 0; j < 26; ++j) {
+      if ((directed ? i != j : i < j) && edge(random)) graph->AddEdge(i, j, 1);
+    }
+  }
+  return graph;
+}
+
+std::unique_ptr<Graph> IsolatedThenComplete(int isolated) {
+  auto graph = Empty(26);
+  for (int i = isolated; i < 26; ++i)
+    for (int j = i + 1; j < 26; ++j) graph->AddEdge(i, j, 1);
+  return graph;
+}
+
+// The Mycielski construction repeated from one edge: triangle-free graphs
+// whose chromatic number grows by one each step (2, 5, 11, 23 vertices).
+std::unique_ptr<Graph> Mycielski(int steps, int offset) {
+  std::vector<std::pair<int, int>> edges = {{0, 1}};
+  int n = 2;
+  for (int s = 0; s < steps; ++s) {
+    std::vector<std::pair<int, int>> next = edges;
+    for (auto [u, v] : edges) {
+      next.push_back({u, n + v});
+      next.push_back({v, n + u});
+    }
+    for (int i = 0; i < n; ++i) next.push_back({n + i, 2 * n});
+    edges = next;
+    n = 2 * n + 1;
+  }
+  auto graph = Empty(26);
+  for (auto [u, v] : edges) graph->AddEdge(u + offset, v + offset, 1);
+  return graph;
+}
+
+// Pairs of a seven-element set, joined when disjoint: 21 vertices, needing 5
+// colours with no clique above 3.
+std::unique_ptr<Graph> KneserSevenTwo(int offset) {
+  std::vector<unsigned> pairs;
+  for (int a = 0; a < 7; ++a)
+    for (int b = a + 1; b < 7; ++b) pairs.push_back((1u << a) | (1u << b));
+  auto graph = Empty(26);
+  for (size_t i = 0; i < pairs.size(); ++i)
+    for (size_t j = i + 1; j < pairs.size(); ++j)
+      if ((pairs[i] & pairs[j]) == 0) graph->AddEdge(int(i) + offset, int(j) + offset, 1);
+  return graph;
+}
+
+// Queens on a 5 x 5 board that attack each other: 25 vertices, 5 colours.
+std::unique_ptr<Graph> Queens(int offset) {
+  auto graph = Empty(26);
+  for (int a = 0; a < 25; ++a)
+    for (int b = a + 1; b < 25; ++b) {
+      const int dr = a / 5 - b / 5, dc = a % 5 - b % 5;
+      if (dr == 0 || dc == 0 || dr == dc || dr == -dc) graph->AddEdge(a + offset, b + offset, 1);
+    }
+  return graph;
+}
+
+// Graphs found by hill climbing from random ones towards the most search
+// work, given as the cells of each row (bit j of row i: an edge from i to j).
+struct ClimbedGraph {
+  const char* name;
+  bool directed;
+  uint32_t rows[26];
+};
+
+const ClimbedGraph kClimbed[] = {
+    {"climbed coloring 1", false,
+     {0x17e3c8c, 0x3378085, 0x1da39a9, 0x0ac4097, 0x1d8426d, 0x3cbf55d, 0x25bf2a6,
+      0x37e3a45, 0x2f1fcce, 0x0ff99f4, 0x3d5f971, 0x35c333d, 0x2f8afed, 0x0e6d2a5,
+      0x2ef8e68, 0x3e77743, 0x29ee74a, 0x1ecebcf, 0x25bfb47, 0x33678fd, 0x28b1fdb,
+      0x35aa0bd, 0x0bffdc7, 0x15bff3c, 0x06dc9df, 0x0d5c72a}},
+    {"climbed coloring 2", false,
+     {0x355308e, 0x066f2dd, 0x356bb0b, 0x0400c97, 0x06ff92a, 0x33b5d90, 0x29eff82,
+      0x3bdd26b, 0x31b7c74, 0x3fce8c6, 0x29ed968, 0x0b7877c, 0x3db05f7, 0x12e4357,
+      0x0eea7f2, 0x2a64ed6, 0x33a19b1, 0x0edfd76, 0x0eaeed7, 0x3b777f0, 0x3c91fe5,
+      0x18feab2, 0x016521f, 0x03edec0, 0x23933a5, 0x11997e5}},
+    {"climbed coloring 3", false,
+     {0x08dec92, 0x11bfead, 0x3e2b9fa, 0x2e21d76, 0x0255d6d, 0x1e6445e, 0x3e7753c,
+      0x1daeb07, 0x2ec36dc, 0x198e582, 0x2bd537b, 0x019a09f, 0x366455e, 0x3ffcbc7,
+      0x11f36f3, 0x00d2a87, 0x3a6ec53, 0x37170ee, 0x3a1f571, 0x2b0ef83, 0x10a6e82,
+      0x2cf357c, 0x3a231ec, 0x26d27ed, 0x05772e6, 0x0ef354c}},
+    {"climbed coloring 4", false,
+     {0x017dfc2, 0x3b7da79, 0x3f931b8, 0x3ed70f6, 0x324446e, 0x329421e, 0x3dae41b,
+      0x369730d, 0x35fb685, 0x037dde3, 0x17d3351, 0x0fae203, 0x035258f, 0x0fd1dcc,
+      0x0ee9afb, 0x0da4b43, 0x03437be, 0x0d8cbe7, 0x32a771b, 0x0e6edec, 0x1c3bf47,
+      0x3cf7ebe, 0x0baedcd, 0x07aa84e, 0x03405fe, 0x02481fe}},
+    {"climbed coloring 5", false,
+     {0x1fd8e6e, 0x01d2df1, 0x07ea279, 0x3fadb55, 0x03abbce, 0x3f56dc7, 0x115e1bf,
+      0x3372d72, 0x3977efa, 0x37e8d1d, 0x0ef6ba3, 0x06b17bb, 0x39c4918, 0x01f85f6,
+      0x1b81578, 0x17e225d, 0x06e2de3, 0x169af9c, 0x051b7e7, 0x363fe5f, 0x384f3ff,
+      0x04bcebd, 0x12f8e2d, 0x3105529, 0x2dad3e9, 0x19813a8}},
+    {"climbed coloring 6", false,
+     {0x2eef5c6, 0x36fdb0d, 0x226ed73, 0x17a37e2, 0x1f27de4, 0x1732fdc, 0x07fe63d,
+      0x2f5d339, 0x3322cbf, 0x37cccea, 0x2b57b7d, 0x3b5f736, 0x0124c9b, 0x0f70d7d,
+      0x3fd9ed7, 0x35e4ac7, 0x0986ce2, 0x158b17f, 0x268eec7, 0x357c24b, 0x1cbfff8,
+      0x2046fff, 0x11ee2fb, 0x1116c91, 0x2dacb3a, 0x12ccf87}},
+    {"climbed directed coloring 1", true,
+     {0x1dcd844, 0x02891b0, 0x12919f2, 0x0a28320, 0x15155cc, 0x2d00097, 0x1b41d3d,
+      0x01ae22c, 0x03de8c6, 0x23441d8, 0x0883b41, 0x297d160, 0x08063c5, 0x0af571a,
+      0x0720f81, 0x1982592, 0x0c2b9a7, 0x3ed602d, 0x0a0f741, 0x2a7a902, 0x0404778,
+      0x2dd63b6, 0x20322a8, 0x12c0528, 0x0549c79, 0x1366eb1}},
+    {"climbed directed coloring 2", true,
+     {0x0d6d774, 0x02a8409, 0x0ca3d6a, 0x2815231, 0x0218767, 0x140204e, 0x179f414,
+      0x08d4b71, 0x16a888c, 0x0d3447a, 0x20b113e, 0x2a8e0c1, 0x3d0c848, 0x2031194,
+      0x048b2a0, 0x0ad5096, 0x220a54d, 0x1a0a5bd, 0x2bada41, 0x2079cb4, 0x383f9c9,
+      0x302b4a5, 0x2a81f1b, 0x014f3c5, 0x03dbcf7, 0x0cc46e9}},
+};
+
+std::unique_ptr<Graph> Climbed(const ClimbedGraph& climbed) {
+  auto graph = Empty(26, climbed.directed ? 257 : 256);
+  for (int i = 0; i < 26; ++i)
+    for (int j = climbed.directed ? 0 : i + 1; j < 26; ++j)
+      if (i != j && ((climbed.rows[i] >> j) & 1) != 0) graph->AddEdge(i, j, 1);
+  return graph;
+}
+
+// The commands' sequences, run by the plain search or by ours.
+struct Plain {
+  Graph& graph;
+  long budget;
+  bool ColorFits(int v) {
+    for (int i = 0; i < v; ++i)
+      if (graph.vertices[i]->state == graph.vertices[v]->state &&
+          (graph.EdgeAt(v, i) != nullptr || graph.EdgeAt(i, v) != nullptr))
+        return false;
+    return true;
+  }
+  bool ColorFrom(int v, int k) {
+    if (--budget < 0) return false;
+    for (int c = 0; c < k; ++c) {
+      graph.vertices[v]->state = c;
+      if (ColorFits(v) && (v + 1 == graph.VertexCount() || ColorFrom(v + 1, k))) return true;
+    }
+    return false;
+  }
+  bool CliqueFits(int a) {
+    if (graph.vertices[a]->state != 2) return true;
+    for (int i = 0; i < a; ++i)
+      if (graph.vertices[i]->state == 2 && graph.EdgeAt(i, a) == nullptr) return false;
+    return true;
+  }
+  bool CliqueFrom(int a, int count, int size) {
+    if (--budget < 0 || a >= graph.VertexCount()) return false;
+    graph.vertices[a]->state = 0;
+    if (CliqueFrom(a + 1, count, size)) return true;
+    graph.vertices[a]->state = 2;
+    if (CliqueFits(a) && (count + 1 == size || CliqueFrom(a + 1, count + 1, size))) return true;
+    graph.vertices[a]->state = 0;
+    return false;
+  }
+};
+
+template <typename Search>
+int ColoringSequence(Graph& graph, Search& search) {
+  for (int k = 1; k <= 11; ++k) {
+    graph.ResetColors();
+    if (search.ColorFrom(0, k)) return k;
+  }
+  return 12;
+}
+
+template <typename Search>
+int CliqueSequence(Graph& graph, Search& search) {
+  for (int size = graph.VertexCount(); size != 0; --size) {
+    graph.ResetClique();
+    if (search.CliqueFrom(0, 0, size)) return size;
+  }
+  return 0;
+}
+
+constexpr long kPlainBudget = 40'000'000;
+
+// Milliseconds of one plain run, or 0 when it gave up.
+template <typename Sequence>
+double PlainMilliseconds(Graph& graph, Sequence sequence) {
+  Plain plain{graph, kPlainBudget};
+  const auto start = std::chrono::steady_clock::now();
+  sequence(graph, plain);
+  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+  return plain.budget < 0 ? 0.0 : elapsed.count();
+}
+
+struct Case {
+  std::string name;
+  std::function<std::unique_ptr<Graph>()> make;
+};
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases = {
+      {"complete26", [] { return IsolatedThenComplete(0); }},
+      {"isolated14+complete12", [] { return IsolatedThenComplete(14); }},
+      {"isolated10+complete16", [] { return IsolatedThenComplete(10); }},
+      {"mycielski23+3", [] { return Mycielski(3, 0); }},
+      {"3+mycielski23", [] { return Mycielski(3, 3); }},
+      {"kneser7_2+5", [] { return KneserSevenTwo(0); }},
+      {"5+kneser7_2", [] { return KneserSevenTwo(5); }},
+      {"queens5x5+1", [] { return Queens(0); }},
+      {"1+queens5x5", [] { return Queens(1); }},
+  };
+  for (const ClimbedGraph& climbed : kClimbed) {
+    cases.push_back({climbed.name, [&climbed] { return Climbed(climbed); }});
+  }
+  for (double p : {0.3, 0.5, 0.7, 0.8, 0.9, 0.95}) {
+    for (uint32_t seed : {1u, 2u}) {
+      cases.push_back({"random p=" + std::to_string(p).substr(0, 4) + " seed " + std::to_string(seed),
+                       [p, seed] { return Random(p, seed, false); }});
+    }
+    cases.push_back({"directed p=" + std::to_string(p).substr(0, 4),
+                     [p] { return Random(p, 3, true); }});
+  }
+  return cases;
+}
+
+struct OurSearch {
+  Graph& graph;
+  bool ColorFrom(int v, int k) { return graph.ColorFrom(v, k); }
+  bool CliqueFrom(int a, int count, int size) { return graph.CliqueFrom(a, count, size); }
+};
+
+template <typename Sequence>
+void Register(const std::string& name, const Case& c, Sequence sequence) {
+  benchmark::RegisterBenchmark(name.c_str(), [name, c, sequence](benchmark::State& state) {
+    auto graph = c.make();
+    OurSearch ours{*graph};
+    int answer = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+      answer = sequence(*graph, ours);
+      benchmark::DoNotOptimize(answer);
+    }
+    const std::chrono::duration<double, std::milli> total = std::chrono::steady_clock::now() - start;
+    const double oursMs = total.count() / static_cast<double>(state.iterations());
+    // Google Benchmark calls this more than once; the plain run is slow.
+    static std::map<std::string, double> plainCache;
+    if (plainCache.count(name) == 0) plainCache[name] = PlainMilliseconds(*graph, sequence);
+    const double plainMs = plainCache[name];
+    state.counters["answer"] = answer;
+    state.counters["plain_ms"] = plainMs;
+    state.counters["ratio"] = plainMs > 0 ? plainMs / oursMs : 0;
+  })->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (const Case& c : Cases()) {
+    Register("coloring/" + c.name, c,
+             [](Graph& g, auto& search) { return ColoringSequence(g, search); });
+    Register("clique/" + c.name, c, [](Graph& g, auto& search) { return CliqueSequence(g, search); });
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
