@@ -1,0 +1,74 @@
+// What the event storm checks after every action: the graph model's invariants,
+// the changes one kind of action may make, the menu's check marks against the
+// state, and that both windows still paint. Each check returns "" when it holds
+// and otherwise says what broke, so the storm can report it with its seed.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "app/globals.h"
+
+namespace storm {
+
+// The state that one action may change, copied before the action so that the
+// state after it can be compared.
+struct Snapshot {
+  GraphType type = 0;
+  int vertexCount = 0;
+  int edgeCount = 0;
+  EditMode mode = kModeAddVertex;
+  uint8_t snapToGrid = 0;
+  const Vertex* vertices[kMaxVertices] = {};
+  ScreenPoint positions[kMaxVertices];
+  COLORREF penColors[kMaxVertices] = {};
+  const Edge* cells[kMaxVertices][kMaxVertices] = {};
+
+  static Snapshot Take();
+};
+
+// The constructor-only fields of an edge record, as first seen.
+struct EdgeFacts {
+  const Vertex* from;
+  const Vertex* to;
+  int32_t weight;
+  const Graph* owner;
+};
+using KnownEdges = std::map<const Edge*, EdgeFacts>;
+
+enum class ActionKind {
+  Press,        // left press on the main window
+  Move,         // mouse move over the main window, button held or not
+  Release,      // left release on the main window
+  Command,      // a menu command, posted or chosen through the menu bar
+  OutputInput,  // a press or a close request on the output window
+  Resize,       // the main window moved and resized
+};
+
+struct Action {
+  ActionKind kind = ActionKind::Command;
+  unsigned command = 0;         // ActionKind::Command
+  bool outsideClient = false;   // a mouse action whose point lies off the client area
+};
+
+// Invariants that hold in every state: the six of the model, the type bits, the
+// mode, the snap flag, and the spacing of the vertices.
+std::string CheckModel();
+
+// What the action may have changed between before and now. expectedWeight is
+// what g_pendingWeight must hold now; known holds every edge record seen so far
+// and receives the new ones.
+std::string CheckTransition(const Snapshot& before, const Action& action, int32_t expectedWeight,
+                            KnownEdges& known);
+
+std::string CheckMarks();
+
+// Repaints each visible window and checks what the paint drew: the status line
+// and one disk per vertex; with pixels, also the disks' fill in the client image.
+std::string CheckPaints(bool pixels);
+
+// The text that "Graph Info" must show for the current graph.
+std::string GraphInfoText();
+
+}  // namespace storm
