@@ -86,7 +86,10 @@ class Search {
 uint32_t TieRank(uint32_t order, int u) {
   if (order == 0) return kMaxVertices - u;
   if (order == 1) return static_cast<uint32_t>(u);
-  return (static_cast<uint32_t>(u) + 1) * 2654435761u ^ order * 40503u;
+  uint32_t h = (static_cast<uint32_t>(u) + 1) * 0x9E3779B1u + order * 0x85EBCA77u;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  return h ^ (h >> 12);
 }
 
 // `colored` holds the vertices this node's branch coloured; the set-aside
