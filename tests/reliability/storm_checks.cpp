@@ -103,12 +103,17 @@ std::string CheckMode(const Snapshot& before, const Action& action) {
     allowed = to == kModeAddVertex;
   if (action.kind == ActionKind::Command && action.command == IDM_ADD_EDGE)
     allowed = to == kModePickSource;
-  if (action.kind == ActionKind::Press && !action.outsideClient && from == kModePickSource)
-    allowed = allowed || to == kModeDragEdge;
-  if (action.kind == ActionKind::Release && !action.outsideClient && from == kModeDragEdge)
-    allowed = allowed || to == kModePickSource;
+  // On the client area a press on a vertex starts an edge, and a release on one ends it.
+  const bool hit = !action.outsideClient && VertexUnder(action.point) != -1;
+  if (action.kind == ActionKind::Press && from == kModePickSource)
+    allowed = to == (hit ? kModeDragEdge : kModePickSource) || (action.mayBeWithheld && to == from);
+  if (action.kind == ActionKind::Release && from == kModeDragEdge)
+    allowed = to == (hit ? kModePickSource : kModeDragEdge) || (action.mayBeWithheld && to == from);
   if (allowed) return "";
-  return "mode went from " + std::to_string(from) + " to " + std::to_string(to);
+  std::string where;
+  if (action.kind == ActionKind::Press || action.kind == ActionKind::Release)
+    where = ", vertex under the point: " + std::to_string(VertexUnder(action.point));
+  return "mode went from " + std::to_string(from) + " to " + std::to_string(to) + where;
 }
 
 std::string CheckVertexGrowth(const Snapshot& before, const Action& action) {
@@ -173,6 +178,13 @@ std::string CheckNewEdges(const Snapshot& before, const Action& action, int32_t 
   const bool gesture = action.kind == ActionKind::Release && before.mode == kModeDragEdge;
   if (!fresh.empty() && !completes && !(gesture && fresh.size() == 1))
     return std::to_string(fresh.size()) + " records created by this action";
+  if (gesture && fresh.size() == 1) {
+    const Edge* edge = *fresh.begin();
+    const POINT start{g_edgeStart.X(), g_edgeStart.Y()};
+    if (VertexUnder(start) == -1 || edge->from != g_graph.vertices[VertexUnder(start)] ||
+        edge->to != g_graph.vertices[VertexUnder(action.point)])
+      return "the new edge does not run from the pressed vertex to the released one";
+  }
   for (const Edge* edge : fresh) {
     const int32_t weight = completes ? 1 : expectedWeight;
     if (edge->weight != weight)
@@ -228,6 +240,15 @@ std::string CheckPaint(HWND window, bool statusLine, bool pixels) {
 }
 
 }  // namespace
+
+int VertexUnder(POINT point) {
+  for (int i = 0; i < g_graph.vertexCount; ++i) {
+    const int64_t dx = g_graph.vertices[i]->position.X() - static_cast<int64_t>(point.x);
+    const int64_t dy = g_graph.vertices[i]->position.Y() - static_cast<int64_t>(point.y);
+    if (dx * dx + dy * dy < 25 * 25) return i;
+  }
+  return -1;
+}
 
 Snapshot Snapshot::Take() {
   Snapshot s;

@@ -50,7 +50,16 @@ struct Action {
   ActionKind kind = ActionKind::Command;
   unsigned command = 0;         // ActionKind::Command
   bool outsideClient = false;   // a mouse action whose point lies off the client area
+  POINT point{};                // a mouse action's client point
+  // A release with no press on the client area before it, or a press while
+  // the button is already down: the toolkit keeps a held button's events with
+  // the widget that took the press, and may drop a release of a button that
+  // is not down, so whether the window gets these is not certain.
+  bool mayBeWithheld = false;
 };
+
+// The vertex whose centre lies closer than 25 pixels to the point, or -1.
+int VertexUnder(POINT point);
 
 // Invariants that hold in every state: the six of the model, the type bits, the
 // mode, the snap flag, and the spacing of the vertices.

@@ -130,6 +130,7 @@ class Storm {
   void Begin() {
     pt::StopRecording();
     known_.clear();
+    button_ = Button::Up;
     expectedWeight_ = g_pendingWeight;
     pt::SetMessageBoxResponder([this](const pt::MessageBoxCall& box) { return AnswerBox(box); });
     pt::SetDialogResponder([this](HWND dialog) { AnswerDialog(dialog); });
@@ -144,6 +145,17 @@ class Storm {
     if (pending_.empty()) Plan();
     Performed performed = pending_.front();
     pending_.pop_front();
+    Action& action = performed.action;
+    // Certain only for a press with the button up and a release of a press made
+    // on the client area: the toolkit may drop or redirect the others.
+    if (action.kind == ActionKind::Press) {
+      action.mayBeWithheld = button_ != Button::Up;
+      button_ = action.outsideClient || button_ != Button::Up ? Button::DownElsewhere
+                                                               : Button::DownOnClient;
+    } else if (action.kind == ActionKind::Release) {
+      action.mayBeWithheld = button_ != Button::DownOnClient;
+      button_ = Button::Up;
+    }
     Remember(performed.description);
     performed.run();
     pt::ProcessEvents();
@@ -214,7 +226,7 @@ class Storm {
 
   void Queue(ActionKind kind, POINT p, bool held = true) {
     if (kind == ActionKind::Press && p.y < 0 && p.y >= -kMenuBarBand) p.y -= kMenuBarBand;
-    Action action{kind, 0, OffClient(p)};
+    Action action{kind, 0, OffClient(p), p, false};
     const char* names[] = {"press", "move", "release"};
     std::string description = std::string(names[static_cast<int>(kind)]) + " at " + At(p);
     if (kind == ActionKind::Move) description += held ? " held" : " free";
@@ -227,13 +239,13 @@ class Storm {
   }
 
   void QueueCommand(UINT id) {
-    Action action{ActionKind::Command, id, false};
+    Action action{ActionKind::Command, id, false, {}, false};
     pending_.push_back({action, "command " + std::to_string(id),
                         [id] { PostMessageA(g_mainWindow, WM_COMMAND, id, 0); }});
   }
 
   void QueueMenuPath(const MenuPath& path) {
-    Action action{ActionKind::Command, path.id, false};
+    Action action{ActionKind::Command, path.id, false, {}, false};
     pending_.push_back({action,
                         "menu " + std::string(1, path.popup) + " " + path.letters + " (" +
                             std::to_string(path.id) + ")",
@@ -260,7 +272,7 @@ class Storm {
   }
 
   void QueueOutputInput() {
-    Action action{ActionKind::OutputInput, 0, true};
+    Action action{ActionKind::OutputInput, 0, true, {}, false};
     if (Chance(50)) {
       const POINT p{Uniform(-20, 500), Uniform(-20, 400)};
       pending_.push_back({action, "press in the output window at " + At(p), [p] {
@@ -274,7 +286,7 @@ class Storm {
   }
 
   void QueueResize() {
-    Action action{ActionKind::Resize, 0, true};
+    Action action{ActionKind::Resize, 0, true, {}, false};
     const int width = Uniform(1, 900);
     const int height = Uniform(1, 700);
     pending_.push_back({action,
@@ -425,6 +437,8 @@ class Storm {
   KnownEdges known_;
   int32_t expectedWeight_ = 0;
   int dialogGeneration_ = 0;
+  enum class Button { Up, DownOnClient, DownElsewhere };
+  Button button_ = Button::Up;
   std::string failure_;
 };
 
