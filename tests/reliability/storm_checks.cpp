@@ -159,6 +159,22 @@ std::string CheckRecordsKept(const KnownEdges& known) {
   return "";
 }
 
+// An edge added while the graph is undirected fills both cells of its pair; one
+// added while directed fills only its own.
+std::string CheckFreshCells(const std::set<const Edge*>& fresh) {
+  for (int i = 0; i < kMaxVertices; ++i) {
+    for (int j = 0; j < kMaxVertices; ++j) {
+      const Edge* edge = g_graph.adjacency[i][j];
+      if (edge == nullptr || !fresh.contains(edge) || edge->from != g_graph.vertices[i]) continue;
+      const bool shared = g_graph.adjacency[j][i] == edge;
+      if (shared != g_graph.IsUndirected())
+        return "new edge " + Cell(i, j) + (shared ? " fills the reverse cell in a directed graph"
+                                                  : " lacks its reverse cell in an undirected graph");
+    }
+  }
+  return "";
+}
+
 // Every record that appeared in the matrix was created by this action, one per
 // successful AddEdge, and the count grew by exactly that many.
 std::string CheckNewEdges(const Snapshot& before, const Action& action, int32_t expectedWeight,
@@ -185,6 +201,7 @@ std::string CheckNewEdges(const Snapshot& before, const Action& action, int32_t 
         edge->to != g_graph.vertices[VertexUnder(action.point)])
       return "the new edge does not run from the pressed vertex to the released one";
   }
+  if (std::string failure = CheckFreshCells(fresh); !failure.empty()) return failure;
   for (const Edge* edge : fresh) {
     const int32_t weight = completes ? 1 : expectedWeight;
     if (edge->weight != weight)
