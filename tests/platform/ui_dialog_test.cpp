@@ -34,8 +34,8 @@ class DialogTest : public UiTest {
       auto turns = std::make_shared<int>(0);
       auto watch = std::make_shared<std::function<void()>>();
       *watch = [dialog, turns, watch] {
-        if (!IsWindow(dialog)) return;
-        if (++*turns > 1000) return (void)EndDialog(dialog, kStuck);
+        if (!IsWindow(dialog)) return (void)(*watch = nullptr);
+        if (++*turns > 1000) return (void)(EndDialog(dialog, kStuck), *watch = nullptr);
         RunSoon(*watch);
       };
       RunSoon(*watch);
