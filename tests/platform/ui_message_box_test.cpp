@@ -167,9 +167,9 @@ TEST_F(MessageBoxTest, ActivationGoesBackToTheBoxOnlyFromItsOwner) {
   QWidget* box = nullptr;
   auto afterTurns = [](int turns, std::function<void()> then) {
     auto step = std::make_shared<std::function<void(int)>>();
-    *step = [step, then](int left) {
+    *step = [weak = std::weak_ptr(step), then](int left) {
       if (left == 0) return then();
-      RunSoon([step, left] { (*step)(left - 1); });
+      RunSoon([step = weak.lock(), left] { (*step)(left - 1); });
     };
     (*step)(turns);
   };
