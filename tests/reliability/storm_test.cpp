@@ -8,6 +8,7 @@
 //   VERTICELLO_STORM_SEED=<seed> [VERTICELLO_STORM_TRACE=1] test_storm --gtest_filter='Replay*'
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
@@ -136,6 +137,7 @@ class Storm {
     pt::SetDialogResponder([this](HWND dialog) { AnswerDialog(dialog); });
     before_ = Snapshot::Take();
     Check(CheckModel());
+    if (Chance(15)) QueueFullGraph();
   }
 
   void Step() {
@@ -218,6 +220,11 @@ class Storm {
     return p.x < 0 || p.y < 0 || p.x >= client.right || p.y >= client.bottom;
   }
 
+  static std::string GraphSize() {
+    return " on " + std::to_string(g_graph.vertexCount) + " vertices, " +
+           std::to_string(g_graph.edgeCount) + " edges";
+  }
+
   static std::string At(POINT p) {
     char text[48];
     std::snprintf(text, sizeof text, "(%ld, %ld)", static_cast<long>(p.x), static_cast<long>(p.y));
@@ -240,7 +247,7 @@ class Storm {
 
   void QueueCommand(UINT id) {
     Action action{ActionKind::Command, id, false, {}, false};
-    pending_.push_back({action, "command " + std::to_string(id),
+    pending_.push_back({action, "command " + std::to_string(id) + GraphSize(),
                         [id] { PostMessageA(g_mainWindow, WM_COMMAND, id, 0); }});
   }
 
@@ -248,7 +255,7 @@ class Storm {
     Action action{ActionKind::Command, path.id, false, {}, false};
     pending_.push_back({action,
                         "menu " + std::string(1, path.popup) + " " + path.letters + " (" +
-                            std::to_string(path.id) + ")",
+                            std::to_string(path.id) + ")" + GraphSize(),
                         [path] {
                           CloseMenus();
                           pt::AltKey(g_mainWindow, path.popup);
@@ -269,6 +276,16 @@ class Storm {
     const POINT to = g_graph.vertexCount > 0 && Chance(80) ? NearVertex() : RandomPoint();
     if (Chance(70)) Queue(ActionKind::Move, to);
     Queue(ActionKind::Release, to);
+  }
+
+  // Some starts fill the graph first, clicking on a 60-pixel grid until the
+  // 26-vertex limit refuses, so the commands also meet the largest graphs.
+  void QueueFullGraph() {
+    const RECT client = Client();
+    const int columns = std::max(1, static_cast<int>(client.right - 40) / 60);
+    for (int i = 0; i < kMaxVertices + 3; ++i)
+      Queue(ActionKind::Press, POINT{40 + 60 * (i % columns), 40 + 60 * (i / columns)});
+    if (Chance(50)) QueueCommand(IDM_COMPLETE_GRAPH);
   }
 
   void QueueOutputInput() {
