@@ -157,6 +157,9 @@ class Storm {
     } else if (action.kind == ActionKind::Release) {
       action.mayBeWithheld = button_ != Button::DownOnClient;
       button_ = Button::Up;
+    } else if (action.kind == ActionKind::OutputInput) {
+      // The output window's press and release share the one button state.
+      button_ = Button::DownElsewhere;
     }
     Remember(performed.description);
     performed.run();
