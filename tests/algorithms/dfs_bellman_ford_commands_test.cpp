@@ -1,9 +1,6 @@
-// The "&DFS" and "Bellmann Ford" command drivers in-process: a main and an output
-// window of the test's own whose procedures paint g_graph, the pictures the
-// drivers draw at once onto the output window, and the boxes they show.
-//
-// g_graph only grows, so every test builds its graph in a fresh process, as
-// CTest runs them.
+// The "&DFS" and "Bellmann Ford" command drivers in-process, on the windows of
+// command_windows.h: the pictures the drivers draw at once onto the output
+// window, and the boxes they show.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -14,6 +11,7 @@
 #include "app/globals.h"
 #include "graph/graph.h"
 #include "platform/testing.h"
+#include "tests/algorithms/command_windows.h"
 
 namespace {
 
@@ -25,28 +23,8 @@ constexpr COLORREF kTreeColor = 0x4AA546;
 constexpr COLORREF kBackColor = 0xDB470F;
 constexpr COLORREF kCrossColor = 0x1721D2;
 
-int mainPaints = 0;
-int outputPaints = 0;
-
-LRESULT CALLBACK PaintGraphProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != WM_PAINT) return DefWindowProcA(window, message, wParam, lParam);
-  ++(window == g_mainWindow ? mainPaints : outputPaints);
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window, &paint);
-  g_graph.Draw(dc);
-  EndPaint(window, &paint);
-  return 0;
-}
-
-HWND MakeWindow(const char* className, const char* title, int x) {
-  WNDCLASSA windowClass = {};
-  windowClass.lpfnWndProc = PaintGraphProc;
-  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  windowClass.lpszClassName = className;
-  EXPECT_NE(RegisterClassA(&windowClass), 0);
-  return CreateWindowExA(0, className, title, WS_OVERLAPPEDWINDOW, x, 0, 500, 400, nullptr,
-                         nullptr, nullptr, nullptr);
-}
+using command_test::g_mainPaints;
+using command_test::g_outputPaints;
 
 bool AllWhite(const pt::Image& image) {
   if (image.pixels.empty()) return false;
@@ -56,23 +34,8 @@ bool AllWhite(const pt::Image& image) {
   return true;
 }
 
-class PathCommandsTest : public ::testing::Test {
+class PathCommandsTest : public command_test::CommandWindowsTest {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(g_graph.VertexCount(), 0)
-        << "needs a fresh g_graph: run each test in its own process";
-    g_mainWindow = MakeWindow("PathsTestMain", "Verticello", 0);
-    g_outputWindow = MakeWindow("PathsTestOutput", "Output Window", 520);
-    ASSERT_NE(g_mainWindow, nullptr);
-    ASSERT_NE(g_outputWindow, nullptr);
-    ShowWindow(g_mainWindow, SW_SHOW);
-    UpdateWindow(g_mainWindow);
-    pt::ProcessEvents();
-    pt::SetMessageBoxResponder([](const pt::MessageBoxCall&) { return IDOK; });
-    mainPaints = outputPaints = 0;
-  }
-  void TearDown() override { pt::ResetPlatform(); }
-
   static void AddVertexAt(int x, int y) {
     ASSERT_TRUE(g_graph.AddVertex(new Vertex(ScreenPoint::FromXY(x, y), kBlack)));
   }
@@ -95,7 +58,7 @@ TEST_F(PathCommandsTest, DfsShowsTheOutputWindowAndDrawsTheSearchAtOnce) {
 
   // Drawn by the command itself: the window has not been painted yet.
   EXPECT_TRUE(IsWindowVisible(g_outputWindow));
-  EXPECT_EQ(outputPaints, 0);
+  EXPECT_EQ(g_outputPaints, 0);
   const pt::Image image = pt::ClientImage(g_outputWindow);
   EXPECT_EQ(image.Pixel(92, 68), kBlack);         // inside A, away from its texts
   EXPECT_EQ(image.Pixel(160, 80), kTreeColor);    // A->B
@@ -103,7 +66,7 @@ TEST_F(PathCommandsTest, DfsShowsTheOutputWindowAndDrawsTheSearchAtOnce) {
   EXPECT_EQ(image.Pixel(160, 240), kCrossColor);  // D->C
 
   pt::ProcessEvents();
-  EXPECT_EQ(mainPaints, 0);
+  EXPECT_EQ(g_mainPaints, 0);
   EXPECT_TRUE(pt::MessageBoxes().empty());
 }
 
@@ -118,7 +81,7 @@ TEST_F(PathCommandsTest, BellmanFordDrawsTreeAndDistancesOnTheOutputWindow) {
   RunBellmanFordCommand(g_mainWindow);
 
   EXPECT_TRUE(IsWindowVisible(g_outputWindow));
-  EXPECT_EQ(outputPaints, 0);
+  EXPECT_EQ(g_outputPaints, 0);
   const pt::Image image = pt::ClientImage(g_outputWindow);
   EXPECT_EQ(image.Pixel(120, 80), kTreeColor);   // A->B, clear of its weight label
   EXPECT_EQ(image.Pixel(240, 200), kTreeColor);  // B->C
@@ -131,7 +94,7 @@ TEST_F(PathCommandsTest, BellmanFordDrawsTreeAndDistancesOnTheOutputWindow) {
   EXPECT_TRUE(distanceOfC);
 
   pt::ProcessEvents();
-  EXPECT_EQ(mainPaints, 0);
+  EXPECT_EQ(g_mainPaints, 0);
   EXPECT_TRUE(pt::MessageBoxes().empty());
 }
 
@@ -158,8 +121,8 @@ TEST_F(PathCommandsTest, BellmanFordNegativeCycleShowsBothBoxesAndDrawsNothing) 
   EXPECT_TRUE(AllWhite(pt::ClientImage(g_outputWindow)));
 
   pt::ProcessEvents();
-  EXPECT_EQ(mainPaints, 0);
-  EXPECT_EQ(outputPaints, 0);
+  EXPECT_EQ(g_mainPaints, 0);
+  EXPECT_EQ(g_outputPaints, 0);
 }
 
 // An empty graph has nothing to search or draw; both commands still show the
@@ -180,7 +143,7 @@ TEST_P(EmptyGraphCommandTest, ShowsTheEmptyOutputWindow) {
   EXPECT_TRUE(IsWindowVisible(g_outputWindow));
   EXPECT_TRUE(AllWhite(pt::ClientImage(g_outputWindow)));
   EXPECT_TRUE(pt::MessageBoxes().empty());
-  EXPECT_EQ(mainPaints, 0);
+  EXPECT_EQ(g_mainPaints, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, EmptyGraphCommandTest,

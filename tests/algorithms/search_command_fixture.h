@@ -1,10 +1,6 @@
-// A main and an output window of the test's own, whose procedures paint
-// g_graph, for running the colouring and clique command drivers in-process;
-// the drawings they make are read back from the GDI recorder, one vertex disk
-// (Ellipse) per vertex and drawing.
-//
-// g_graph only grows, so every test builds its graph in a fresh process, as
-// CTest runs them.
+// The colouring and clique command drivers in-process, on the windows of
+// command_windows.h; the drawings they make are read back from the GDI
+// recorder, one vertex disk (Ellipse) per vertex and drawing.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +8,7 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "tests/algorithms/command_windows.h"
 #include "draw/palette.h"
 #include "graph/graph.h"
 #include "platform/testing.h"
@@ -20,43 +17,8 @@ namespace search_test {
 
 namespace pt = platform::testing;
 
-inline int g_paints = 0;
-
-inline LRESULT CALLBACK PaintGraphProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != WM_PAINT) return DefWindowProcA(window, message, wParam, lParam);
-  ++g_paints;
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window, &paint);
-  g_graph.Draw(dc);
-  EndPaint(window, &paint);
-  return 0;
-}
-
-inline HWND MakeWindow(const char* className, const char* title, int x) {
-  WNDCLASSA windowClass = {};
-  windowClass.lpfnWndProc = PaintGraphProc;
-  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  windowClass.lpszClassName = className;
-  EXPECT_NE(RegisterClassA(&windowClass), 0);
-  return CreateWindowExA(0, className, title, WS_OVERLAPPEDWINDOW, x, 0, 560, 480, nullptr,
-                         nullptr, nullptr, nullptr);
-}
-
-class SearchCommandTest : public ::testing::Test {
+class SearchCommandTest : public command_test::CommandWindowsTest {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(g_graph.VertexCount(), 0) << "needs a fresh g_graph: run each test in its own process";
-    g_mainWindow = MakeWindow("SearchTestMain", "Verticello", 0);
-    g_outputWindow = MakeWindow("SearchTestOutput", "Output Window", 600);
-    ASSERT_NE(g_mainWindow, nullptr);
-    ASSERT_NE(g_outputWindow, nullptr);
-    ShowWindow(g_mainWindow, SW_SHOW);
-    UpdateWindow(g_mainWindow);
-    pt::ProcessEvents();
-    pt::SetMessageBoxResponder([](const pt::MessageBoxCall&) { return IDOK; });
-  }
-  void TearDown() override { pt::ResetPlatform(); }
-
   // Vertices on a grid of 6 columns, 80 pixels apart.
   static POINT Centre(int i) { return {50 + 80 * (i % 6), 50 + 80 * (i / 6)}; }
   static void AddVertices(int count) {
@@ -77,11 +39,12 @@ class SearchCommandTest : public ::testing::Test {
   // drawing it made, drawing by drawing.
   template <typename Driver>
   std::vector<std::vector<COLORREF>> Drawings(Driver driver) {
-    g_paints = 0;
+    command_test::g_mainPaints = command_test::g_outputPaints = 0;
     pt::StartRecording();
     driver(g_mainWindow);
     pt::StopRecording();
-    EXPECT_EQ(g_paints, 0) << "the drivers draw at once and never repaint";
+    EXPECT_EQ(command_test::g_mainPaints + command_test::g_outputPaints, 0)
+        << "the drivers draw at once and never repaint";
     std::vector<COLORREF> fills;
     for (const pt::GdiRecord& record : pt::Recorded()) {
       if (record.op == pt::GdiOp::Ellipse) fills.push_back(record.brushColor);
