@@ -110,8 +110,10 @@ class Storm {
   void Run() {
     trace_ = EnvFlag("VERTICELLO_STORM_TRACE");
     while (actionsLeft_ > 0 && failure_.empty()) {
+      const int done = actionsDone_;
       const int exitCode = RunOnce();
       if (failure_.empty() && exitCode != 0) Fail("WinMain returned " + std::to_string(exitCode));
+      if (failure_.empty() && actionsDone_ == done) Fail("the program ran none of the actions");
     }
     if (!failure_.empty()) ADD_FAILURE() << failure_;
   }
@@ -147,9 +149,20 @@ class Storm {
     if (pending_.empty()) Plan();
     Performed performed = pending_.front();
     pending_.pop_front();
-    Action& action = performed.action;
-    // Certain only for a press with the button up and a release of a press made
-    // on the client area: the toolkit may drop or redirect the others.
+    TrackButton(performed.action);
+    Remember(performed.description);
+    performed.run();
+    pt::ProcessEvents();
+    // A release on a vertex in an unweighted graph gives the edge weight 1.
+    if (performed.action.kind == ActionKind::Release && before_.mode == kModeDragEdge &&
+        g_editMode == kModePickSource && !g_graph.IsWeighted())
+      expectedWeight_ = 1;
+    AfterAction(performed.action);
+  }
+
+  // Certain only for a press with the button up and a release of a press made
+  // on the client area: the toolkit may drop or redirect the others.
+  void TrackButton(Action& action) {
     if (action.kind == ActionKind::Press) {
       action.mayBeWithheld = button_ != Button::Up;
       button_ = action.outsideClient || button_ != Button::Up ? Button::DownElsewhere
@@ -161,19 +174,12 @@ class Storm {
       // The output window's press and release share the one button state.
       button_ = Button::DownElsewhere;
     }
-    Remember(performed.description);
-    performed.run();
-    pt::ProcessEvents();
-    if (performed.action.kind == ActionKind::Release && before_.mode == kModeDragEdge &&
-        g_editMode == kModePickSource && !g_graph.IsWeighted())
-      expectedWeight_ = 1;
-    AfterAction(performed.action);
   }
 
   void AfterAction(const Action& action) {
     Check(CheckModel());
     if (!IsWindow(g_mainWindow)) {
-      // Only E&xit and the close box end the program.
+      // Only E&xit ends the program.
       if (action.kind != ActionKind::Command || action.command != IDM_EXIT)
         Fail("the main window went away");
       return;
@@ -183,7 +189,6 @@ class Storm {
     Check(CheckPaints(actionsDone_ % 16 == 0));
     before_ = Snapshot::Take();
   }
-
 
   // ---- Planning actions -----------------------------------------------------------
 
