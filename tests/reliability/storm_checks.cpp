@@ -118,8 +118,8 @@ std::string CheckMode(const Snapshot& before, const Action& action) {
 
 std::string CheckVertexGrowth(const Snapshot& before, const Action& action) {
   const int added = g_graph.vertexCount - before.vertexCount;
-  const bool mayAdd = action.kind == ActionKind::Press && !action.outsideClient &&
-                      before.mode == kModeAddVertex;
+  const bool mayAdd =
+      action.kind == ActionKind::Press && !action.outsideClient && before.mode == kModeAddVertex;
   if (added < 0 || added > (mayAdd ? 1 : 0)) return std::to_string(added) + " vertices added";
   for (int i = 0; i < before.vertexCount; ++i) {
     const Vertex* vertex = g_graph.vertices[i];
@@ -129,7 +129,8 @@ std::string CheckVertexGrowth(const Snapshot& before, const Action& action) {
   }
   if (added == 1) {
     const COLORREF expected = before.vertexCount == 0 ? 0x00C8C8 : 0;
-    if (g_graph.vertices[before.vertexCount]->penColor != expected) return "new vertex's pen colour";
+    if (g_graph.vertices[before.vertexCount]->penColor != expected)
+      return "new vertex's pen colour";
   }
   return "";
 }
@@ -168,8 +169,9 @@ std::string CheckFreshCells(const std::set<const Edge*>& fresh) {
       if (edge == nullptr || !fresh.contains(edge) || edge->from != g_graph.vertices[i]) continue;
       const bool shared = g_graph.adjacency[j][i] == edge;
       if (shared != g_graph.IsUndirected())
-        return "new edge " + Cell(i, j) + (shared ? " fills the reverse cell in a directed graph"
-                                                  : " lacks its reverse cell in an undirected graph");
+        return "new edge " + Cell(i, j) +
+               (shared ? " fills the reverse cell in a directed graph"
+                       : " lacks its reverse cell in an undirected graph");
     }
   }
   return "";
@@ -312,9 +314,8 @@ std::string CheckTransition(const Snapshot& before, const Action& action, int32_
   if (g_pendingWeight != expectedWeight)
     return "g_pendingWeight " + std::to_string(g_pendingWeight) + ", expected " +
            std::to_string(expectedWeight);
-  for (const std::string& failure :
-       {CheckMode(before, action), CheckVertexGrowth(before, action), CheckCellsKept(before, known),
-        CheckRecordsKept(known)}) {
+  for (const std::string& failure : {CheckMode(before, action), CheckVertexGrowth(before, action),
+                                     CheckCellsKept(before, known), CheckRecordsKept(known)}) {
     if (!failure.empty()) return failure;
   }
   return CheckNewEdges(before, action, expectedWeight, known);
@@ -337,7 +338,8 @@ std::string CheckMarks() {
   };
   for (const auto& mark : marks) {
     if (app_test::IsChecked(mark.id) != mark.checked)
-      return "the mark of item " + std::to_string(mark.id) + (mark.checked ? " is missing" : " is set");
+      return "the mark of item " + std::to_string(mark.id) +
+             (mark.checked ? " is missing" : " is set");
   }
   return "";
 }
@@ -347,7 +349,8 @@ std::string CheckPaints(bool pixels) {
   RECT client{};
   GetClientRect(g_mainWindow, &client);
   if (client.right <= 0 || client.bottom <= 0) return "";
-  if (std::string failure = CheckPaint(g_mainWindow, true, pixels); !failure.empty()) return failure;
+  if (std::string failure = CheckPaint(g_mainWindow, true, pixels); !failure.empty())
+    return failure;
   if (IsWindowVisible(g_outputWindow)) return CheckPaint(g_outputWindow, false, pixels);
   return "";
 }

@@ -48,9 +48,9 @@ enum class ActionKind {
 
 struct Action {
   ActionKind kind = ActionKind::Command;
-  unsigned command = 0;         // ActionKind::Command
-  bool outsideClient = false;   // a mouse action whose point lies off the client area
-  POINT point{};                // a mouse action's client point
+  unsigned command = 0;        // ActionKind::Command
+  bool outsideClient = false;  // a mouse action whose point lies off the client area
+  POINT point{};               // a mouse action's client point
   // A release with no press on the client area before it, or a press while
   // the button is already down: the toolkit keeps a held button's events with
   // the widget that took the press, and may drop a release of a button that

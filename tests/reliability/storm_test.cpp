@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -42,10 +42,10 @@ namespace {
 namespace pt = platform::testing;
 
 const UINT kMenuCommands[] = {
-    IDM_CLEAR,      IDM_UNDIRECTED,     IDM_DIRECTED,     IDM_UNWEIGHTED, IDM_WEIGHTED,
-    IDM_PRINT,      IDM_SAVE_AS,        IDM_EXIT,         IDM_ADD_VERTEX, IDM_ADD_EDGE,
+    IDM_CLEAR,          IDM_UNDIRECTED,   IDM_DIRECTED,   IDM_UNWEIGHTED, IDM_WEIGHTED,
+    IDM_PRINT,          IDM_SAVE_AS,      IDM_EXIT,       IDM_ADD_VERTEX, IDM_ADD_EDGE,
     IDM_COMPLETE_GRAPH, IDM_SNAP_TO_GRID, IDM_GRAPH_INFO, IDM_BFS,        IDM_DFS,
-    IDM_BELLMAN_FORD, IDM_COLORING,     IDM_CLIQUE,       IDM_HELP,       IDM_ABOUT,
+    IDM_BELLMAN_FORD,   IDM_COLORING,     IDM_CLIQUE,     IDM_HELP,       IDM_ABOUT,
 };
 // Identifiers no item carries, and a menu identifier with a notification code.
 const UINT kStrayCommands[] = {0, 3, 22, 52, 40012, 65535, 0x10000 | IDM_ADD_EDGE};
@@ -63,13 +63,14 @@ const MenuPath kMenuPaths[] = {
     {'H', "H", IDM_HELP},       {'H', "A", IDM_ABOUT},
 };
 
+// clang-format off
 const char* const kOddWeights[] = {
-    "",           " ",           "   \t ",       "+",           "-",
-    "+-3",        "-+3",         "--5",          " - 5",        "\t\n\v\f\r-12x",
-    "2147483647", "2147483648",  "-2147483648",  "-2147483649", "4294967295",
-    "4294967296", "4294967297",  "99999999999",  "18446744073709551617",
-    "00000000000000000000042",   "12abc",        "abc",         "\xE9" "7",
+    "", " ", "   \t ", "+", "-", "+-3", "-+3", "--5", " - 5", "\t\n\v\f\r-12x",
+    "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967295", "4294967296",
+    "4294967297", "99999999999", "18446744073709551617", "00000000000000000000042",
+    "12abc", "abc", "\xE9-7",
 };
+// clang-format on
 
 bool EnvFlag(const char* name) {
   const char* value = std::getenv(name);
@@ -166,7 +167,7 @@ class Storm {
     if (action.kind == ActionKind::Press) {
       action.mayBeWithheld = button_ != Button::Up;
       button_ = action.outsideClient || button_ != Button::Up ? Button::DownElsewhere
-                                                               : Button::DownOnClient;
+                                                              : Button::DownOnClient;
     } else if (action.kind == ActionKind::Release) {
       action.mayBeWithheld = button_ != Button::DownOnClient;
       button_ = Button::Up;
@@ -280,7 +281,8 @@ class Storm {
   void QueueGesture() {
     const POINT from = g_graph.vertexCount > 0 && Chance(85) ? NearVertex() : RandomPoint();
     Queue(ActionKind::Press, from);
-    for (int moves = Uniform(0, 3); moves > 0; --moves) Queue(ActionKind::Move, RandomPoint(), Chance(90));
+    for (int moves = Uniform(0, 3); moves > 0; --moves)
+      Queue(ActionKind::Move, RandomPoint(), Chance(90));
     const POINT to = g_graph.vertexCount > 0 && Chance(80) ? NearVertex() : RandomPoint();
     if (Chance(70)) Queue(ActionKind::Move, to);
     Queue(ActionKind::Release, to);
@@ -305,8 +307,8 @@ class Storm {
                             pt::MouseRelease(g_outputWindow, p.x, p.y);
                           }});
     } else {
-      pending_.push_back({action, "close the output window",
-                          [] { pt::RequestClose(g_outputWindow); }});
+      pending_.push_back(
+          {action, "close the output window", [] { pt::RequestClose(g_outputWindow); }});
     }
   }
 
@@ -314,10 +316,10 @@ class Storm {
     Action action{ActionKind::Resize, 0, true, {}, false};
     const int width = Uniform(1, 900);
     const int height = Uniform(1, 700);
-    pending_.push_back({action,
-                        "resize the main window to " + std::to_string(width) + "x" +
-                            std::to_string(height),
-                        [width, height] { MoveWindow(g_mainWindow, 10, 10, width, height, TRUE); }});
+    pending_.push_back(
+        {action,
+         "resize the main window to " + std::to_string(width) + "x" + std::to_string(height),
+         [width, height] { MoveWindow(g_mainWindow, 10, 10, width, height, TRUE); }});
   }
 
   void Plan() {
@@ -396,7 +398,8 @@ class Storm {
     const int ending = Uniform(1, 100);
     std::string how;
     if (ending <= 55) {
-      if (Chance(15)) SendMessageA(dialog, WM_COMMAND, 0x10000 | IDOK, 0);  // a notification: no end
+      if (Chance(15))
+        SendMessageA(dialog, WM_COMMAND, 0x10000 | IDOK, 0);  // a notification: no end
       pt::KeyClick(dialog, VK_RETURN);
       expectedWeight_ = weight_model::Parse(field);
       how = "Enter";
@@ -429,8 +432,8 @@ class Storm {
 
   void Remember(const std::string& line) {
     if (trace_) {
-      std::printf("seed %llu action %d: %s\n", static_cast<unsigned long long>(seed_),
-                  actionsDone_, line.c_str());
+      std::printf("seed %llu action %d: %s\n", static_cast<unsigned long long>(seed_), actionsDone_,
+                  line.c_str());
     }
     recent_.push_back(line);
     if (recent_.size() > 12) recent_.pop_front();
@@ -442,8 +445,8 @@ class Storm {
 
   void Fail(const std::string& what) {
     if (!failure_.empty()) return;
-    failure_ = "seed " + std::to_string(seed_) + ", action " + std::to_string(actionsDone_) +
-               ": " + what + "\nlast actions:\n";
+    failure_ = "seed " + std::to_string(seed_) + ", action " + std::to_string(actionsDone_) + ": " +
+               what + "\nlast actions:\n";
     for (const std::string& line : recent_) failure_ += "  " + line + "\n";
     failure_ += "replay: VERTICELLO_STORM_SEED=" + std::to_string(seed_) +
                 " VERTICELLO_STORM_TRACE=1 test_storm --gtest_filter='Replay*'";

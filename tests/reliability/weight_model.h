@@ -30,8 +30,9 @@ inline int32_t Parse(const char* text) {
     ++at;
   }
   if (negative) value = (kModulus - value) % kModulus;
-  const int64_t signedValue = value >= kModulus / 2 ? static_cast<int64_t>(value) - static_cast<int64_t>(kModulus)
-                                                   : static_cast<int64_t>(value);
+  const int64_t signedValue = value >= kModulus / 2
+                                  ? static_cast<int64_t>(value) - static_cast<int64_t>(kModulus)
+                                  : static_cast<int64_t>(value);
   return static_cast<int32_t>(signedValue);
 }
 
