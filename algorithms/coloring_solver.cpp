@@ -8,16 +8,17 @@
 // that nobody holds yet are interchangeable, so only the first of them is
 // tried. A node is cut when a clique of open vertices has fewer free colours
 // among them than members; at the root, a clique larger than the colour
-// count settles the question at once. A capped vertex is never set aside and
-// is branched on first. A search that runs past its node budget starts again
-// with ties broken another way and twice the budget. Recursion depth is at
-// most the number of open vertices; all state lives in fixed arrays.
+// count settles the question at once. A search that runs past its node
+// budget starts again with ties broken another way and twice the budget.
+// Recursion depth is at most the number of open vertices; all state lives in
+// fixed arrays.
 #include "algorithms/coloring_solver.h"
 
 #include <algorithm>
 #include <climits>
 
 #include "algorithms/clique_solver.h"
+#include "algorithms/coloring_cover.h"
 
 namespace coloring {
 namespace {
@@ -29,7 +30,8 @@ using search::VertexSet;
 
 using ColorSet = uint32_t;
 
-constexpr long kFirstBudget = 64000;
+constexpr long kFirstBudget = 16000;
+constexpr long kFirstCoverBudget = 64000;
 constexpr uint32_t kLimitedOrders = 10;
 
 struct Node {
@@ -48,10 +50,9 @@ struct Node {
 
 class Search {
  public:
-  Search(const VertexSet* neighbours, const Palette& palette, int8_t* colorOf, const int8_t* hint,
+  Search(const VertexSet* neighbours, int colorCount, int8_t* colorOf, const int8_t* hint,
          uint32_t order, long budget)
-      : neighbours_(neighbours), all_((1u << palette.colorCount) - 1),
-        colorCount_(palette.colorCount), capped_(palette.cappedVertex), cap_(palette.cap),
+      : neighbours_(neighbours), all_((ColorSet{1} << colorCount) - 1), colorCount_(colorCount),
         colorOf_(colorOf), hint_(hint), order_(order), budget_(budget) {}
 
   bool Run(Node& node);
@@ -62,19 +63,12 @@ class Search {
   bool HallFails(const Node& node, int start, const int8_t freeCount[kMaxVertices]) const;
   bool Branch(const Node& node, int u);
   bool Try(const Node& node, int u, int c);
-  // Unused colours are interchangeable except that the capped vertex, while
-  // open, tells those below its cap from the others.
-  int UnusedGroup(const Node& node, int c) const {
-    return capped_ >= 0 && (node.open & Bit(capped_)) != 0 && c >= cap_ ? 1 : 0;
-  }
   void ColorSetAside(const Node& node, VertexSet colored, const int order[kMaxVertices],
                      int count);
 
   const VertexSet* neighbours_;
   ColorSet all_;
   int colorCount_;
-  int capped_;
-  int cap_;
   int8_t* colorOf_;
   const int8_t* hint_;
   uint32_t order_;  // how ties between equally good branch vertices are broken
@@ -144,7 +138,7 @@ bool Search::Run(Node& node) {
       const int u = Lowest(rest);
       const int free = node.free[u];
       const int degree = node.degree[u];
-      if (degree < free && u != capped_) {
+      if (degree < free) {
         node.Close(neighbours_, u);
         order[asideCount++] = u;
         again = true;
@@ -160,9 +154,6 @@ bool Search::Run(Node& node) {
       bestRank = rank;
     }
   }
-  // The capped vertex goes first, its colours in ascending order, so that a
-  // success gives it the smallest colour any colouring allows.
-  if (capped_ >= 0 && (node.open & Bit(capped_)) != 0) best = capped_;
   if (best >= 0 && (HallFails(node, best, node.free) || !Branch(node, best))) return false;
   ColorSetAside(node, node.open, order, asideCount);
   return true;
@@ -170,15 +161,14 @@ bool Search::Run(Node& node) {
 
 bool Search::Branch(const Node& node, int u) {
   ColorSet free = ~node.blocked[u] & all_;
-  bool triedUnused[2] = {false, false};
+  bool triedUnused = false;
   auto firstOfItsKind = [&](int c) {
     if ((node.used & (ColorSet{1} << c)) != 0) return true;
-    bool& tried = triedUnused[UnusedGroup(node, c)];
-    if (tried) return false;
-    tried = true;
+    if (triedUnused) return false;
+    triedUnused = true;
     return true;
   };
-  if (hint_ != nullptr && u != capped_ && hint_[u] >= 0 && hint_[u] < colorCount_ &&
+  if (hint_ != nullptr && hint_[u] >= 0 && hint_[u] < colorCount_ &&
       (free & (ColorSet{1} << hint_[u])) != 0) {
     const int c = hint_[u];
     firstOfItsKind(c);
@@ -207,42 +197,170 @@ bool Search::Try(const Node& node, int u, int c) {
   return Run(next);
 }
 
+// Whether `open` can be coloured with colorCount colours, nothing fixed; on
+// success colorOf holds the colours.
+bool ColorFreely(const VertexSet* neighbours, int colorCount, VertexSet open,
+                 int8_t colorOf[kMaxVertices], const int8_t* hint) {
+  if (colorCount < kMaxVertices && clique::HasClique(neighbours, open, colorCount + 1)) {
+    return false;
+  }
+  Node node{};
+  node.open = open;
+  for (VertexSet rest = open; rest != 0; rest &= rest - 1) {
+    const int u = Lowest(rest);
+    node.free[u] = static_cast<int8_t>(colorCount);
+    node.degree[u] = static_cast<int8_t>(Count(neighbours[u] & open));
+  }
+  // Searches differ wildly in size with the order of branching, and the two
+  // kinds of search with the graph; rather than stay with one that happens to
+  // be bad, each is given a budget in turn, twice as large every round, and
+  // from some point on the vertex-by-vertex one runs without any.
+  for (uint32_t order = 0;; ++order) {
+    const long budget = order < kLimitedOrders ? kFirstBudget << order : LONG_MAX;
+    Node start = node;
+    Search search(neighbours, colorCount, colorOf, hint, order, budget);
+    const bool colored = search.Run(start);
+    if (!search.GaveUp()) return colored;
+    if (order >= kLimitedOrders) continue;
+    const CoverAnswer answer =
+        CoverColor(neighbours, colorCount, open, colorOf, kFirstCoverBudget << order);
+    if (answer != CoverAnswer::kGaveUp) return answer == CoverAnswer::kColored;
+  }
+}
+
+// The palette as graph: the holders of each colour drawn together into one
+// vertex (the lowest of them), joined to every open vertex next to any of
+// them and to the other such vertices. A colouring of this graph is one of
+// the open vertices around the palette once its colours are renamed so that
+// each drawn-together vertex gets its own back. Asked this way, the search
+// is free to start where the question is hardest instead of next to the
+// palette, and it treats all colours as interchangeable: on some graphs that
+// turns hundreds of thousands of nodes into a few hundred.
+class Contraction {
+ public:
+  Contraction(const VertexSet* neighbours, const Palette& palette, VertexSet open,
+              const int8_t* hint)
+      : palette_(palette), open_(open) {
+    for (int v = 0; v < kMaxVertices; ++v) {
+      neighbours_[v] = 0;
+      hint_[v] = hint != nullptr ? hint[v] : -1;
+    }
+    for (VertexSet rest = open; rest != 0; rest &= rest - 1) {
+      neighbours_[Lowest(rest)] = neighbours[Lowest(rest)] & open;
+    }
+    for (int c = 0; c < palette.colorCount; ++c) {
+      holders_[c] = -1;
+      const VertexSet members = palette.members[c] & ~open;
+      if (members == 0) continue;
+      const int holder = Lowest(members);
+      holders_[c] = static_cast<int8_t>(holder);
+      hint_[holder] = static_cast<int8_t>(c);
+      VertexSet near = 0;
+      for (VertexSet rest = members; rest != 0; rest &= rest - 1) near |= neighbours[Lowest(rest)];
+      near &= open;
+      neighbours_[holder] = near;
+      for (; near != 0; near &= near - 1) neighbours_[Lowest(near)] |= Bit(holder);
+      holderSet_ |= Bit(holder);
+    }
+    for (VertexSet rest = holderSet_; rest != 0; rest &= rest - 1) {
+      neighbours_[Lowest(rest)] |= holderSet_ & ~Bit(Lowest(rest));
+    }
+  }
+
+  // Colours the open vertices with `u` drawn into the holder of colour c, or
+  // with no vertex drawn in when u < 0.
+  bool Merged(int u, int c, int8_t colorOf[kMaxVertices]) const {
+    if (u < 0) return Solve(neighbours_, open_, -1, -1, colorOf);
+    VertexSet merged[kMaxVertices];
+    std::copy(neighbours_, neighbours_ + kMaxVertices, merged);
+    const int holder = holders_[c];
+    for (VertexSet near = merged[u]; near != 0; near &= near - 1) {
+      merged[Lowest(near)] = (merged[Lowest(near)] & ~Bit(u)) | Bit(holder);
+    }
+    merged[holder] |= merged[u];
+    merged[u] = 0;
+    if (!Solve(merged, open_ & ~Bit(u), -1, -1, colorOf)) return false;
+    colorOf[u] = static_cast<int8_t>(c);
+    return true;
+  }
+
+  // Colours the open vertices with u holding a colour of its own that the
+  // palette does not hold, renamed to c.
+  bool Apart(int u, int c, int8_t colorOf[kMaxVertices]) const {
+    VertexSet apart[kMaxVertices];
+    std::copy(neighbours_, neighbours_ + kMaxVertices, apart);
+    apart[u] |= holderSet_;
+    for (VertexSet rest = holderSet_; rest != 0; rest &= rest - 1) apart[Lowest(rest)] |= Bit(u);
+    return Solve(apart, open_, u, c, colorOf);
+  }
+
+  // Whether colour c is the palette's; u may join it only when not next to it.
+  bool Held(int c) const { return holders_[c] >= 0; }
+  bool NextTo(int u, int c) const { return (neighbours_[u] & Bit(holders_[c])) != 0; }
+
+ private:
+  // Solves on `graph` and renames the colours: each holder's to its own,
+  // `named`'s (when not negative) to `name`, the others to the names left.
+  bool Solve(const VertexSet* graph, VertexSet open, int named, int name,
+             int8_t colorOf[kMaxVertices]) const {
+    int8_t found[kMaxVertices];
+    const int k = palette_.colorCount;
+    if (!ColorFreely(graph, k, open | holderSet_, found, hint_)) return false;
+    int8_t rename[kMaxColors];
+    bool taken[kMaxColors] = {};
+    for (int c = 0; c < k; ++c) rename[c] = -1;
+    for (int c = 0; c < k; ++c) {
+      if (holders_[c] < 0) continue;
+      rename[found[holders_[c]]] = static_cast<int8_t>(c);
+      taken[c] = true;
+    }
+    if (named >= 0) {
+      rename[found[named]] = static_cast<int8_t>(name);
+      taken[name] = true;
+    }
+    int next = 0;
+    for (int c = 0; c < k; ++c) {
+      if (rename[c] >= 0) continue;
+      while (taken[next]) ++next;
+      rename[c] = static_cast<int8_t>(next);
+      taken[next] = true;
+    }
+    for (VertexSet rest = open; rest != 0; rest &= rest - 1) {
+      colorOf[Lowest(rest)] = rename[found[Lowest(rest)]];
+    }
+    return true;
+  }
+
+  const Palette& palette_;
+  VertexSet open_;
+  VertexSet neighbours_[kMaxVertices];
+  int8_t hint_[kMaxVertices];
+  int8_t holders_[kMaxColors];
+  VertexSet holderSet_ = 0;
+};
+
 }  // namespace
 
 bool CanColor(const VertexSet neighbours[kMaxVertices], const Palette& palette, VertexSet open,
               int8_t colorOf[kMaxVertices], const int8_t* hint) {
   const int k = palette.colorCount;
   if (k < 1 || k > kMaxColors) return open == 0;
-  if (k < kMaxVertices && clique::HasClique(neighbours, open, k + 1)) return false;
-  Node node{};
-  node.open = open;
+  const Contraction contraction(neighbours, palette, open, hint);
   const int capped = palette.cappedVertex;
-  if (capped >= 0 && (open & Bit(capped)) != 0 && palette.cap < k) {
-    node.blocked[capped] = ((1u << k) - 1) & ~((1u << std::max(palette.cap, 0)) - 1);
-  }
-  for (int c = 0; c < k; ++c) {
-    if (palette.members[c] == 0) continue;
-    node.used |= ColorSet{1} << c;
-    for (VertexSet rest = open; rest != 0; rest &= rest - 1) {
-      const int u = Lowest(rest);
-      if ((neighbours[u] & palette.members[c]) != 0) node.blocked[u] |= ColorSet{1} << c;
+  if (capped < 0 || (open & Bit(capped)) == 0) return contraction.Merged(-1, -1, colorOf);
+  // The capped vertex's colours in ascending order, so that the first that
+  // works is the smallest any colouring gives it. Of the colours the palette
+  // does not hold, only the first is worth asking about.
+  bool apartAsked = false;
+  for (int c = 0; c < std::min(palette.cap, k); ++c) {
+    if (contraction.Held(c)) {
+      if (!contraction.NextTo(capped, c) && contraction.Merged(capped, c, colorOf)) return true;
+    } else if (!apartAsked) {
+      apartAsked = true;
+      if (contraction.Apart(capped, c, colorOf)) return true;
     }
   }
-  for (VertexSet rest = open; rest != 0; rest &= rest - 1) {
-    const int u = Lowest(rest);
-    node.free[u] = static_cast<int8_t>(k - Count(node.blocked[u]));
-    node.degree[u] = static_cast<int8_t>(Count(neighbours[u] & open));
-  }
-  // Searches differ wildly in size with the order of branching; rather than
-  // stay with one order that happens to be bad, try the next with twice the
-  // budget, and from some point on without any.
-  for (uint32_t order = 0;; ++order) {
-    const long budget = order < kLimitedOrders ? kFirstBudget << order : LONG_MAX;
-    Node start = node;
-    Search search(neighbours, palette, colorOf, hint, order, budget);
-    const bool colored = search.Run(start);
-    if (!search.GaveUp()) return colored;
-  }
+  return false;
 }
 
 }  // namespace coloring

@@ -16,7 +16,7 @@ constexpr int kMaxColors = kMaxVertices;
 
 struct Palette {
   int colorCount = 0;                          // 1 .. kMaxColors
-  search::VertexSet members[kMaxColors] = {};  // the vertices holding each colour
+  search::VertexSet members[kMaxColors] = {};  // the vertices holding each colour, none open
   // One open vertex may be held to the colours below a cap; -1 for none. On
   // success it has the smallest colour that any such colouring gives it.
   int cappedVertex = -1;

@@ -1,0 +1,175 @@
+// The two exact colourability tests behind the colouring search, asked
+// directly: the vertex-by-vertex one around a palette (with a capped vertex),
+// and the class-by-class one, which the search only reaches on graphs far too
+// large to check by hand. Both against plain backtracking on small graphs.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "algorithms/coloring_cover.h"
+#include "algorithms/coloring_solver.h"
+
+namespace {
+
+using coloring::CanColor;
+using coloring::CoverAnswer;
+using coloring::CoverColor;
+using coloring::Palette;
+using search::Bit;
+using search::VertexSet;
+
+struct Drawn {
+  VertexSet neighbours[kMaxVertices] = {};
+  int n = 0;
+};
+
+// Sparse and dense graphs, and some with a planted colouring.
+Drawn Draw(uint32_t seed) {
+  std::mt19937 random(seed);
+  Drawn drawn;
+  drawn.n = 2 + static_cast<int>(random() % 13);
+  const double p = std::uniform_real_distribution<double>(0.1, 0.9)(random);
+  const int planted = seed % 3 == 0 ? 2 + static_cast<int>(random() % 4) : 0;
+  int group[kMaxVertices];
+  for (int& g : group) g = planted > 0 ? static_cast<int>(random() % planted) : 0;
+  for (int i = 0; i < drawn.n; ++i) {
+    for (int j = i + 1; j < drawn.n; ++j) {
+      if ((planted == 0 || group[i] != group[j]) &&
+          std::uniform_real_distribution<double>(0, 1)(random) < p) {
+        drawn.neighbours[i] |= Bit(j);
+        drawn.neighbours[j] |= Bit(i);
+      }
+    }
+  }
+  return drawn;
+}
+
+// Plain backtracking in index order: colour[v] for fixed vertices is kept,
+// -1 marks the open ones; the capped vertex takes colours below `cap` only.
+bool Plain(const Drawn& g, int k, int8_t colour[kMaxVertices], int v, int capped, int cap) {
+  if (v == g.n) return true;
+  if (colour[v] >= 0) return Plain(g, k, colour, v + 1, capped, cap);
+  for (int c = 0; c < (v == capped ? cap : k); ++c) {
+    bool fits = true;
+    for (int w = 0; w < g.n && fits; ++w) {
+      if ((g.neighbours[v] & Bit(w)) != 0 && colour[w] == c) fits = false;
+    }
+    if (!fits) continue;
+    colour[v] = static_cast<int8_t>(c);
+    if (Plain(g, k, colour, v + 1, capped, cap)) return true;
+  }
+  colour[v] = -1;
+  return false;
+}
+
+// The smallest colour the capped vertex gets in any colouring, or -1.
+int PlainSmallest(const Drawn& g, int k, const int8_t fixed[kMaxVertices], int capped, int cap) {
+  for (int c = 0; c < cap; ++c) {
+    int8_t colour[kMaxVertices];
+    std::copy(fixed, fixed + kMaxVertices, colour);
+    colour[capped] = static_cast<int8_t>(c);
+    bool fits = true;
+    for (int w = 0; w < g.n; ++w) {
+      if ((g.neighbours[capped] & Bit(w)) != 0 && colour[w] == c) fits = false;
+    }
+    if (fits && Plain(g, k, colour, 0, -1, k)) return c;
+  }
+  return -1;
+}
+
+::testing::AssertionResult Proper(const Drawn& g, int k, const int8_t fixed[kMaxVertices],
+                                  VertexSet open, const int8_t colour[kMaxVertices]) {
+  for (int v = 0; v < g.n; ++v) {
+    const int cv = (open & Bit(v)) != 0 ? colour[v] : fixed[v];
+    if ((open & Bit(v)) != 0 && (cv < 0 || cv >= k)) {
+      return ::testing::AssertionFailure() << "vertex " << v << " has " << cv;
+    }
+    for (int w = v + 1; w < g.n; ++w) {
+      const int cw = (open & Bit(w)) != 0 ? colour[w] : fixed[w];
+      if ((g.neighbours[v] & Bit(w)) != 0 && cv == cw && cv >= 0 &&
+          ((open & Bit(v)) != 0 || (open & Bit(w)) != 0)) {
+        return ::testing::AssertionFailure() << v << " and " << w << " share " << cv;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(ColoringSolverTest, ClassByClassSearchAgreesWithBacktracking) {
+  for (uint32_t seed = 1; seed <= 1500; ++seed) {
+    const Drawn g = Draw(seed);
+    const int k = 1 + static_cast<int>(seed % 6);
+    const VertexSet open = Bit(g.n) - 1;
+    int8_t none[kMaxVertices];
+    std::fill(none, none + kMaxVertices, int8_t{-1});
+    int8_t expected[kMaxVertices];
+    std::copy(none, none + kMaxVertices, expected);
+    const bool colourable = Plain(g, k, expected, 0, -1, k);
+    int8_t colour[kMaxVertices] = {};
+    const CoverAnswer answer = CoverColor(g.neighbours, k, open, colour, 1L << 40);
+    ASSERT_NE(answer, CoverAnswer::kGaveUp) << "seed " << seed;
+    ASSERT_EQ(answer == CoverAnswer::kColored, colourable) << "seed " << seed << " k " << k;
+    if (colourable) {
+      EXPECT_TRUE(Proper(g, k, none, open, colour)) << "seed " << seed;
+    }
+  }
+}
+
+TEST(ColoringSolverTest, ClassByClassSearchGivesUpAtItsBudget) {
+  // Twelve vertices and three colours: the odd wheel at the hub needs four.
+  VertexSet neighbours[kMaxVertices] = {};
+  auto join = [&](int a, int b) {
+    neighbours[a] |= Bit(b);
+    neighbours[b] |= Bit(a);
+  };
+  for (int i = 1; i <= 11; ++i) {
+    join(0, i);
+    join(i, i % 11 + 1);
+  }
+  int8_t colour[kMaxVertices];
+  EXPECT_EQ(CoverColor(neighbours, 3, Bit(12) - 1, colour, 1), CoverAnswer::kGaveUp);
+  EXPECT_EQ(CoverColor(neighbours, 3, Bit(12) - 1, colour, 1L << 40), CoverAnswer::kNotColorable);
+  EXPECT_EQ(CoverColor(neighbours, 4, Bit(12) - 1, colour, 1L << 40), CoverAnswer::kColored);
+}
+
+// Around a palette with gaps (colours nobody holds below and above those held)
+// and with a capped vertex: the same answer as backtracking, a colouring that
+// keeps the palette, and on the capped vertex the smallest colour possible.
+TEST(ColoringSolverTest, AroundAPaletteTheCappedVertexGetsItsSmallestColour) {
+  std::mt19937 random(11);
+  for (uint32_t seed = 1; seed <= 1500; ++seed) {
+    const Drawn g = Draw(seed * 31u);
+    const int k = 1 + static_cast<int>(random() % 6);
+    const int fixedCount = static_cast<int>(random() % g.n);
+    Palette palette;
+    palette.colorCount = k;
+    int8_t fixed[kMaxVertices];
+    std::fill(fixed, fixed + kMaxVertices, int8_t{-1});
+    for (int v = 0; v < fixedCount; ++v) {
+      fixed[v] = static_cast<int8_t>(random() % k);
+      palette.members[fixed[v]] |= Bit(v);
+    }
+    const VertexSet open = (Bit(g.n) - 1) & ~(Bit(fixedCount) - 1);
+    const bool capped = random() % 2 == 0;
+    const std::string what = "seed " + std::to_string(seed) + " k " + std::to_string(k);
+    int8_t colour[kMaxVertices] = {};
+    if (capped) {
+      palette.cappedVertex = fixedCount;
+      palette.cap = 1 + static_cast<int>(random() % k);
+      const int smallest = PlainSmallest(g, k, fixed, palette.cappedVertex, palette.cap);
+      ASSERT_EQ(CanColor(g.neighbours, palette, open, colour), smallest >= 0) << what;
+      if (smallest < 0) continue;
+      EXPECT_EQ(colour[palette.cappedVertex], smallest) << what;
+    } else {
+      int8_t expected[kMaxVertices];
+      std::copy(fixed, fixed + kMaxVertices, expected);
+      const bool colourable = Plain(g, k, expected, 0, -1, k);
+      ASSERT_EQ(CanColor(g.neighbours, palette, open, colour), colourable) << what;
+      if (!colourable) continue;
+    }
+    EXPECT_TRUE(Proper(g, k, fixed, open, colour)) << what;
+  }
+}
+
+}  // namespace
