@@ -18,28 +18,6 @@ using search::Bit;
 using search::Range;
 using search::VertexSet;
 
-// The first index m >= first such that first .. m cannot be coloured around
-// the palette, or last when first .. last - 1 can, in which case colorOf holds
-// such a colouring. The backtracking reaches exactly first .. m: a vertex is
-// tried only when all before it could be. Short prefixes are asked first, so
-// that a failure is shown where it is plainest.
-int FirstStuckVertex(const VertexSet* neighbours, const Palette& palette, int first, int last,
-                     int8_t colorOf[kMaxVertices]) {
-  int8_t scratch[kMaxVertices];
-  int low = first;
-  int high = last;
-  while (low < high) {
-    const int middle = low + (high - low) / 2;
-    if (CanColor(neighbours, palette, Range(first, middle + 1), scratch)) {
-      if (middle == last - 1) std::copy(scratch, scratch + kMaxVertices, colorOf);
-      low = middle + 1;
-    } else {
-      high = middle;
-    }
-  }
-  return low;
-}
-
 // The colours that w may not take: those of its neighbours in the palette and
 // those `colorOf` gives its neighbours in `rest`.
 uint32_t TakenColors(const VertexSet* neighbours, const Palette& palette, VertexSet rest,
@@ -52,6 +30,34 @@ uint32_t TakenColors(const VertexSet* neighbours, const Palette& palette, Vertex
     taken |= 1u << colorOf[search::Lowest(near)];
   }
   return taken;
+}
+
+// The first index m >= first such that first .. m cannot be coloured around
+// the palette, or last when first .. last - 1 can, in which case colorOf holds
+// such a colouring. The backtracking reaches exactly first .. m: a vertex is
+// tried only when all before it could be. A colouring of a prefix is grown
+// vertex by vertex, each taking a colour its neighbours leave free; only where
+// none is left is the exact test asked about one vertex more, with the
+// colouring so far as hint. So the one question that fails is about the
+// shortest prefix that fails, and none about longer ones, whose proofs can
+// cost far more.
+int FirstStuckVertex(const VertexSet* neighbours, const Palette& palette, int first, int last,
+                     int8_t colorOf[kMaxVertices]) {
+  int8_t grown[kMaxVertices];
+  int8_t trial[kMaxVertices];
+  std::fill(grown, grown + kMaxVertices, int8_t{-1});
+  for (int next = first; next < last; ++next) {
+    const uint32_t taken = TakenColors(neighbours, palette, Range(first, next), grown, next);
+    const int lowest = std::countr_zero(~taken);
+    if (lowest < palette.colorCount) {
+      grown[next] = static_cast<int8_t>(lowest);
+      continue;
+    }
+    if (!CanColor(neighbours, palette, Range(first, next + 1), trial, grown)) return next;
+    for (int v = first; v <= next; ++v) grown[v] = trial[v];
+  }
+  for (int v = first; v < last; ++v) colorOf[v] = grown[v];
+  return last;
 }
 
 // Moves every vertex of `rest`, in index order, to the smallest colour its
