@@ -26,13 +26,22 @@ using search::Lowest;
 using search::VertexSet;
 
 constexpr int kMemoBits = 16;
+
+uint64_t Key(VertexSet set, int colorCount) { return uint64_t{set} | uint64_t(colorCount) << 32; }
 constexpr int kMaxLargestSets = 64;
+
+}  // namespace
 
 class Cover {
  public:
-  Cover(const VertexSet* neighbours, int colorCount, int8_t* colorOf, long budget)
-      : neighbours_(neighbours), colorCount_(colorCount), colorOf_(colorOf), budget_(budget),
+  Cover(const VertexSet* neighbours, int colorCount)
+      : neighbours_(neighbours), colorCount_(colorCount),
         failed_(new (std::nothrow) uint64_t[size_t{1} << kMemoBits]()) {}
+
+  void Start(int8_t* colorOf, long budget) {
+    colorOf_ = colorOf;
+    budget_ = budget;
+  }
 
   // Lists the largest independent sets of `open`, for the bound.
   void SetLargest(VertexSet open) {
@@ -41,6 +50,8 @@ class Cover {
     ListLargest(0, 0, open);
   }
   bool Run(VertexSet uncovered, int classes);
+  // Run with the first class holding all of `together` and none of `apart`.
+  bool RunWith(VertexSet uncovered, VertexSet together, VertexSet apart);
   bool GaveUp() const { return budget_ < 0; }
 
  private:
@@ -56,15 +67,15 @@ class Cover {
   // that is thrown away.
   bool Spend() { return --budget_ < 0; }
   VertexSet NonNeighbours(int v) const { return ~neighbours_[v] & ~Bit(v); }
-  uint64_t* Slot(uint64_t key) {
+  uint64_t* Slot(VertexSet uncovered, int classesLeft) {
     if (failed_ == nullptr) return nullptr;
-    return &failed_[(key * 0x9E3779B97F4A7C15ull) >> (64 - kMemoBits)];
+    return &failed_[(Key(uncovered, classesLeft) * 0x9E3779B97F4A7C15ull) >> (64 - kMemoBits)];
   }
 
   const VertexSet* neighbours_;
   int colorCount_;
-  int8_t* colorOf_;
-  long budget_;
+  int8_t* colorOf_ = nullptr;
+  long budget_ = 0;
   // A lossy record of states already known to fail, by uncovered vertices and
   // classes left; none when there was no memory for it.
   std::unique_ptr<uint64_t[]> failed_;
@@ -151,8 +162,8 @@ void Cover::ListLargest(VertexSet taken, int size, VertexSet candidates) {
 bool Cover::Run(VertexSet uncovered, int classes) {
   if (uncovered == 0) return true;
   if (classes == colorCount_ || Spend()) return false;
-  const uint64_t key = uint64_t{uncovered} | uint64_t(colorCount_ - classes) << 32;
-  uint64_t* slot = Slot(key);
+  const uint64_t key = Key(uncovered, colorCount_ - classes);
+  uint64_t* slot = Slot(uncovered, colorCount_ - classes);
   if (slot != nullptr && *slot == key) return false;
   const int limit = limit_;
   const bool colored = Branch(uncovered, classes);
@@ -176,6 +187,18 @@ bool Cover::Branch(VertexSet uncovered, int classes) {
     }
   }
   return Fill(uncovered, classes, Bit(best), uncovered & NonNeighbours(best), 0);
+}
+
+// The first class is grown from `together` among the uncovered vertices that
+// may join it; a colouring with that class smaller stays one when it grows.
+bool Cover::RunWith(VertexSet uncovered, VertexSet together, VertexSet apart) {
+  VertexSet candidates = uncovered & ~together & ~apart;
+  for (VertexSet rest = together; rest != 0; rest &= rest - 1) {
+    const int v = Lowest(rest);
+    if ((neighbours_[v] & together) != 0) return false;
+    candidates &= NonNeighbours(v);
+  }
+  return Fill(uncovered, 0, together, candidates, 0);
 }
 
 // Grows `taken` into every maximal independent set of the uncovered vertices
@@ -204,16 +227,34 @@ bool Cover::Fill(VertexSet uncovered, int classes, VertexSet taken, VertexSet ca
   return false;
 }
 
-}  // namespace
+CoverSearch::CoverSearch(const VertexSet neighbours[kMaxVertices], int colorCount, VertexSet open)
+    : cover_(nullptr), open_(open), colorCount_(colorCount) {
+  if (colorCount < 1 || colorCount > kMaxVertices) return;
+  cover_ = new (std::nothrow) Cover(neighbours, colorCount);
+  if (cover_ == nullptr) return;
+  // The largest sets are listed once, without a budget: on 26 vertices that is
+  // quick, and every later answer relies on the list.
+  cover_->Start(nullptr, LONG_MAX);
+  cover_->SetLargest(open);
+}
+
+CoverSearch::~CoverSearch() { delete cover_; }
+
+CoverAnswer CoverSearch::Answer(int8_t colorOf[kMaxVertices], long budget, VertexSet together,
+                                VertexSet apart) {
+  if (colorCount_ < 1 || colorCount_ > kMaxVertices) return CoverAnswer::kNotColorable;
+  if (cover_ == nullptr) return CoverAnswer::kGaveUp;
+  cover_->Start(colorOf, budget);
+  const bool colored = together == 0 ? cover_->Run(open_, 0)
+                                     : cover_->RunWith(open_, together & open_, apart);
+  if (cover_->GaveUp()) return CoverAnswer::kGaveUp;
+  return colored ? CoverAnswer::kColored : CoverAnswer::kNotColorable;
+}
 
 CoverAnswer CoverColor(const VertexSet neighbours[kMaxVertices], int colorCount, VertexSet open,
                        int8_t colorOf[kMaxVertices], long budget) {
-  if (colorCount < 1 || colorCount > kMaxVertices) return CoverAnswer::kNotColorable;
-  Cover cover(neighbours, colorCount, colorOf, budget);
-  cover.SetLargest(open);
-  const bool colored = cover.Run(open, 0);
-  if (cover.GaveUp()) return CoverAnswer::kGaveUp;
-  return colored ? CoverAnswer::kColored : CoverAnswer::kNotColorable;
+  CoverSearch search(neighbours, colorCount, open);
+  return search.Answer(colorOf, budget);
 }
 
 }  // namespace coloring

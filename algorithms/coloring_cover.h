@@ -13,10 +13,34 @@ namespace coloring {
 
 enum class CoverAnswer { kColored, kNotColorable, kGaveUp };
 
+class Cover;
+
 // Whether `open` can be coloured with colorCount colours (1 .. 26) so that no
-// two neighbours share one; gives up after about `budget` steps. On kColored,
-// colorOf holds the colour of every vertex of `open`. `neighbours` must be
-// symmetric and hold no vertex as its own neighbour.
+// two neighbours share one. `neighbours` must be symmetric, hold no vertex as
+// its own neighbour and outlive the search.
+class CoverSearch {
+ public:
+  CoverSearch(const search::VertexSet neighbours[kMaxVertices], int colorCount,
+              search::VertexSet open);
+  ~CoverSearch();
+  CoverSearch(const CoverSearch&) = delete;
+  CoverSearch& operator=(const CoverSearch&) = delete;
+
+  // Gives up after about `budget` steps. On kColored, colorOf holds the colour
+  // of every vertex of `open`. With `together`, only colourings in which its
+  // vertices share a colour that none of `apart` has count. A later call goes
+  // faster over the ground an earlier one covered, whatever its `together`:
+  // what failed there is remembered.
+  CoverAnswer Answer(int8_t colorOf[kMaxVertices], long budget,
+                     search::VertexSet together = 0, search::VertexSet apart = 0);
+
+ private:
+  Cover* cover_;
+  search::VertexSet open_;
+  int colorCount_;
+};
+
+// One search with one budget.
 CoverAnswer CoverColor(const search::VertexSet neighbours[kMaxVertices], int colorCount,
                        search::VertexSet open, int8_t colorOf[kMaxVertices], long budget);
 

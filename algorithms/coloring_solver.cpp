@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "algorithms/clique_solver.h"
 #include "algorithms/coloring_cover.h"
@@ -30,8 +31,8 @@ using search::VertexSet;
 
 using ColorSet = uint32_t;
 
-constexpr long kFirstBudget = 16000;
-constexpr long kFirstCoverBudget = 64000;
+constexpr long kFirstBudget = 4000;
+constexpr long kFirstCoverBudget = 128000;
 constexpr uint32_t kLimitedOrders = 10;
 
 struct Node {
@@ -61,6 +62,7 @@ class Search {
 
  private:
   bool HallFails(const Node& node, int start, const int8_t freeCount[kMaxVertices]) const;
+  int MostShared(const Node& node, int best) const;
   bool Branch(const Node& node, int u);
   bool Try(const Node& node, int u, int c);
   void ColorSetAside(const Node& node, VertexSet colored, const int order[kMaxVertices],
@@ -71,7 +73,9 @@ class Search {
   int colorCount_;
   int8_t* colorOf_;
   const int8_t* hint_;
-  uint32_t order_;  // how ties between equally good branch vertices are broken
+  // How ties between equally good branch vertices are broken: odd orders by
+  // shared free colours, then all by open neighbours and a rank by order.
+  uint32_t order_;
   long budget_;     // nodes left
 };
 
@@ -121,6 +125,31 @@ bool Search::HallFails(const Node& node, int start,
   return false;
 }
 
+// Among the open vertices with as few free colours as `best`, the one whose
+// free colours overlap most with those of its neighbours among them (more
+// open neighbours first among equals): a different way of breaking ties that
+// on some graphs shrinks a proof a thousandfold and on others grows it.
+int Search::MostShared(const Node& node, int best) const {
+  VertexSet tied = 0;
+  for (VertexSet rest = node.open; rest != 0; rest &= rest - 1) {
+    if (node.free[Lowest(rest)] == node.free[best]) tied |= Bit(Lowest(rest));
+  }
+  int bestScore = -1;
+  for (VertexSet rest = tied; rest != 0; rest &= rest - 1) {
+    const int u = Lowest(rest);
+    const ColorSet free = ~node.blocked[u] & all_;
+    int score = 0;
+    for (VertexSet near = tied & neighbours_[u]; near != 0; near &= near - 1) {
+      score += Count(free & ~node.blocked[Lowest(near)]);
+    }
+    if (score > bestScore || (score == bestScore && node.degree[u] > node.degree[best])) {
+      bestScore = score;
+      best = u;
+    }
+  }
+  return best;
+}
+
 bool Search::Run(Node& node) {
   if (--budget_ < 0) return false;
   int order[kMaxVertices];
@@ -154,6 +183,7 @@ bool Search::Run(Node& node) {
       bestRank = rank;
     }
   }
+  if (best >= 0 && (order_ & 1) != 0) best = MostShared(node, best);
   if (best >= 0 && (HallFails(node, best, node.free) || !Branch(node, best))) return false;
   ColorSetAside(node, node.open, order, asideCount);
   return true;
@@ -199,8 +229,36 @@ bool Search::Try(const Node& node, int u, int c) {
 
 // Whether `open` can be coloured with colorCount colours, nothing fixed; on
 // success colorOf holds the colours.
+// The class-by-class search over one graph, made when first needed and kept
+// for every question about that graph: what fails for one question is
+// remembered for the next.
+class SharedCover {
+ public:
+  SharedCover(const VertexSet* neighbours, int colorCount)
+      : neighbours_(neighbours), colorCount_(colorCount) {}
+  // The graph's vertices; before the first answer.
+  void SetOpen(VertexSet open) { open_ = open; }
+
+  CoverAnswer Answer(int8_t colorOf[kMaxVertices], long budget, VertexSet together,
+                     VertexSet apart) {
+    if (!search_) search_.emplace(neighbours_, colorCount_, open_);
+    return search_->Answer(colorOf, budget, together, apart);
+  }
+
+ private:
+  const VertexSet* neighbours_;
+  int colorCount_;
+  VertexSet open_ = 0;
+  std::optional<CoverSearch> search_;
+};
+
+// Whether `open` can be coloured with colorCount colours, nothing fixed; on
+// success colorOf holds the colours. `cover` answers the same question about
+// a graph that may hold more edges, with its first class holding all of
+// `together` and none of `apart`.
 bool ColorFreely(const VertexSet* neighbours, int colorCount, VertexSet open,
-                 int8_t colorOf[kMaxVertices], const int8_t* hint) {
+                 int8_t colorOf[kMaxVertices], const int8_t* hint, SharedCover& cover,
+                 VertexSet together, VertexSet apart) {
   if (colorCount < kMaxVertices && clique::HasClique(neighbours, open, colorCount + 1)) {
     return false;
   }
@@ -222,8 +280,7 @@ bool ColorFreely(const VertexSet* neighbours, int colorCount, VertexSet open,
     const bool colored = search.Run(start);
     if (!search.GaveUp()) return colored;
     if (order >= kLimitedOrders) continue;
-    const CoverAnswer answer =
-        CoverColor(neighbours, colorCount, open, colorOf, kFirstCoverBudget << order);
+    const CoverAnswer answer = cover.Answer(colorOf, kFirstCoverBudget << order, together, apart);
     if (answer != CoverAnswer::kGaveUp) return answer == CoverAnswer::kColored;
   }
 }
@@ -240,7 +297,7 @@ class Contraction {
  public:
   Contraction(const VertexSet* neighbours, const Palette& palette, VertexSet open,
               const int8_t* hint)
-      : palette_(palette), open_(open) {
+      : palette_(palette), open_(open), cover_(neighbours_, palette.colorCount) {
     for (int v = 0; v < kMaxVertices; ++v) {
       neighbours_[v] = 0;
       hint_[v] = hint != nullptr ? hint[v] : -1;
@@ -265,12 +322,13 @@ class Contraction {
     for (VertexSet rest = holderSet_; rest != 0; rest &= rest - 1) {
       neighbours_[Lowest(rest)] |= holderSet_ & ~Bit(Lowest(rest));
     }
+    cover_.SetOpen(open | holderSet_);
   }
 
   // Colours the open vertices with `u` drawn into the holder of colour c, or
   // with no vertex drawn in when u < 0.
-  bool Merged(int u, int c, int8_t colorOf[kMaxVertices]) const {
-    if (u < 0) return Solve(neighbours_, open_, -1, -1, colorOf);
+  bool Merged(int u, int c, int8_t colorOf[kMaxVertices]) {
+    if (u < 0) return Solve(neighbours_, open_, -1, -1, 0, 0, colorOf);
     VertexSet merged[kMaxVertices];
     std::copy(neighbours_, neighbours_ + kMaxVertices, merged);
     const int holder = holders_[c];
@@ -279,19 +337,19 @@ class Contraction {
     }
     merged[holder] |= merged[u];
     merged[u] = 0;
-    if (!Solve(merged, open_ & ~Bit(u), -1, -1, colorOf)) return false;
+    if (!Solve(merged, open_ & ~Bit(u), -1, -1, Bit(u) | Bit(holder), 0, colorOf)) return false;
     colorOf[u] = static_cast<int8_t>(c);
     return true;
   }
 
   // Colours the open vertices with u holding a colour of its own that the
   // palette does not hold, renamed to c.
-  bool Apart(int u, int c, int8_t colorOf[kMaxVertices]) const {
+  bool Apart(int u, int c, int8_t colorOf[kMaxVertices]) {
     VertexSet apart[kMaxVertices];
     std::copy(neighbours_, neighbours_ + kMaxVertices, apart);
     apart[u] |= holderSet_;
     for (VertexSet rest = holderSet_; rest != 0; rest &= rest - 1) apart[Lowest(rest)] |= Bit(u);
-    return Solve(apart, open_, u, c, colorOf);
+    return Solve(apart, open_, u, c, Bit(u), holderSet_, colorOf);
   }
 
   // Whether colour c is the palette's; u may join it only when not next to it.
@@ -301,11 +359,15 @@ class Contraction {
  private:
   // Solves on `graph` and renames the colours: each holder's to its own,
   // `named`'s (when not negative) to `name`, the others to the names left.
-  bool Solve(const VertexSet* graph, VertexSet open, int named, int name,
-             int8_t colorOf[kMaxVertices]) const {
+  // The same question on this contraction, with `together` sharing a colour
+  // and `apart` kept from it, goes to the shared class-by-class search.
+  bool Solve(const VertexSet* graph, VertexSet open, int named, int name, VertexSet together,
+             VertexSet apart, int8_t colorOf[kMaxVertices]) {
     int8_t found[kMaxVertices];
     const int k = palette_.colorCount;
-    if (!ColorFreely(graph, k, open | holderSet_, found, hint_)) return false;
+    if (!ColorFreely(graph, k, open | holderSet_, found, hint_, cover_, together, apart)) {
+      return false;
+    }
     int8_t rename[kMaxColors];
     bool taken[kMaxColors] = {};
     for (int c = 0; c < k; ++c) rename[c] = -1;
@@ -337,6 +399,7 @@ class Contraction {
   int8_t hint_[kMaxVertices];
   int8_t holders_[kMaxColors];
   VertexSet holderSet_ = 0;
+  SharedCover cover_;
 };
 
 }  // namespace
@@ -345,7 +408,7 @@ bool CanColor(const VertexSet neighbours[kMaxVertices], const Palette& palette, 
               int8_t colorOf[kMaxVertices], const int8_t* hint) {
   const int k = palette.colorCount;
   if (k < 1 || k > kMaxColors) return open == 0;
-  const Contraction contraction(neighbours, palette, open, hint);
+  Contraction contraction(neighbours, palette, open, hint);
   const int capped = palette.cappedVertex;
   if (capped < 0 || (open & Bit(capped)) == 0) return contraction.Merged(-1, -1, colorOf);
   // The capped vertex's colours in ascending order, so that the first that

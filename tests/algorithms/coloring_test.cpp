@@ -68,12 +68,14 @@ TEST(ColoringTest, CompleteGraphsFailAllElevenAttemptsUpToVertexEleven) {
   EXPECT_EQ(Attempts(*eleven).back(), (States_{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
-// Dense 26-vertex graphs found by searching for the most work: the first
-// needs the restarts with other branching orders, the second is hard for all
-// of them. Far beyond the plain search, so the results are checked for what
-// must hold: a proper colouring, the same one again when the search starts
-// part way with the colours before kept, and a failure prefix that is exactly
-// the first one that cannot be coloured.
+// 26-vertex graphs found by searching for the most work: two dense ones that
+// need the restarts with other branching orders, a sparse one whose proofs
+// only the class-by-class search finds quickly, and two dense ones far from
+// their largest clique that take both kinds of search. Far beyond the plain
+// search, so the results are checked for what must hold: a proper colouring,
+// the same one again when the search starts part way with the colours before
+// kept, and a failure prefix that is exactly the first one that cannot be
+// coloured.
 const uint32_t kHardRows[][kMaxVertices] = {
     {0x2eef5c6, 0x36fdb0d, 0x226ed73, 0x17a37e2, 0x1f27de4, 0x1732fdc, 0x07fe63d,
      0x2f5d339, 0x3322cbf, 0x37cccea, 0x2b57b7d, 0x3b5f736, 0x0124c9b, 0x0f70d7d,
@@ -83,6 +85,18 @@ const uint32_t kHardRows[][kMaxVertices] = {
      0x37e3a45, 0x2f1fcce, 0x0ff99f4, 0x3d5f971, 0x35c333d, 0x2f8afed, 0x0e6d2a5,
      0x2ef8e68, 0x3e77743, 0x29ee74a, 0x1ecebcf, 0x25bfb47, 0x33678fd, 0x28b1fdb,
      0x35aa0bd, 0x0bffdc7, 0x15bff3c, 0x06dc9df, 0x0d5c72a},
+    {0x0c42148, 0x318a5a0, 0x1269030, 0x1135810, 0x1361200, 0x0274800, 0x2a80280,
+     0x0ceae00, 0x1500c00, 0x2090400, 0x000a000, 0x2115000, 0x111c000, 0x0880000,
+     0x0110000, 0x2800000, 0x0900000, 0x1240000, 0x3200000, 0x0400000, 0x3400000,
+     0x1400000, 0x0800000, 0x0000000, 0x0000000, 0x0000000},
+    {0x03eeffe, 0x0646780, 0x0b5ae78, 0x0bc8f70, 0x1951c20, 0x2831cc0, 0x2cb8c80,
+     0x05a5400, 0x320d600, 0x0246400, 0x3a7e000, 0x05f3000, 0x3df0000, 0x0704000,
+     0x0500000, 0x3fe0000, 0x3c20000, 0x34c0000, 0x1780000, 0x3500000, 0x3c00000,
+     0x0000000, 0x3800000, 0x3000000, 0x2000000, 0x0000000},
+    {0x31cfea4, 0x3229bfc, 0x10e7f28, 0x022d660, 0x1d5f580, 0x2c8ea00, 0x37a1280,
+     0x2783100, 0x2c51c00, 0x0e2f400, 0x1455800, 0x3cf2000, 0x337e000, 0x04d0000,
+     0x0498000, 0x0b10000, 0x3c40000, 0x0080000, 0x1900000, 0x3d00000, 0x1a00000,
+     0x3000000, 0x2800000, 0x1000000, 0x0000000, 0x0000000},
 };
 
 std::unique_ptr<Graph> FromRows(const uint32_t rows[kMaxVertices]) {
