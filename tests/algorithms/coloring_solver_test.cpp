@@ -63,6 +63,39 @@ bool Plain(const Drawn& g, int k, int8_t colour[kMaxVertices], int v, int capped
   return false;
 }
 
+// Plain backtracking with a list of allowed colours per vertex.
+bool PlainLists(const Drawn& g, const uint32_t allowed[kMaxVertices], int8_t colour[kMaxVertices],
+                int v) {
+  if (v == g.n) return true;
+  for (int c = 0; c < 32; ++c) {
+    if ((allowed[v] >> c & 1) == 0) continue;
+    bool fits = true;
+    for (int w = 0; w < v && fits; ++w) {
+      if ((g.neighbours[v] & Bit(w)) != 0 && colour[w] == c) fits = false;
+    }
+    if (!fits) continue;
+    colour[v] = static_cast<int8_t>(c);
+    if (PlainLists(g, allowed, colour, v + 1)) return true;
+  }
+  return false;
+}
+
+// Whether some k-colouring gives u a colour that w shares (w >= 0), or that
+// none of `apart` has.
+bool PlainWith(const Drawn& g, int k, int u, int w, VertexSet apart) {
+  for (int c = 0; c < k; ++c) {
+    uint32_t allowed[kMaxVertices];
+    for (int v = 0; v < kMaxVertices; ++v) {
+      allowed[v] = (Bit(k) - 1) & ((apart & Bit(v)) != 0 ? ~Bit(c) : ~0u);
+    }
+    allowed[u] = Bit(c);
+    if (w >= 0) allowed[w] = Bit(c);
+    int8_t colour[kMaxVertices];
+    if (PlainLists(g, allowed, colour, 0)) return true;
+  }
+  return false;
+}
+
 // The smallest colour the capped vertex gets in any colouring, or -1.
 int PlainSmallest(const Drawn& g, int k, const int8_t fixed[kMaxVertices], int capped, int cap) {
   for (int c = 0; c < cap; ++c) {
@@ -97,6 +130,8 @@ int PlainSmallest(const Drawn& g, int k, const int8_t fixed[kMaxVertices], int c
 }
 
 TEST(ColoringSolverTest, ClassByClassSearchAgreesWithBacktracking) {
+  // Also asked with its first class tied, as the colouring search asks it
+  // about a vertex joining a colour or keeping off all that are held.
   for (uint32_t seed = 1; seed <= 1500; ++seed) {
     const Drawn g = Draw(seed);
     const int k = 1 + static_cast<int>(seed % 6);
@@ -112,6 +147,28 @@ TEST(ColoringSolverTest, ClassByClassSearchAgreesWithBacktracking) {
     ASSERT_EQ(answer == CoverAnswer::kColored, colourable) << "seed " << seed << " k " << k;
     if (colourable) {
       EXPECT_TRUE(Proper(g, k, none, open, colour)) << "seed " << seed;
+    }
+    // The same search asked again with the first class tied: u together with
+    // a non-neighbour w, or u apart from some vertices.
+    coloring::CoverSearch tied(g.neighbours, k, open);
+    const int u = static_cast<int>(seed % static_cast<uint32_t>(g.n));
+    const int w = (u + 1 + static_cast<int>(seed / 7 % static_cast<uint32_t>(g.n - 1))) % g.n;
+    const VertexSet apart = open & ~Bit(u) & static_cast<VertexSet>(seed * 2654435761u);
+    for (bool together : {true, false}) {
+      if (together && (g.neighbours[u] & Bit(w)) != 0) continue;
+      const bool expected = PlainWith(g, k, u, together ? w : -1, together ? 0 : apart);
+      const CoverAnswer with = together ? tied.Answer(colour, 1L << 40, Bit(u) | Bit(w))
+                                        : tied.Answer(colour, 1L << 40, Bit(u), apart);
+      ASSERT_EQ(with == CoverAnswer::kColored, expected) << "seed " << seed << " tied " << together;
+      if (!expected) continue;
+      EXPECT_TRUE(Proper(g, k, none, open, colour)) << "seed " << seed;
+      if (together) {
+        EXPECT_EQ(colour[u], colour[w]) << "seed " << seed;
+      } else {
+        for (VertexSet rest = apart; rest != 0; rest &= rest - 1) {
+          EXPECT_NE(colour[u], colour[search::Lowest(rest)]) << "seed " << seed;
+        }
+      }
     }
   }
 }
