@@ -7,7 +7,8 @@
 // uncovered vertices hold a clique larger than the classes left, or when the
 // classes left, none larger than the largest independent set of the uncovered
 // vertices, cannot hold them all. States known to fail are remembered, since
-// the same uncovered vertices are reached by filling classes in other orders.
+// the same uncovered vertices are reached by filling classes in other orders,
+// and a state fails at once when one vertex fewer is known to fail.
 #include "algorithms/coloring_cover.h"
 
 #include <algorithm>
@@ -67,6 +68,10 @@ class Cover {
   // that is thrown away.
   bool Spend() { return --budget_ < 0; }
   VertexSet NonNeighbours(int v) const { return ~neighbours_[v] & ~Bit(v); }
+  bool KnownToFail(VertexSet uncovered, int classesLeft) {
+    const uint64_t* slot = Slot(uncovered, classesLeft);
+    return slot != nullptr && *slot == Key(uncovered, classesLeft);
+  }
   uint64_t* Slot(VertexSet uncovered, int classesLeft) {
     if (failed_ == nullptr) return nullptr;
     return &failed_[(Key(uncovered, classesLeft) * 0x9E3779B97F4A7C15ull) >> (64 - kMemoBits)];
@@ -165,6 +170,11 @@ bool Cover::Run(VertexSet uncovered, int classes) {
   const uint64_t key = Key(uncovered, colorCount_ - classes);
   uint64_t* slot = Slot(uncovered, colorCount_ - classes);
   if (slot != nullptr && *slot == key) return false;
+  // Nor can the uncovered vertices be coloured when one fewer of them could
+  // not: filling classes in other orders often leaves sets a vertex apart.
+  for (VertexSet rest = uncovered; rest != 0; rest &= rest - 1) {
+    if (KnownToFail(uncovered & ~Bit(Lowest(rest)), colorCount_ - classes)) return false;
+  }
   const int limit = limit_;
   const bool colored = Branch(uncovered, classes);
   limit_ = limit;
