@@ -216,6 +216,23 @@ def colouring(s):
     exit_by_menu(s, main)
 
 
+def colouring_complete_graph(s):
+    # Twenty-six vertices all joined: every attempt up to eleven colours fails,
+    # promptly, and the last one leaves the first twelve vertices at its last
+    # colour (dark green) and the rest untouched (white).
+    main = start(s)
+    points = [(70 + 110 * (i % 7), 80 + 140 * (i // 7)) for i in range(26)]
+    add_vertices(s, main, points, first_in_graph=True)
+    command(s, main, COMPLETE_GRAPH)
+    s.wait_for_picture("the complete graph", lambda sh: edge_drawn(
+        sh, main, points[0], points[1], BLACK, bent=True))
+    command(s, main, COLOURING)
+    answer_box(s, GRAPH_CAPTION)
+    s.wait_for_picture("twelve dark green vertices, fourteen white", lambda sh: all(
+        fill(sh, main, p) == (PALETTE[10] if i < 12 else WHITE) for i, p in enumerate(points)))
+    exit_by_menu(s, main)
+
+
 def clique(s):
     main = start(s)
     command(s, main, UNDIRECTED)
@@ -257,7 +274,8 @@ def output_window_hides(s):
 
 
 SCENARIOS = {f.__name__: f for f in (startup, vertices, weighted_edges, complete_graph, dfs,
-                                       bellman_ford, colouring, clique, output_window_hides)}
+                                       bellman_ford, colouring, colouring_complete_graph, clique,
+                                       output_window_hides)}
 
 
 def main():
