@@ -31,8 +31,8 @@ using search::VertexSet;
 
 using ColorSet = uint32_t;
 
-constexpr long kFirstBudget = 4000;
-constexpr long kFirstCoverBudget = 128000;
+constexpr long kFirstBudget = 2000;
+constexpr long kFirstCoverBudget = 256000;
 constexpr uint32_t kLimitedOrders = 10;
 
 struct Node {
