@@ -1,17 +1,22 @@
-// The branch and bound behind CanColor. Each node keeps, for every open
-// vertex, the colours its coloured neighbours already hold, how many are left
-// and how many open neighbours it has. It sets aside the open vertices that
-// will always find a free colour (fewer open neighbours than free colours)
-// and colours them last, then branches on the open vertex with the fewest
-// free colours, most open neighbours first among equals, trying first the
-// colour a hint gives it (a colouring found for a nearby question). Colours
-// that nobody holds yet are interchangeable, so only the first of them is
-// tried. A node is cut when a clique of open vertices has fewer free colours
-// among them than members; at the root, a clique larger than the colour
-// count settles the question at once. A search that runs past its node
-// budget starts again with ties broken another way and twice the budget.
-// Recursion depth is at most the number of open vertices; all state lives in
-// fixed arrays.
+// How CanColor answers. The palette is first drawn into the graph (see
+// Contraction), so that every question is a plain one: can these vertices be
+// coloured, all colours alike. Two exact searches answer it in turn, each
+// with a budget that doubles every round: the vertex-by-vertex branch and
+// bound below, quick on most graphs, and the class-by-class search of
+// coloring_cover, far quicker on some that defeat the first.
+//
+// The branch and bound: each node keeps, for every open vertex, the colours
+// its coloured neighbours already hold, how many are left and how many open
+// neighbours it has. It sets aside the open vertices that will always find a
+// free colour (fewer open neighbours than free colours) and colours them
+// last, then branches on the open vertex with the fewest free colours, ties
+// broken in one of two ways by round, trying first the colour a hint gives it
+// (a colouring found for a nearby question). Colours that nobody holds yet
+// are interchangeable, so only the first of them is tried. A node is cut when
+// a clique of open vertices has fewer free colours among them than members;
+// at the root, a clique larger than the colour count settles the question at
+// once. Recursion depth is at most the number of open vertices; all state
+// lives in fixed arrays.
 #include "algorithms/coloring_solver.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // Exact k-colourability of a set of open vertices around vertices already
-// coloured, by DSATUR-style branch and bound on bit masks. Answers the same
+// coloured, by two exact searches on bit masks taken in turn: a DSATUR-style
+// branch and bound and a class-by-class partition search. Answers the same
 // questions the plain backtracking of the colouring search answers, without
 // its exponential walks: the searches built on it ask a handful of these.
 #pragma once
