@@ -4,9 +4,9 @@
 // independent set around that vertex among the uncovered ones in turn: a
 // partition that puts the vertex in a smaller set stays a partition when the
 // set grows, the other classes giving up what it took. A node is cut when the
-// uncovered vertices hold a clique larger than the classes left, or when the
-// classes left, none larger than the largest independent set of the uncovered
-// vertices, cannot hold them all. States known to fail are remembered, since
+// uncovered vertices hold a clique (grown greedily) larger than the classes
+// left, or when the classes left, none larger than the largest independent
+// set of the uncovered vertices, cannot hold them all. States known to fail are remembered, since
 // the same uncovered vertices are reached by filling classes in other orders,
 // and a state fails at once when one vertex fewer is known to fail.
 #include "algorithms/coloring_cover.h"
@@ -15,8 +15,6 @@
 #include <climits>
 #include <memory>
 #include <new>
-
-#include "algorithms/clique_solver.h"
 
 namespace coloring {
 namespace {
@@ -57,6 +55,7 @@ class Cover {
 
  private:
   bool Branch(VertexSet uncovered, int classes);
+  int GreedyClique(VertexSet set) const;
   int CliqueCover(VertexSet set) const;
   int LargestIndependent(VertexSet candidates, int size, int best);
   int Room(VertexSet uncovered, int classesLeft);
@@ -182,9 +181,25 @@ bool Cover::Run(VertexSet uncovered, int classes) {
   return colored;
 }
 
+// The largest of the cliques grown in `set` from each of its vertices, each
+// time taking the lowest vertex next to all so far. On these graphs it cuts
+// nearly every node an exact clique search would, at a fraction of its cost.
+int Cover::GreedyClique(VertexSet set) const {
+  int largest = 0;
+  for (VertexSet start = set; start != 0; start &= start - 1) {
+    int size = 1;
+    for (VertexSet grow = set & neighbours_[Lowest(start)]; grow != 0;
+         grow &= neighbours_[Lowest(grow)]) {
+      ++size;
+    }
+    largest = std::max(largest, size);
+  }
+  return largest;
+}
+
 bool Cover::Branch(VertexSet uncovered, int classes) {
   const int classesLeft = colorCount_ - classes;
-  if (clique::HasClique(neighbours_, uncovered, classesLeft + 1)) return false;
+  if (GreedyClique(uncovered) > classesLeft) return false;
   if (Count(uncovered) > Room(uncovered, classesLeft)) return false;
   int best = -1;
   int fewest = INT_MAX;
