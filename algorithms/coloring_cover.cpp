@@ -1,4 +1,4 @@
-// The class-by-class search behind CoverColor. Colours are interchangeable,
+// The class-by-class search behind CoverSearch. Colours are interchangeable,
 // so each step opens the next class with the uncovered vertex that has the
 // fewest uncovered non-neighbours, and fills it with every maximal
 // independent set around that vertex among the uncovered ones in turn: a
@@ -6,9 +6,10 @@
 // set grows, the other classes giving up what it took. A node is cut when the
 // uncovered vertices hold a clique (grown greedily) larger than the classes
 // left, or when the classes left, none larger than the largest independent
-// set of the uncovered vertices, cannot hold them all. States known to fail are remembered, since
-// the same uncovered vertices are reached by filling classes in other orders,
-// and a state fails at once when one vertex fewer is known to fail.
+// set of the uncovered vertices, cannot hold them all. States known to fail
+// are remembered, since the same uncovered vertices are reached by filling
+// classes in other orders, and a state fails at once when one vertex fewer is
+// known to fail.
 #include "algorithms/coloring_cover.h"
 
 #include <algorithm>
@@ -25,9 +26,11 @@ using search::Lowest;
 using search::VertexSet;
 
 constexpr int kMemoBits = 16;
-
-uint64_t Key(VertexSet set, int colorCount) { return uint64_t{set} | uint64_t(colorCount) << 32; }
 constexpr int kMaxLargestSets = 64;
+
+uint64_t Key(VertexSet set, int classesLeft) {
+  return uint64_t{set} | uint64_t(classesLeft) << 32;
+}
 
 }  // namespace
 
@@ -166,18 +169,18 @@ void Cover::ListLargest(VertexSet taken, int size, VertexSet candidates) {
 bool Cover::Run(VertexSet uncovered, int classes) {
   if (uncovered == 0) return true;
   if (classes == colorCount_ || Spend()) return false;
-  const uint64_t key = Key(uncovered, colorCount_ - classes);
-  uint64_t* slot = Slot(uncovered, colorCount_ - classes);
-  if (slot != nullptr && *slot == key) return false;
+  const int classesLeft = colorCount_ - classes;
+  if (KnownToFail(uncovered, classesLeft)) return false;
   // Nor can the uncovered vertices be coloured when one fewer of them could
   // not: filling classes in other orders often leaves sets a vertex apart.
   for (VertexSet rest = uncovered; rest != 0; rest &= rest - 1) {
-    if (KnownToFail(uncovered & ~Bit(Lowest(rest)), colorCount_ - classes)) return false;
+    if (KnownToFail(uncovered & ~Bit(Lowest(rest)), classesLeft)) return false;
   }
   const int limit = limit_;
   const bool colored = Branch(uncovered, classes);
   limit_ = limit;
-  if (!colored && !GaveUp() && slot != nullptr) *slot = key;
+  uint64_t* slot = Slot(uncovered, classesLeft);
+  if (!colored && !GaveUp() && slot != nullptr) *slot = Key(uncovered, classesLeft);
   return colored;
 }
 
@@ -253,9 +256,9 @@ bool Cover::Fill(VertexSet uncovered, int classes, VertexSet taken, VertexSet ca
 }
 
 CoverSearch::CoverSearch(const VertexSet neighbours[kMaxVertices], int colorCount, VertexSet open)
-    : cover_(nullptr), open_(open), colorCount_(colorCount) {
+    : open_(open), colorCount_(colorCount) {
   if (colorCount < 1 || colorCount > kMaxVertices) return;
-  cover_ = new (std::nothrow) Cover(neighbours, colorCount);
+  cover_.reset(new (std::nothrow) Cover(neighbours, colorCount));
   if (cover_ == nullptr) return;
   // The largest sets are listed once, without a budget: on 26 vertices that is
   // quick, and every later answer relies on the list.
@@ -263,7 +266,7 @@ CoverSearch::CoverSearch(const VertexSet neighbours[kMaxVertices], int colorCoun
   cover_->SetLargest(open);
 }
 
-CoverSearch::~CoverSearch() { delete cover_; }
+CoverSearch::~CoverSearch() = default;
 
 CoverAnswer CoverSearch::Answer(int8_t colorOf[kMaxVertices], long budget, VertexSet together,
                                 VertexSet apart) {
@@ -274,12 +277,6 @@ CoverAnswer CoverSearch::Answer(int8_t colorOf[kMaxVertices], long budget, Verte
                                      : cover_->RunWith(open_, together & open_, apart);
   if (cover_->GaveUp()) return CoverAnswer::kGaveUp;
   return colored ? CoverAnswer::kColored : CoverAnswer::kNotColorable;
-}
-
-CoverAnswer CoverColor(const VertexSet neighbours[kMaxVertices], int colorCount, VertexSet open,
-                       int8_t colorOf[kMaxVertices], long budget) {
-  CoverSearch search(neighbours, colorCount, open);
-  return search.Answer(colorOf, budget);
 }
 
 }  // namespace coloring

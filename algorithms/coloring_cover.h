@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "algorithms/search_masks.h"
 
@@ -35,13 +36,9 @@ class CoverSearch {
                      search::VertexSet together = 0, search::VertexSet apart = 0);
 
  private:
-  Cover* cover_;
+  std::unique_ptr<Cover> cover_;  // none when there was no memory for it
   search::VertexSet open_;
   int colorCount_;
 };
-
-// One search with one budget.
-CoverAnswer CoverColor(const search::VertexSet neighbours[kMaxVertices], int colorCount,
-                       search::VertexSet open, int8_t colorOf[kMaxVertices], long budget);
 
 }  // namespace coloring

@@ -232,8 +232,6 @@ bool Search::Try(const Node& node, int u, int c) {
   return Run(next);
 }
 
-// Whether `open` can be coloured with colorCount colours, nothing fixed; on
-// success colorOf holds the colours.
 // The class-by-class search over one graph, made when first needed and kept
 // for every question about that graph: what fails for one question is
 // remembered for the next.

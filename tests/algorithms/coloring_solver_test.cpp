@@ -14,7 +14,7 @@ namespace {
 
 using coloring::CanColor;
 using coloring::CoverAnswer;
-using coloring::CoverColor;
+using coloring::CoverSearch;
 using coloring::Palette;
 using search::Bit;
 using search::VertexSet;
@@ -142,7 +142,7 @@ TEST(ColoringSolverTest, ClassByClassSearchAgreesWithBacktracking) {
     std::copy(none, none + kMaxVertices, expected);
     const bool colourable = Plain(g, k, expected, 0, -1, k);
     int8_t colour[kMaxVertices] = {};
-    const CoverAnswer answer = CoverColor(g.neighbours, k, open, colour, 1L << 40);
+    const CoverAnswer answer = CoverSearch(g.neighbours, k, open).Answer(colour, 1L << 40);
     ASSERT_NE(answer, CoverAnswer::kGaveUp) << "seed " << seed;
     ASSERT_EQ(answer == CoverAnswer::kColored, colourable) << "seed " << seed << " k " << k;
     if (colourable) {
@@ -150,7 +150,7 @@ TEST(ColoringSolverTest, ClassByClassSearchAgreesWithBacktracking) {
     }
     // The same search asked again with the first class tied: u together with
     // a non-neighbour w, or u apart from some vertices.
-    coloring::CoverSearch tied(g.neighbours, k, open);
+    CoverSearch tied(g.neighbours, k, open);
     const int u = static_cast<int>(seed % static_cast<uint32_t>(g.n));
     const int w = (u + 1 + static_cast<int>(seed / 7 % static_cast<uint32_t>(g.n - 1))) % g.n;
     const VertexSet apart = open & ~Bit(u) & static_cast<VertexSet>(seed * 2654435761u);
@@ -185,9 +185,10 @@ TEST(ColoringSolverTest, ClassByClassSearchGivesUpAtItsBudget) {
     join(i, i % 11 + 1);
   }
   int8_t colour[kMaxVertices];
-  EXPECT_EQ(CoverColor(neighbours, 3, Bit(12) - 1, colour, 1), CoverAnswer::kGaveUp);
-  EXPECT_EQ(CoverColor(neighbours, 3, Bit(12) - 1, colour, 1L << 40), CoverAnswer::kNotColorable);
-  EXPECT_EQ(CoverColor(neighbours, 4, Bit(12) - 1, colour, 1L << 40), CoverAnswer::kColored);
+  const VertexSet wheel = Bit(12) - 1;
+  EXPECT_EQ(CoverSearch(neighbours, 3, wheel).Answer(colour, 1), CoverAnswer::kGaveUp);
+  EXPECT_EQ(CoverSearch(neighbours, 3, wheel).Answer(colour, 1L << 40), CoverAnswer::kNotColorable);
+  EXPECT_EQ(CoverSearch(neighbours, 4, wheel).Answer(colour, 1L << 40), CoverAnswer::kColored);
 }
 
 // Around a palette with gaps (colours nobody holds below and above those held)
