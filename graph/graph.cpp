@@ -1,119 +1,151 @@
-// The graph model's operations: construction, type switching, adding vertices
-// and edges, lookup by cell and by point.
+// The graph model's operations: adding and editing vertices and edges, lookup
+// by cell and by point.
 #include "graph/graph.h"
 
 #include <cmath>
-#include <cstring>
-#include <new>
+#include <utility>
 
-namespace {
-
-struct EdgePen {
-  COLORREF color;
-  int32_t width;
-};
-
-// Indexed by EdgeClass.
-constexpr EdgePen kEdgePens[] = {
-    {0x4AA546, 4},  // Tree
-    {0xDB470F, 2},  // Back
-    {0x1721D2, 2},  // Cross
-    {0xAC34B6, 2},  // Forward
-    {0x000000, 2},  // Unclassified
-};
-
-void Mark(Edge& edge, EdgeClass edgeClass) {
-  const EdgePen& pen = kEdgePens[static_cast<int>(edgeClass)];
-  edge.edgeClass = edgeClass;
-  edge.penColor = pen.color;
-  edge.penWidth = pen.width;
-}
-
-}  // namespace
-
-Vertex::Vertex(ScreenPoint position, COLORREF penColor) : position(position), penColor(penColor) {}
-
-Vertex::~Vertex() { delete[] label; }
-
-Edge::Edge(Vertex* from, Vertex* to, int32_t weight, Graph* owner)
-    : from(from), to(to), owner(owner), weight(weight) {
-  Mark(*this, EdgeClass::Unclassified);
-}
-
-void Edge::MarkTree() { Mark(*this, EdgeClass::Tree); }
-void Edge::MarkBack() { Mark(*this, EdgeClass::Back); }
-void Edge::MarkCross() { Mark(*this, EdgeClass::Cross); }
-void Edge::MarkForward() { Mark(*this, EdgeClass::Forward); }
-
-Graph::Graph(GraphType type, const char* name) : type(type) {
-  std::strncpy(this->name, name, kNameCapacity);
-  this->name[kNameCapacity] = '\0';
-  for (auto& row : adjacency) {
-    for (Edge*& cell : row) cell = nullptr;
-  }
-  for (Vertex*& vertex : vertices) vertex = nullptr;
-  for (Edge*& edge : createdEdges_) edge = nullptr;
-}
-
-Graph::~Graph() {
-  for (int i = 0; i < edgeCount; ++i) delete createdEdges_[i];
-  for (int i = 0; i < vertexCount; ++i) delete vertices[i];
-}
-
-bool Graph::SetType(int command) {
-  switch (command) {
-    case 1:
-    case 2:
-      type |= command;
-      return true;
-    case 257:
-    case 258:
-      type &= command;
-      return true;
-    default:
-      return false;
+Graph::Graph(std::string name) : name_(std::move(name)) {
+  for (auto& row : cells_) {
+    for (int16_t& cell : row) cell = kNoEdge;
   }
 }
 
-bool Graph::AddVertex(Vertex* vertex) {
-  if (vertexCount >= kMaxVertices) return false;
-  char* label = new (std::nothrow) char[2];
-  if (label == nullptr) return false;
-  label[0] = static_cast<char>('A' + vertexCount);
-  label[1] = '\0';
-  delete[] vertex->label;
-  vertex->label = label;
-  vertex->index = vertexCount;
-  vertices[vertexCount] = vertex;
-  ++vertexCount;
+bool Graph::AddVertex(ScreenPoint position) {
+  if (vertexCount_ >= kMaxVertices) return false;
+  vertices_[vertexCount_].position = position;
+  ++vertexCount_;
   return true;
 }
 
 bool Graph::AddEdge(int from, int to, int32_t weight) {
   if (from == to) return false;
-  if (adjacency[from][to] != nullptr) return false;
-  // Each success fills a cell that was empty, so this never refuses; it only
-  // keeps the record list in bounds whatever happens.
-  if (edgeCount >= kMaxEdgeRecords) return false;
-  Edge* edge = new (std::nothrow) Edge(vertices[from], vertices[to], weight, this);
-  if (edge == nullptr) return false;
-  createdEdges_[edgeCount] = edge;
-  ++edgeCount;
-  adjacency[from][to] = edge;
-  if (IsUndirected()) adjacency[to][from] = edge;
+  if (from < 0 || from >= vertexCount_ || to < 0 || to >= vertexCount_) return false;
+  if (cells_[from][to] != kNoEdge) return false;
+  // Each success fills a cell that was empty and only a removal empties one,
+  // which also drops the records no cell holds; so this never refuses while
+  // the graph only grows, and keeps the records in bounds whatever happens.
+  if (recordCount_ >= kMaxEdgeRecords) return false;
+  const int id = recordCount_++;
+  records_[id] = Edge{from, to, weight};
+  cells_[from][to] = static_cast<int16_t>(id);
+  if (IsUndirected()) cells_[to][from] = static_cast<int16_t>(id);
   return true;
 }
 
-Edge* Graph::EdgeAt(int from, int to) const {
-  if (from < 0 || from >= vertexCount || to < 0 || to >= vertexCount) return nullptr;
-  return adjacency[from][to];
+int Graph::EdgeId(int from, int to) const {
+  if (from < 0 || from >= vertexCount_ || to < 0 || to >= vertexCount_) return kNoEdge;
+  return cells_[from][to];
+}
+
+const Edge* Graph::EdgeAt(int from, int to) const {
+  const int id = EdgeId(from, to);
+  return id == kNoEdge ? nullptr : &records_[id];
 }
 
 int Graph::FindVertexAt(ScreenPoint point, int32_t radius) const {
-  for (int i = 0; i < vertexCount; ++i) {
-    const double dx = vertices[i]->position.X() - point.X();
-    const double dy = vertices[i]->position.Y() - point.Y();
+  for (int i = 0; i < vertexCount_; ++i) {
+    const double dx = vertices_[i].position.X() - point.X();
+    const double dy = vertices_[i].position.Y() - point.Y();
     if (std::sqrt(dx * dx + dy * dy) < radius) return i;
   }
   return -1;
+}
+
+bool Graph::MoveVertex(int index, ScreenPoint position) {
+  if (index < 0 || index >= vertexCount_) return false;
+  vertices_[index].position = position;
+  return true;
+}
+
+bool Graph::SetWeight(int from, int to, int32_t weight) {
+  const int id = EdgeId(from, to);
+  if (id == kNoEdge) return false;
+  records_[id].weight = weight;
+  return true;
+}
+
+bool Graph::RemoveEdge(int from, int to) {
+  const int id = EdgeId(from, to);
+  if (id == kNoEdge) return false;
+  for (int i = 0; i < vertexCount_; ++i) {
+    for (int j = 0; j < vertexCount_; ++j) {
+      if (cells_[i][j] == id) cells_[i][j] = kNoEdge;
+    }
+  }
+  Compact(-1);
+  return true;
+}
+
+bool Graph::RemoveVertex(int index) {
+  if (index < 0 || index >= vertexCount_) return false;
+  const int n = vertexCount_;
+  int16_t cells[kMaxVertices][kMaxVertices];
+  for (int i = 0, row = 0; i < n; ++i) {
+    if (i == index) continue;
+    for (int j = 0, column = 0; j < n; ++j) {
+      if (j == index) continue;
+      cells[row][column++] = cells_[i][j];
+    }
+    ++row;
+  }
+  for (int i = index; i + 1 < n; ++i) vertices_[i] = vertices_[i + 1];
+  vertices_[n - 1] = Vertex{};
+  --vertexCount_;
+  for (auto& row : cells_) {
+    for (int16_t& cell : row) cell = kNoEdge;
+  }
+  for (int i = 0; i < vertexCount_; ++i) {
+    for (int j = 0; j < vertexCount_; ++j) cells_[i][j] = cells[i][j];
+  }
+  Compact(index);
+  return true;
+}
+
+// Keeps the records some cell still holds, in their order, renumbered from 0.
+// A record's endpoints above a removed vertex move down with it.
+void Graph::Compact(int removedVertex) {
+  bool held[kMaxEdgeRecords] = {};
+  for (int i = 0; i < vertexCount_; ++i) {
+    for (int j = 0; j < vertexCount_; ++j) {
+      if (cells_[i][j] != kNoEdge) held[cells_[i][j]] = true;
+    }
+  }
+  int16_t renumbered[kMaxEdgeRecords];
+  int count = 0;
+  for (int id = 0; id < recordCount_; ++id) {
+    renumbered[id] = kNoEdge;
+    if (!held[id]) continue;
+    Edge edge = records_[id];
+    if (removedVertex >= 0) {
+      if (edge.from > removedVertex) --edge.from;
+      if (edge.to > removedVertex) --edge.to;
+    }
+    records_[count] = edge;
+    renumbered[id] = static_cast<int16_t>(count++);
+  }
+  for (int id = count; id < recordCount_; ++id) records_[id] = Edge{};
+  recordCount_ = count;
+  for (int i = 0; i < vertexCount_; ++i) {
+    for (int j = 0; j < vertexCount_; ++j) {
+      if (cells_[i][j] != kNoEdge) cells_[i][j] = renumbered[cells_[i][j]];
+    }
+  }
+}
+
+bool Graph::operator==(const Graph& other) const {
+  if (name_ != other.name_ || directed_ != other.directed_ || weighted_ != other.weighted_ ||
+      vertexCount_ != other.vertexCount_ || recordCount_ != other.recordCount_) {
+    return false;
+  }
+  for (int i = 0; i < vertexCount_; ++i) {
+    if (!(vertices_[i] == other.vertices_[i])) return false;
+    for (int j = 0; j < vertexCount_; ++j) {
+      if (cells_[i][j] != other.cells_[i][j]) return false;
+    }
+  }
+  for (int id = 0; id < recordCount_; ++id) {
+    if (!(records_[id] == other.records_[id])) return false;
+  }
+  return true;
 }

@@ -1,15 +1,21 @@
-// The one in-memory graph that the user edits and the algorithms annotate: type
-// flags, at most 26 vertices in creation order and a 26 x 26 matrix of edge
-// records. Plain classes with public fields; the drawing and the algorithms read
-// and write the fields directly. No window is touched here; the drawing
-// operations are defined in draw/ and the algorithms in algorithms/.
+// The graph that the user edits: its type, at most 26 vertices in creation
+// order and a 26 x 26 matrix of edge cells. A plain value: it draws nothing,
+// searches nothing and keeps no result; copying it copies the whole graph.
+//
+// An edge is a record (its endpoints as given and its weight) named by an id;
+// a cell holds the id of the record in it, or none. An edge added while the
+// graph is undirected is one record in both cells of its pair, and a type
+// switch leaves the existing records where they are. Record ids are the order
+// of creation and are not reused while the graph only grows.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/win32.h"
 
 constexpr int kMaxVertices = 26;
+constexpr int kMaxEdgeRecords = kMaxVertices * (kMaxVertices - 1);
 constexpr int32_t kNoDistance = 32767;
 
 // A client-area pixel position packed as mouse messages deliver it: signed 16-bit
@@ -32,110 +38,85 @@ struct ScreenPoint {
   constexpr bool operator==(const ScreenPoint&) const = default;
 };
 
-// Bit 0 directed, bit 1 weighted, bit 8 set at construction and never cleared.
-using GraphType = int32_t;
-
-enum class EdgeClass : int32_t { Tree = 0, Back = 1, Cross = 2, Forward = 3, Unclassified = 4 };
-
-class Graph;
-
-class Vertex {
- public:
-  Vertex(ScreenPoint position, COLORREF penColor);
-  ~Vertex();
-  Vertex(const Vertex&) = delete;
-  Vertex& operator=(const Vertex&) = delete;
-
-  BOOL Draw(HDC dc);
-
+struct Vertex {
   ScreenPoint position;
-  COLORREF penColor;
-  char* label = nullptr;  // owned; "A" + index and a terminator
-  int32_t index = 0;
-  int32_t state = 0;
-  int32_t discovery = -1;
-  int32_t finish = -1;
-  int32_t parent = -1;
-  int32_t penWidth = 3;
-  int32_t distance = kNoDistance;
+  bool operator==(const Vertex&) const = default;
 };
 
-class Edge {
- public:
-  Edge(Vertex* from, Vertex* to, int32_t weight, Graph* owner);
-  Edge(const Edge&) = delete;
-  Edge& operator=(const Edge&) = delete;
-
-  Graph* Owner() const { return owner; }
-  int32_t Weight() const { return weight; }
-
-  void MarkTree();
-  void MarkBack();
-  void MarkCross();
-  void MarkForward();
-
-  BOOL DrawDirected(HDC dc);
-  BOOL DrawUndirected(HDC dc);
-
-  Vertex* from;
-  Vertex* to;
-  COLORREF penColor = 0;
-  int32_t penWidth = 2;
-  Graph* owner;
-  int32_t weight;
-  EdgeClass edgeClass = EdgeClass::Unclassified;
+// One edge record. Of an undirected edge, `from` is the endpoint given first;
+// the reverse cell holds the same record.
+struct Edge {
+  int from = 0;
+  int to = 0;
+  int32_t weight = 1;
+  bool operator==(const Edge&) const = default;
 };
 
 class Graph {
  public:
-  static constexpr int kNameCapacity = 4096;
+  static constexpr int kNoEdge = -1;
 
-  Graph(GraphType type, const char* name);
-  ~Graph();
-  Graph(const Graph&) = delete;
-  Graph& operator=(const Graph&) = delete;
+  // Directed and unweighted, empty.
+  explicit Graph(std::string name = "");
 
-  GraphType GetType() const { return type; }
-  bool IsDirected() const { return (type & 1) != 0; }
-  bool IsWeighted() const { return (type & 2) != 0; }
-  bool IsUndirected() const { return !IsDirected(); }
-  int VertexCount() const { return vertexCount; }
-  int EdgeCount() const { return edgeCount; }
-  const char* Name() const { return name; }
+  bool IsDirected() const { return directed_; }
+  bool IsWeighted() const { return weighted_; }
+  bool IsUndirected() const { return !directed_; }
+  void SetDirected(bool directed) { directed_ = directed; }
+  void SetWeighted(bool weighted) { weighted_ = weighted; }
 
-  bool SetType(int command);
-  bool AddVertex(Vertex* vertex);
+  const char* Name() const { return name_.c_str(); }
+  int VertexCount() const { return vertexCount_; }
+  // Records created, one for each AddEdge that succeeded; a directed record
+  // whose cell an undirected edge later took still counts.
+  int EdgeCount() const { return recordCount_; }
+
+  // The letter A + index.
+  static char VertexName(int index) { return static_cast<char>('A' + index); }
+  const Vertex& VertexAt(int index) const { return vertices_[index]; }
+  ScreenPoint Position(int index) const { return vertices_[index].position; }
+
+  // False, changing nothing, when the graph already has 26 vertices.
+  bool AddVertex(ScreenPoint position);
+  // False, changing nothing, for a self-loop or an occupied cell. Both indices
+  // must be vertices. In an undirected graph the record fills both cells,
+  // replacing whatever the reverse cell held.
   bool AddEdge(int from, int to, int32_t weight);
-  Edge* EdgeAt(int from, int to) const;
+
+  // Editing. Each returns false, changing nothing, for an index that is not a
+  // vertex or a cell that holds no edge. Removing a vertex removes its edges and
+  // moves every later vertex down one index, so names stay A... in index
+  // order. A removal renumbers the records and drops those that no cell holds
+  // any more, so ids are stable only between two removals.
+  bool MoveVertex(int index, ScreenPoint position);
+  bool RemoveVertex(int index);
+  // Removes the record in cell [from][to] from every cell that holds it.
+  bool RemoveEdge(int from, int to);
+  bool SetWeight(int from, int to, int32_t weight);
+
+  // The record id in cell [from][to], or kNoEdge (also for an index outside
+  // the vertices).
+  int EdgeId(int from, int to) const;
+  bool HasEdge(int from, int to) const { return EdgeId(from, to) != kNoEdge; }
+  // The record in cell [from][to], or null.
+  const Edge* EdgeAt(int from, int to) const;
+  const Edge& Record(int id) const { return records_[id]; }
+  int RecordCount() const { return recordCount_; }
+
+  // The lowest index whose centre lies strictly closer than radius, or -1.
   int FindVertexAt(ScreenPoint point, int32_t radius) const;
 
-  // draw/
-  BOOL Draw(HDC dc);
-
-  // algorithms/
-  void Dfs();
-  void DfsVisit(int u);
-  void InitSingleSource(int source);
-  void Relax(int u, int v, int w);
-  bool BellmanFord();
-  void ResetColors();
-  bool ColorFits(int v);
-  bool ColorFrom(int v, int k);
-  void ResetClique();
-  bool CliqueFits(int a);
-  bool CliqueFrom(int a, int count, int size);
-
-  GraphType type;
-  int32_t edgeCount = 0;
-  int32_t vertexCount = 0;
-  Edge* adjacency[kMaxVertices][kMaxVertices];
-  Vertex* vertices[kMaxVertices];
-  char name[kNameCapacity + 1];
-  int32_t clock = 0;
+  bool operator==(const Graph&) const;
 
  private:
-  // Every record created, so that the graph can free them at exit; a directed
-  // edge whose cell an undirected edge later overwrites is reachable only here.
-  static constexpr int kMaxEdgeRecords = kMaxVertices * (kMaxVertices - 1);
-  Edge* createdEdges_[kMaxEdgeRecords];
+  void Compact(int removedVertex);
+
+  std::string name_;
+  bool directed_ = true;
+  bool weighted_ = false;
+  int vertexCount_ = 0;
+  int recordCount_ = 0;
+  Vertex vertices_[kMaxVertices];
+  int16_t cells_[kMaxVertices][kMaxVertices];
+  Edge records_[kMaxEdgeRecords];
 };

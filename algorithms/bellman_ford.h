@@ -1,0 +1,32 @@
+// Bellman-Ford shortest distances from one source with negative-cycle
+// detection.
+//
+// There is no infinite distance: a vertex not yet reached carries kNoDistance
+// (32767) and takes part in every sum, so an unreached vertex can still lower
+// another through a negative edge. Sums wrap around in 32 bits. Every
+// occupied cell is an edge from its row to its column, whatever the graph's
+// current type; all n - 1 passes run.
+#pragma once
+
+#include <cstdint>
+
+#include "graph/graph.h"
+
+struct ShortestPaths {
+  int source = 0;
+  int32_t distance[kMaxVertices];
+  int32_t parent[kMaxVertices];  // -1 for none
+  bool negativeCycle = false;
+  // When negativeCycle: the first cell, in row-major order, whose edge could
+  // still be relaxed, and the numbers of that check: head > tail + weight = sum.
+  int violatingFrom = -1;
+  int violatingTo = -1;
+  int32_t headDistance = 0;
+  int32_t tailDistance = 0;
+  int32_t weight = 0;
+  int32_t sum = 0;
+};
+
+// An empty graph, or a source that is not a vertex, gives every distance
+// kNoDistance and no cycle.
+ShortestPaths BellmanFord(const Graph& graph, int source = 0);

@@ -1,0 +1,22 @@
+// Depth-first search over the whole graph, vertices in index order, with
+// discovery/finish times and the class of every examined edge record.
+//
+// The search walks the matrix as stored and never asks for the graph's type:
+// an edge added while the graph was undirected sits in both of its cells and
+// is classified once from each end, the later class standing.
+#pragma once
+
+#include <cstdint>
+
+#include "graph/annotation.h"
+#include "graph/graph.h"
+
+struct DfsResult {
+  int32_t discovery[kMaxVertices];
+  int32_t finish[kMaxVertices];
+  int32_t parent[kMaxVertices];  // -1 for a root
+  // By record id; Unclassified for a record that no cell holds.
+  EdgeClass edgeClass[kMaxEdgeRecords];
+};
+
+DfsResult Dfs(const Graph& graph);

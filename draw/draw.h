@@ -1,0 +1,23 @@
+// Painting a graph with its annotation onto any device context: a window's
+// backing image, a memory DC or a printer. Each element creates, selects and
+// deletes its own pen (and a vertex its brush); nothing is erased first.
+#pragma once
+
+#include "graph/annotation.h"
+#include "graph/graph.h"
+#include "platform/win32.h"
+
+// Every edge cell in matrix order, then every vertex, so that the disks cover
+// the edge ends.
+BOOL Draw(HDC dc, const Graph& graph, const Annotation& annotation);
+// One vertex: outlined disk filled from the annotation, letter, numbers.
+BOOL DrawVertex(HDC dc, const Graph& graph, const Annotation& annotation, int index);
+// The edge in cell [from][to]: a straight line when the graph is undirected,
+// a curve with arrowhead (and weight label when weighted) otherwise.
+BOOL DrawEdge(HDC dc, const Graph& graph, const Annotation& annotation, int from, int to);
+
+struct EdgePen {
+  COLORREF color;
+  int width;
+};
+EdgePen PenFor(EdgeClass edgeClass);

@@ -1,0 +1,38 @@
+// What the searches leave for the drawing to show: per vertex a fill colour and
+// the numbers written below its centre, per edge record its class. Drawn
+// together with the graph; never stored with it. The command drivers fold a
+// search's result into it.
+#pragma once
+
+#include <cstdint>
+
+#include "graph/graph.h"
+#include "platform/win32.h"
+
+// The class of an edge record; each is drawn with its own pen.
+enum class EdgeClass : int32_t { Tree = 0, Back = 1, Cross = 2, Forward = 3, Unclassified = 4 };
+
+constexpr COLORREF kWhiteFill = 0xFFFFFF;
+
+struct VertexAnnotation {
+  COLORREF fill = kWhiteFill;
+  // Written below the centre when not kNoDistance.
+  int32_t distance = kNoDistance;
+  // "discovery/finish" (or "discovery/" while unfinished) over the same box as
+  // the distance when discovery is not -1.
+  int32_t discovery = -1;
+  int32_t finish = -1;
+  bool operator==(const VertexAnnotation&) const = default;
+};
+
+struct Annotation {
+  VertexAnnotation vertices[kMaxVertices];
+  EdgeClass edges[kMaxEdgeRecords];  // by edge record id
+
+  Annotation() { Clear(); }
+  void Clear() {
+    for (VertexAnnotation& vertex : vertices) vertex = VertexAnnotation{};
+    for (EdgeClass& edge : edges) edge = EdgeClass::Unclassified;
+  }
+  bool operator==(const Annotation&) const = default;
+};
