@@ -1,7 +1,8 @@
 // The Applicationi menu: graph information, the breadth-first search
 // placeholder (a test figure drawn through a memory device context, then a
-// warning), and the four algorithm commands, whose drivers live in algorithms/.
-#include "algorithms/commands.h"
+// warning), and the four algorithm commands, whose drivers are in
+// algorithm_commands.cpp.
+#include "app/algorithm_commands.h"
 #include "app/globals.h"
 #include "app/shell.h"
 #include "platform/win32.h"
@@ -48,10 +49,8 @@ void DrawTestFigure() {
 
 void RunBfsPlaceholder(HWND window) {
   DrawTestFigure();
-  InvalidateRect(g_mainWindow, nullptr, TRUE);
-  UpdateWindow(g_mainWindow);
-  MessageBeep(0);
-  MessageBoxA(window, "No APPLICATIONS are currently implemented!", g_appName, MB_ICONWARNING);
+  RepaintMainWindow(TRUE);
+  Warn(window, "No APPLICATIONS are currently implemented!");
 }
 
 }  // namespace

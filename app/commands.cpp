@@ -8,56 +8,45 @@
 
 namespace {
 
-void Repaint(BOOL erase) {
-  InvalidateRect(g_mainWindow, nullptr, erase);
-  UpdateWindow(g_mainWindow);
-}
-
-void Mark(HWND window, UINT id, bool checked) {
-  CheckMenuItem(GetMenu(window), id, checked ? MF_CHECKED : MF_UNCHECKED);
-}
-
-void Warn(HWND window, LPCSTR text) {
-  MessageBeep(0);
-  MessageBoxA(window, text, g_appName, MB_ICONWARNING);
-}
-
 void SetGraphType(HWND window, int command) {
-  g_graph.SetType(command);
   switch (command) {
     case IDM_DIRECTED:
-      Mark(window, IDM_UNDIRECTED, false);
-      Mark(window, IDM_DIRECTED, true);
+      g_graph.SetDirected(true);
+      MarkMenuItem(window, IDM_UNDIRECTED, false);
+      MarkMenuItem(window, IDM_DIRECTED, true);
       break;
     case IDM_WEIGHTED:
-      Mark(window, IDM_UNWEIGHTED, false);
-      Mark(window, IDM_WEIGHTED, true);
+      g_graph.SetWeighted(true);
+      MarkMenuItem(window, IDM_UNWEIGHTED, false);
+      MarkMenuItem(window, IDM_WEIGHTED, true);
       break;
     case IDM_UNWEIGHTED:
-      Mark(window, IDM_UNWEIGHTED, true);
-      Mark(window, IDM_WEIGHTED, false);
+      g_graph.SetWeighted(false);
+      MarkMenuItem(window, IDM_UNWEIGHTED, true);
+      MarkMenuItem(window, IDM_WEIGHTED, false);
       break;
     case IDM_UNDIRECTED:
-      Mark(window, IDM_UNDIRECTED, true);
-      Mark(window, IDM_DIRECTED, false);
+      g_graph.SetDirected(false);
+      MarkMenuItem(window, IDM_UNDIRECTED, true);
+      MarkMenuItem(window, IDM_DIRECTED, false);
       break;
   }
 }
 
 void SelectAddVertexMode(HWND window) {
   lstrcpyA(g_statusText, "Aggiungi nuovo vertice");
-  Repaint(TRUE);
-  Mark(window, IDM_ADD_EDGE, false);
-  Mark(window, IDM_ADD_VERTEX, true);
+  RepaintMainWindow(TRUE);
+  MarkMenuItem(window, IDM_ADD_EDGE, false);
+  MarkMenuItem(window, IDM_ADD_VERTEX, true);
   g_editMode = kModeAddVertex;
 }
 
 void SelectAddEdgeMode(HWND window) {
   lstrcpyA(g_statusText, "Selezionare il vertice di partenza dell'arco");
-  Repaint(TRUE);
+  RepaintMainWindow(TRUE);
   g_editMode = kModePickSource;
-  Mark(window, IDM_ADD_VERTEX, false);
-  Mark(window, IDM_ADD_EDGE, true);
+  MarkMenuItem(window, IDM_ADD_VERTEX, false);
+  MarkMenuItem(window, IDM_ADD_EDGE, true);
 }
 
 // Both calls for every ordered pair: in an undirected graph the first one, from
@@ -69,16 +58,16 @@ void CompleteGraph() {
       g_graph.AddEdge(i, j, 1);
     }
   }
-  Repaint(FALSE);
+  RepaintMainWindow(FALSE);
 }
 
 void ToggleSnapToGrid(HWND window) {
   if (g_snapToGrid == 1) {
     g_snapToGrid = 0;
-    Mark(window, IDM_SNAP_TO_GRID, false);
+    MarkMenuItem(window, IDM_SNAP_TO_GRID, false);
   } else {
     g_snapToGrid = 1;
-    Mark(window, IDM_SNAP_TO_GRID, true);
+    MarkMenuItem(window, IDM_SNAP_TO_GRID, true);
   }
 }
 
@@ -97,7 +86,7 @@ void SetStatusText(const char* text) {
     text = cut;
   }
   wsprintfA(g_statusText, "%s", text);
-  Repaint(TRUE);
+  RepaintMainWindow(TRUE);
 }
 
 int OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
@@ -109,7 +98,7 @@ int OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
       SetGraphType(window, static_cast<int>(wParam));
       return 1;
     case IDM_CLEAR:
-      Repaint(TRUE);
+      RepaintMainWindow(TRUE);
       return 1;
     case IDM_PRINT:
     case IDM_SAVE_AS:

@@ -5,10 +5,11 @@
 // until the next repaint.
 #include "app/editing.h"
 
-#include <new>
-
+#include "app/arithmetic.h"
 #include "app/globals.h"
+#include "app/shell.h"
 #include "app/weight_dialog.h"
+#include "draw/draw.h"
 #include "resources/resource.h"
 
 namespace {
@@ -20,8 +21,6 @@ constexpr int kRoundingThreshold = 30;
 constexpr COLORREF kBandColor = 0x00FF00;
 constexpr COLORREF kBandEraseColor = 0xFFFFFF;
 constexpr int kBandPenWidth = 2;
-constexpr COLORREF kFirstVertexPenColor = 0x00C8C8;
-constexpr COLORREF kVertexPenColor = 0;
 
 // The end of the band drawn last, once one has been drawn. Until the first band
 // exists there is nothing to erase, and g_lastDragPoint's initial (0, 0) must not
@@ -36,12 +35,8 @@ ScreenPoint bandEnd;
 
 bool BandEndStored() { return bandDrawn && bandEnd == g_lastDragPoint; }
 
-// C++ integer division already truncates toward zero; the name says that the
-// snap relies on it for negative coordinates too.
-int QuotientTowardZero(int dividend, int divisor) { return dividend / divisor; }
-
 int SnapCoordinate(int c) {
-  const int q = QuotientTowardZero(c, kGridStep);
+  const int q = DivideTowardZero(c, kGridStep);
   const int r = c - kGridStep * q;
   return r > kRoundingThreshold ? kGridStep * q + kGridStep : kGridStep * q;
 }
@@ -51,14 +46,9 @@ ScreenPoint Snapped(ScreenPoint point) {
   return ScreenPoint::FromXY(SnapCoordinate(point.X()), SnapCoordinate(point.Y()));
 }
 
-void Repaint(BOOL erase) {
-  InvalidateRect(g_mainWindow, nullptr, erase);
-  UpdateWindow(g_mainWindow);
-}
-
 void ShowStatus(const char* text, BOOL erase) {
   lstrcpyA(g_statusText, text);
-  Repaint(erase);
+  RepaintMainWindow(erase);
 }
 
 void DrawBandLine(HDC dc, COLORREF color, ScreenPoint end) {
@@ -70,9 +60,9 @@ void DrawBandLine(HDC dc, COLORREF color, ScreenPoint end) {
   DeleteObject(pen);
 }
 
-void DrawNewVertex(Vertex* vertex) {
+void DrawNewVertex(int index) {
   HDC dc = GetDC(g_mainWindow);
-  vertex->Draw(dc);
+  DrawVertex(dc, g_graph, g_annotation, index);
   ReleaseDC(g_mainWindow, dc);
 }
 
@@ -86,16 +76,11 @@ void OnAddVertexClick(ScreenPoint point) {
   }
   if (g_graph.FindVertexAt(position, kVertexSpacing) != -1) return;
 
-  const COLORREF penColor = g_graph.VertexCount() == 0 ? kFirstVertexPenColor : kVertexPenColor;
-  Vertex* vertex = new (std::nothrow) Vertex(position, penColor);
-  if (vertex == nullptr) return;
-  if (!g_graph.AddVertex(vertex)) {
-    delete vertex;
-    MessageBeep(0);
-    MessageBoxA(g_mainWindow, "Impossibile aggiungere nuovo vertice !", g_appName, MB_ICONWARNING);
+  if (!g_graph.AddVertex(position)) {
+    Warn(g_mainWindow, "Impossibile aggiungere nuovo vertice !");
     return;
   }
-  DrawNewVertex(vertex);
+  DrawNewVertex(g_graph.VertexCount() - 1);
 }
 
 void OnEdgeSourceClick(ScreenPoint point) {
@@ -131,5 +116,5 @@ void OnEdgeTargetRelease(ScreenPoint point) {
     const int source = g_graph.FindVertexAt(g_edgeStart, kPickRadius);
     if (source != -1) g_graph.AddEdge(source, target, g_pendingWeight);
   }
-  Repaint(TRUE);
+  RepaintMainWindow(TRUE);
 }

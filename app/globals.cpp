@@ -2,7 +2,8 @@
 // before WinMain runs and destroyed at exit.
 #include "app/globals.h"
 
-Graph g_graph(257, "K\xF6nisberg");
+Graph g_graph("K\xF6nisberg");
+Annotation g_annotation;
 EditMode g_editMode = kModeAddVertex;
 uint8_t g_snapToGrid = 0;
 char g_statusText[kStatusTextCapacity + 1];

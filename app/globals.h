@@ -1,21 +1,24 @@
 // The application's globals, shared by the window procedures, the mouse
 // editing, the commands and the algorithm drivers. One GUI thread touches them.
+// g_annotation holds what the last searches left for both windows to show.
 #pragma once
 
 #include <cstdint>
 
+#include "graph/annotation.h"
 #include "graph/graph.h"
 #include "platform/win32.h"
 
 enum EditMode : int32_t {
-  kModeAddVertex = 33,  // a press places a vertex
-  kModePickSource = 34, // a press on a vertex starts an edge
-  kModeDragEdge = 35,   // dragging draws the rubber band, a release ends the edge
+  kModeAddVertex = 33,   // a press places a vertex
+  kModePickSource = 34,  // a press on a vertex starts an edge
+  kModeDragEdge = 35,    // dragging draws the rubber band, a release ends the edge
 };
 
 constexpr int kStatusTextCapacity = 4096;
 
 extern Graph g_graph;
+extern Annotation g_annotation;
 extern EditMode g_editMode;
 extern uint8_t g_snapToGrid;
 extern char g_statusText[kStatusTextCapacity + 1];

@@ -4,6 +4,7 @@
 #include "app/editing.h"
 #include "app/globals.h"
 #include "app/shell.h"
+#include "draw/draw.h"
 #include "platform/win32.h"
 
 namespace {
@@ -15,7 +16,7 @@ void PaintMainWindow(HWND window) {
   GetClientRect(g_mainWindow, &client);
   SetTextColor(dc, 0);
   DrawTextA(dc, g_statusText, -1, &client, DT_EXPANDTABS | DT_WORDBREAK);
-  g_graph.Draw(dc);
+  Draw(dc, g_graph, g_annotation);
   EndPaint(window, &paint);
 }
 

@@ -2,6 +2,7 @@
 // hides itself instead of closing, so a later run shows it where the user left it.
 #include "app/globals.h"
 #include "app/shell.h"
+#include "draw/draw.h"
 #include "platform/win32.h"
 
 namespace {
@@ -10,7 +11,7 @@ void PaintOutputWindow(HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
   SetTextColor(dc, 0);
-  g_graph.Draw(dc);
+  Draw(dc, g_graph, g_annotation);
   EndPaint(window, &paint);
 }
 

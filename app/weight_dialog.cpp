@@ -4,16 +4,13 @@
 // and the close box arrives as WM_CLOSE.
 #include "app/weight_dialog.h"
 
+#include "app/arithmetic.h"
 #include "app/globals.h"
 #include "resources/resource.h"
 
 namespace {
 
 constexpr int kWeightBufferSize = 4096;
-
-// C++ integer division already truncates toward zero; the name says that the
-// placement relies on it.
-int HalfTowardZero(int value) { return value / 2; }
 
 bool IsWeightSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -58,12 +55,12 @@ void CenterOverMainWindow(HWND window) {
 
   RECT client = {};
   GetClientRect(g_mainWindow, &client);
-  POINT centre = {HalfTowardZero(client.right - client.left),
-                  HalfTowardZero(client.bottom - client.top)};
+  POINT centre = {DivideTowardZero(client.right - client.left, 2),
+                  DivideTowardZero(client.bottom - client.top, 2)};
   ClientToScreen(g_mainWindow, &centre);
 
-  MoveWindow(window, centre.x - HalfTowardZero(width), centre.y - HalfTowardZero(height), width,
-             height, FALSE);
+  MoveWindow(window, centre.x - DivideTowardZero(width, 2), centre.y - DivideTowardZero(height, 2),
+             width, height, FALSE);
 }
 
 // The digits accumulate in unsigned arithmetic so that a number beyond the

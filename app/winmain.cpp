@@ -40,20 +40,15 @@ HWND CreateTopLevel(LPCSTR className, LPCSTR title, HINSTANCE instance) {
                          CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
 }
 
-void Mark(HMENU menu, UINT id, bool checked) {
-  CheckMenuItem(menu, id, checked ? MF_CHECKED : MF_UNCHECKED);
-}
-
 void SetInitialMarks() {
-  HMENU menu = GetMenu(g_mainWindow);
-  const bool directed = (g_graph.GetType() & 1) != 0;
-  const bool weighted = (g_graph.GetType() & 2) != 0;
-  Mark(menu, IDM_DIRECTED, directed);
-  Mark(menu, IDM_UNDIRECTED, !directed);
-  Mark(menu, IDM_WEIGHTED, weighted);
-  Mark(menu, IDM_UNWEIGHTED, !weighted);
-  Mark(menu, IDM_ADD_VERTEX, g_editMode == kModeAddVertex);
-  Mark(menu, IDM_ADD_EDGE, g_editMode != kModeAddVertex);
+  const bool directed = g_graph.IsDirected();
+  const bool weighted = g_graph.IsWeighted();
+  MarkMenuItem(g_mainWindow, IDM_DIRECTED, directed);
+  MarkMenuItem(g_mainWindow, IDM_UNDIRECTED, !directed);
+  MarkMenuItem(g_mainWindow, IDM_WEIGHTED, weighted);
+  MarkMenuItem(g_mainWindow, IDM_UNWEIGHTED, !weighted);
+  MarkMenuItem(g_mainWindow, IDM_ADD_VERTEX, g_editMode == kModeAddVertex);
+  MarkMenuItem(g_mainWindow, IDM_ADD_EDGE, g_editMode != kModeAddVertex);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #define IDM_PRINT 19
 #define IDM_SAVE_AS 20
 #define IDM_EXIT 21
-// File > Nuovo Grafo: also the operands of Graph::SetType
+// File > Nuovo Grafo: the graph's type
 #define IDM_DIRECTED 1
 #define IDM_WEIGHTED 2
 #define IDM_UNWEIGHTED 257

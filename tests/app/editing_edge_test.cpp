@@ -67,7 +67,8 @@ TEST(EdgeRelease, EndsTheGestureOnlyOverAVertex) {
     RunProgram({[&c] {
       StartEdgeMode(2);
       const POINT from = Offset(VertexCentre(0), 10, 10);
-      const POINT to = c.releaseOn < 0 ? POINT{300, 330} : Offset(VertexCentre(c.releaseOn), -20, 5);
+      const POINT to =
+          c.releaseOn < 0 ? POINT{300, 330} : Offset(VertexCentre(c.releaseOn), -20, 5);
       Press(from.x, from.y);
       Move(to.x, to.y);
       app_test::DrawMarker(g_mainWindow);
@@ -85,7 +86,7 @@ TEST(EdgeRelease, EndsTheGestureOnlyOverAVertex) {
         const Edge* edge = g_graph.EdgeAt(0, 1);
         ASSERT_NE(edge, nullptr) << "from the pressed vertex to the released one";
         EXPECT_EQ(g_graph.EdgeAt(1, 0), nullptr);
-        EXPECT_EQ(edge->Weight(), 1);
+        EXPECT_EQ(edge->weight, 1);
         EXPECT_EQ(g_pendingWeight, 1);
       }
     }});

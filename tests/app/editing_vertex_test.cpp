@@ -17,14 +17,11 @@ using app_test::RunProgram;
 
 void ExpectVertexAt(int index, int x, int y) {
   ASSERT_LT(index, g_graph.VertexCount());
-  EXPECT_EQ(g_graph.vertices[index]->position.X(), x) << "vertex " << index;
-  EXPECT_EQ(g_graph.vertices[index]->position.Y(), y) << "vertex " << index;
+  EXPECT_EQ(g_graph.Position(index).X(), x) << "vertex " << index;
+  EXPECT_EQ(g_graph.Position(index).Y(), y) << "vertex " << index;
 }
 
-void PutVertex(int x, int y) {
-  auto* vertex = new Vertex(ScreenPoint::FromXY(x, y), 0);
-  if (!g_graph.AddVertex(vertex)) delete vertex;
-}
+void PutVertex(int x, int y) { g_graph.AddVertex(ScreenPoint::FromXY(x, y)); }
 
 TEST(AddVertex, KeepsFiftyPixelsBetweenCentresAndDrawsAtOnce) {
   RunProgram({[] {
@@ -35,7 +32,6 @@ TEST(AddVertex, KeepsFiftyPixelsBetweenCentresAndDrawsAtOnce) {
     ASSERT_EQ(app_test::InkIn(g_mainWindow, firstBox), 0);
     Press(200, 200);
     ExpectVertexAt(0, 200, 200);
-    EXPECT_EQ(g_graph.vertices[0]->penColor, 0x00C8C8u);
     EXPECT_GT(PixelsOfColor(g_mainWindow, firstBox, 0x00C8C8), 100)
         << "the new vertex's outline shows before any repaint";
 
@@ -44,8 +40,6 @@ TEST(AddVertex, KeepsFiftyPixelsBetweenCentresAndDrawsAtOnce) {
     Press(230, 240);  // exactly 50
     EXPECT_EQ(g_graph.VertexCount(), 2);
     ExpectVertexAt(1, 230, 240);
-    EXPECT_EQ(g_graph.vertices[1]->penColor, 0u);
-    EXPECT_EQ(g_graph.vertices[1]->label[0], 'B');
 
     EXPECT_EQ(app_test::PaintCount(), paintsBefore);
     EXPECT_EQ(pt::LiveGdiObjectCount(), objectsBefore) << "DC, pen and brush given back";

@@ -52,8 +52,8 @@ TEST(TypeCommandTest, EachSetsTheTypeAndBothMarksOfItsPairWithoutRepaint) {
     g_graph.AddEdge(0, 1, 5);
     for (const auto& c : cases) {
       SCOPED_TRACE(c.id);
-      g_graph.SetType(IDM_DIRECTED);
-      g_graph.SetType(IDM_UNWEIGHTED);
+      g_graph.SetDirected(true);
+      g_graph.SetWeighted(false);
       // Both items of each pair marked: the command must set both of its own.
       for (UINT id : {IDM_DIRECTED, IDM_UNDIRECTED, IDM_WEIGHTED, IDM_UNWEIGHTED}) {
         CheckMenuItem(GetMenu(g_mainWindow), id, MF_CHECKED);
@@ -74,11 +74,11 @@ TEST(ClearCommandTest, RepaintsWithEraseAndKeepsTheGraph) {
   RunProgram({[] {
     AddVertices(3);
     g_graph.AddEdge(2, 0, 4);
-    g_graph.vertices[1]->distance = 9;
+    g_annotation.vertices[1].distance = 9;
     EXPECT_EQ(ChooseAndSeeRepaint(IDM_CLEAR), Repaint::WithErase);
     EXPECT_EQ(g_graph.VertexCount(), 3);
     EXPECT_EQ(g_graph.EdgeCount(), 1);
-    EXPECT_EQ(g_graph.vertices[1]->distance, 9);
+    EXPECT_EQ(g_annotation.vertices[1].distance, 9);
     EXPECT_STREQ(g_statusText, "Editare un grafo");
     const POINT c = VertexCentre(2);
     EXPECT_GT(InkIn(g_mainWindow, RECT{c.x - 30, c.y - 30, c.x + 30, c.y + 30}), 0)
@@ -94,8 +94,10 @@ TEST(NotImplementedCommandTest, BeepThenWarnWithTheApplicationsName) {
     const char* text;
     const char* status;  // nullptr: unchanged
   } cases[] = {
-      {IDM_PRINT, "File functions are not yet implemented!", "File functions are not yet implemented!"},
-      {IDM_SAVE_AS, "File functions are not yet implemented!", "File functions are not yet implemented!"},
+      {IDM_PRINT, "File functions are not yet implemented!",
+       "File functions are not yet implemented!"},
+      {IDM_SAVE_AS, "File functions are not yet implemented!",
+       "File functions are not yet implemented!"},
       {IDM_HELP, "Help is not yet implemented!", nullptr},
       {IDM_BFS, "No APPLICATIONS are currently implemented!", nullptr},
   };
@@ -162,8 +164,8 @@ TEST(GraphInfoCommandTest, BeepsAndReportsTypeAndCountsUnderTheGraphsName) {
     SCOPED_TRACE(c.text);
     RunProgram({[&] {
       AddVertices(c.vertices);
-      if (c.undirected) g_graph.SetType(IDM_UNDIRECTED);
-      if (c.weighted) g_graph.SetType(IDM_WEIGHTED);
+      if (c.undirected) g_graph.SetDirected(false);
+      if (c.weighted) g_graph.SetWeighted(true);
       for (int i = 1; i <= c.edges; ++i) g_graph.AddEdge(i, 0, i);
       EXPECT_EQ(ChooseAndSeeRepaint(IDM_GRAPH_INFO), Repaint::None);
       ASSERT_EQ(Boxes().size(), 1u);
@@ -217,12 +219,13 @@ TEST(CompleteGraphCommandTest, AddsEveryMissingEdgeWithWeightOneAndRepaintsWitho
     int vertices;
     bool directed;
     int edges;
-  } cases[] = {{0, true, 0}, {1, true, 0}, {1, false, 0}, {3, true, 6}, {3, false, 3}, {26, true, 650}};
+  } cases[] = {{0, true, 0}, {1, true, 0},  {1, false, 0},
+               {3, true, 6}, {3, false, 3}, {26, true, 650}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.vertices << (c.directed ? " directed" : " undirected"));
     RunProgram({[&] {
       AddVertices(c.vertices);
-      if (!c.directed) g_graph.SetType(IDM_UNDIRECTED);
+      if (!c.directed) g_graph.SetDirected(false);
       EXPECT_EQ(ChooseAndSeeRepaint(IDM_COMPLETE_GRAPH), Repaint::WithoutErase);
       EXPECT_EQ(g_graph.EdgeCount(), c.edges);
       for (int i = 0; i < c.vertices; ++i) {
@@ -231,9 +234,9 @@ TEST(CompleteGraphCommandTest, AddsEveryMissingEdgeWithWeightOneAndRepaintsWitho
           if (i == j) continue;
           const Edge* edge = g_graph.EdgeAt(i, j);
           ASSERT_NE(edge, nullptr) << i << "," << j;
-          EXPECT_EQ(edge->Weight(), 1);
+          EXPECT_EQ(edge->weight, 1);
           if (!c.directed) {
-            EXPECT_EQ(edge->from->index, std::max(i, j)) << "from the higher index";
+            EXPECT_EQ(edge->from, std::max(i, j)) << "from the higher index";
           }
         }
       }
@@ -252,15 +255,15 @@ TEST(CompleteGraphCommandTest, KeepsExistingEdgesAndAsksNoWeightInAWeightedGraph
       pt::KeyClick(dialog, VK_ESCAPE);
     });
     AddVertices(3);
-    g_graph.SetType(IDM_WEIGHTED);
+    g_graph.SetWeighted(true);
     g_graph.AddEdge(0, 1, 7);
     g_graph.AddEdge(2, 1, -3);
     Choose(IDM_COMPLETE_GRAPH);
     EXPECT_EQ(g_graph.EdgeCount(), 6);
-    EXPECT_EQ(g_graph.EdgeAt(0, 1)->Weight(), 7);
-    EXPECT_EQ(g_graph.EdgeAt(2, 1)->Weight(), -3);
-    EXPECT_EQ(g_graph.EdgeAt(1, 0)->Weight(), 1);
-    EXPECT_EQ(g_graph.EdgeAt(1, 2)->Weight(), 1);
+    EXPECT_EQ(g_graph.EdgeAt(0, 1)->weight, 7);
+    EXPECT_EQ(g_graph.EdgeAt(2, 1)->weight, -3);
+    EXPECT_EQ(g_graph.EdgeAt(1, 0)->weight, 1);
+    EXPECT_EQ(g_graph.EdgeAt(1, 2)->weight, 1);
     Choose(IDM_GRAPH_INFO);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes().back().text, "Orientato\tSI\nPesato\tSI\nVertici\t 3\nArchi\t 6");
@@ -273,10 +276,8 @@ TEST(SetStatusTextTest, FormatsTheTextLiterallyAndCutsOnlyBeyondTheBuffer) {
     std::string text;
     size_t kept;
   } cases[] = {
-      {"50% %d %s fatto", 15},
-      {"", 0},
-      {std::string(4096, 'x'), 4096},
-      {std::string(4097, 'y'), 4095},
+      {"50% %d %s fatto", 15},        {"", 0},
+      {std::string(4096, 'x'), 4096}, {std::string(4097, 'y'), 4095},
       {std::string(9000, 'z'), 4095},
   };
   RunProgram({[&] {
@@ -334,10 +335,10 @@ TEST(BfsCommandTest, AFailedTransferIsReportedWithTheSystemsTextAndTheCommandGoe
   RunProgram({[] {
     const int liveObjects = pt::LiveGdiObjectCount();
     char* expected = nullptr;
-    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, ERROR_INVALID_HANDLE, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
-                   reinterpret_cast<LPSTR>(&expected), 0, nullptr);
+    FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, ERROR_INVALID_HANDLE, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
+        reinterpret_cast<LPSTR>(&expected), 0, nullptr);
     ASSERT_NE(expected, nullptr);
     const std::string expectedText = expected;
     LocalFree(expected);
@@ -361,18 +362,18 @@ TEST(BfsCommandTest, AFailedTransferIsReportedWithTheSystemsTextAndTheCommandGoe
 TEST(AlgorithmCommandTest, EachEntryRunsItsDriverAndCountsAsHandled) {
   RunProgram({[] {
     AddVertices(3);
-    g_graph.SetType(IDM_UNDIRECTED);
+    g_graph.SetDirected(false);
     Choose(IDM_COMPLETE_GRAPH);
 
     EXPECT_EQ(Choose(IDM_DFS), 0);
     EXPECT_TRUE(IsWindowVisible(g_outputWindow)) << "DFS shows the output window";
-    EXPECT_EQ(g_graph.vertices[2]->state, 2);
-    EXPECT_EQ(g_graph.clock, 6);
+    EXPECT_EQ(g_annotation.vertices[2].fill, 0u) << "finished vertices are black";
+    EXPECT_EQ(g_annotation.vertices[0].finish, 5);
 
     ShowWindow(g_outputWindow, SW_HIDE);
     EXPECT_EQ(Choose(IDM_BELLMAN_FORD), 0);
-    EXPECT_EQ(g_graph.vertices[0]->distance, 0) << "distances from A";
-    EXPECT_EQ(g_graph.vertices[2]->distance, 1);
+    EXPECT_EQ(g_annotation.vertices[0].distance, 0) << "distances from A";
+    EXPECT_EQ(g_annotation.vertices[2].distance, 1);
 
     const size_t boxes = Boxes().size();
     EXPECT_EQ(Choose(IDM_COLORING), 0);

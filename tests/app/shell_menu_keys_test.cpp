@@ -36,7 +36,8 @@ TEST(MenuKeysTest, MnemonicsReachTheirCommands) {
     std::function<bool()> done;
     const char* what;
   } cases[] = {
-      {'F', "NN", [] { return !g_graph.IsDirected() && IsChecked(IDM_UNDIRECTED); }, "Non Orientato"},
+      {'F', "NN", [] { return !g_graph.IsDirected() && IsChecked(IDM_UNDIRECTED); },
+       "Non Orientato"},
       {'F', "NP", [] { return g_graph.IsWeighted() && IsChecked(IDM_WEIGHTED); }, "Pesato"},
       {'F', "NO", [] { return g_graph.IsDirected(); }, "Orientato"},
       {'E', "A", [] { return g_editMode == kModePickSource; }, "Aggiungi Arco"},

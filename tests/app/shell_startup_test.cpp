@@ -27,8 +27,8 @@ TEST(StartUpTest, MainWindowShowsItsTitleStatusLineAndInitialMarks) {
     const struct {
       UINT id;
       bool checked;
-    } marks[] = {{IDM_DIRECTED, true},    {IDM_UNDIRECTED, false}, {IDM_WEIGHTED, false},
-                 {IDM_UNWEIGHTED, true},  {IDM_ADD_VERTEX, true},  {IDM_ADD_EDGE, false},
+    } marks[] = {{IDM_DIRECTED, true},     {IDM_UNDIRECTED, false}, {IDM_WEIGHTED, false},
+                 {IDM_UNWEIGHTED, true},   {IDM_ADD_VERTEX, true},  {IDM_ADD_EDGE, false},
                  {IDM_SNAP_TO_GRID, false}};
     for (const auto& mark : marks) EXPECT_EQ(IsChecked(mark.id), mark.checked) << mark.id;
 
@@ -61,10 +61,11 @@ TEST(StartUpTest, ThePaintDrawsTheStatusLineInBlackAndThenTheGraphOverIt) {
 
 TEST(StartUpTest, EveryMenuCommandIsInTheMainWindowsMenu) {
   RunProgram({[] {
-    for (UINT id : {IDM_CLEAR, IDM_UNDIRECTED, IDM_DIRECTED, IDM_UNWEIGHTED, IDM_WEIGHTED,
-                    IDM_PRINT, IDM_SAVE_AS, IDM_EXIT, IDM_ADD_VERTEX, IDM_ADD_EDGE,
-                    IDM_COMPLETE_GRAPH, IDM_SNAP_TO_GRID, IDM_GRAPH_INFO, IDM_BFS, IDM_DFS,
-                    IDM_BELLMAN_FORD, IDM_COLORING, IDM_CLIQUE, IDM_HELP, IDM_ABOUT}) {
+    for (UINT id :
+         {IDM_CLEAR,          IDM_UNDIRECTED,   IDM_DIRECTED,   IDM_UNWEIGHTED, IDM_WEIGHTED,
+          IDM_PRINT,          IDM_SAVE_AS,      IDM_EXIT,       IDM_ADD_VERTEX, IDM_ADD_EDGE,
+          IDM_COMPLETE_GRAPH, IDM_SNAP_TO_GRID, IDM_GRAPH_INFO, IDM_BFS,        IDM_DFS,
+          IDM_BELLMAN_FORD,   IDM_COLORING,     IDM_CLIQUE,     IDM_HELP,       IDM_ABOUT}) {
       EXPECT_TRUE(HasMenuItem(id)) << id;
     }
     EXPECT_FALSE(HasMenuItem(IDD_WEIGHT));

@@ -21,7 +21,7 @@ using Step = std::function<void()>;
 // program. Returns WinMain's exit code.
 //
 // Beforehand the platform and the application's globals are put back to their
-// start values (a fresh g_graph of type 257), every message box is answered IDOK
+// start values (a fresh, directed and unweighted g_graph), every message box is answered IDOK
 // by default and GDI recording is on.
 int RunProgram(std::vector<Step> steps);
 

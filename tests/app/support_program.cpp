@@ -43,8 +43,8 @@ void ScheduleStep(std::shared_ptr<std::vector<Step>> steps, size_t next, int run
 void ResetProgram() {
   ++currentRun;
   pt::ResetPlatform();
-  g_graph.~Graph();
-  new (&g_graph) Graph(257, "K\xF6nisberg");
+  g_graph = Graph("K\xF6nisberg");
+  g_annotation.Clear();
   g_editMode = kModeAddVertex;
   g_snapToGrid = 0;
   g_statusText[0] = '\0';
@@ -166,9 +166,7 @@ void AddVertices(int count) {
   for (int i = 0; i < count; ++i) {
     const int index = g_graph.VertexCount();
     const POINT centre = VertexCentre(index);
-    auto* vertex = new Vertex(ScreenPoint::FromXY(centre.x, centre.y), index == 0 ? 0x00C8C8 : 0);
-    if (!g_graph.AddVertex(vertex)) {
-      delete vertex;
+    if (!g_graph.AddVertex(ScreenPoint::FromXY(centre.x, centre.y))) {
       ADD_FAILURE() << "the graph refused vertex " << index;
       return;
     }

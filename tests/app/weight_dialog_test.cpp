@@ -1,5 +1,7 @@
 // The edge-weight dialog as the edge gesture opens it in a weighted graph: what
 // the user sees when it opens, the typed weight, and the ways to cancel it.
+#include "app/weight_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "app/globals.h"
-#include "app/weight_dialog.h"
 #include "resources/resource.h"
 #include "tests/app/editing_input.h"
 #include "tests/app/support.h"
@@ -73,9 +74,9 @@ TEST(WeightDialog, OpensEmptyFocusedAndCentredOverTheClientArea) {
       pt::KeyClick(dialog, VK_RETURN);
     });
     Drag(VertexCentre(0), VertexCentre(1));
-    EXPECT_EQ(g_graph.EdgeAt(0, 1)->Weight(), 42);
+    EXPECT_EQ(g_graph.EdgeAt(0, 1)->weight, 42);
     Drag(VertexCentre(0), VertexCentre(2));  // empty again after "42" was typed
-    EXPECT_EQ(g_graph.EdgeAt(0, 2)->Weight(), 42);
+    EXPECT_EQ(g_graph.EdgeAt(0, 2)->weight, 42);
     EXPECT_EQ(opened, 2);
     EXPECT_TRUE(IsWindowEnabled(g_mainWindow));
     pt::SetDialogResponder(nullptr);
@@ -104,7 +105,7 @@ TEST(WeightDialog, EnterStoresTheParsedWeightOnTheNewEdge) {
       EXPECT_EQ(g_pendingWeight, c.weight);
       const Edge* edge = g_graph.EdgeAt(i + 1, 0);
       ASSERT_NE(edge, nullptr);
-      EXPECT_EQ(edge->Weight(), c.weight);
+      EXPECT_EQ(edge->weight, c.weight);
       EXPECT_STREQ(g_statusText, "Selezionare il vertice di partenza dell'arco");
     }
   }});
@@ -122,22 +123,22 @@ TEST(WeightDialog, CancelKeepsThePreviousWeight) {
 
     answer = escape;
     Drag(VertexCentre(0), VertexCentre(1));
-    EXPECT_EQ(g_graph.EdgeAt(0, 1)->Weight(), 0);
+    EXPECT_EQ(g_graph.EdgeAt(0, 1)->weight, 0);
 
     answer = [](HWND dialog) { Confirm(dialog, "37"); };
     Drag(VertexCentre(0), VertexCentre(2));
     answer = escape;
     Drag(VertexCentre(0), VertexCentre(3));
-    EXPECT_EQ(g_graph.EdgeAt(0, 3)->Weight(), 37);
+    EXPECT_EQ(g_graph.EdgeAt(0, 3)->weight, 37);
     answer = closeBox;
     Drag(VertexCentre(0), VertexCentre(4));
-    EXPECT_EQ(g_graph.EdgeAt(0, 4)->Weight(), 37);
+    EXPECT_EQ(g_graph.EdgeAt(0, 4)->weight, 37);
 
     app_test::Choose(IDM_UNWEIGHTED);
     Drag(VertexCentre(1), VertexCentre(2));
     app_test::Choose(IDM_WEIGHTED);
     Drag(VertexCentre(1), VertexCentre(5));
-    EXPECT_EQ(g_graph.EdgeAt(1, 5)->Weight(), 1);
+    EXPECT_EQ(g_graph.EdgeAt(1, 5)->weight, 1);
     EXPECT_EQ(g_graph.EdgeCount(), 6);
     EXPECT_TRUE(IsWindowEnabled(g_mainWindow));
     pt::SetDialogResponder(nullptr);

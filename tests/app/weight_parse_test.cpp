@@ -32,7 +32,9 @@ const ParseCase kParseCases[] = {
     {"+-3", 0},
     {"--3", 0},
     {"- 3", 0},
-    {"\xA0" "3", 0},  // a no-break space is not white space
+    {"\xA0"
+     "3",
+     0},  // a no-break space is not white space
     {"2147483647", kMax},
     {"2147483648", kMin},
     {"-2147483648", kMin},

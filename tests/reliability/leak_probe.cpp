@@ -13,7 +13,7 @@ Vertex* volatile leaked = nullptr;
 int main(int argc, char** argv) {
   platform::testing::EnsureApplication(&argc, argv);
   platform::testing::RunSoon([] {
-    leaked = new Vertex(ScreenPoint::FromXY(10, 10), 0);
+    leaked = new Vertex{ScreenPoint::FromXY(10, 10)};
     leaked = nullptr;
   });
   platform::testing::ProcessEvents();

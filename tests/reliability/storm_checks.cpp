@@ -6,7 +6,6 @@
 #include <set>
 #include <sstream>
 
-#include "draw/palette.h"
 #include "platform/testing.h"
 #include "resources/resource.h"
 #include "tests/app/support.h"
@@ -21,21 +20,13 @@ std::string Cell(int i, int j) {
 }
 
 std::string CheckVertices() {
-  const int count = g_graph.vertexCount;
-  if (count < 0 || count > kMaxVertices) return "vertexCount " + std::to_string(count);
-  for (int i = 0; i < count; ++i) {
-    const Vertex* vertex = g_graph.vertices[i];
-    const std::string which = "vertex " + std::to_string(i);
-    if (vertex == nullptr) return which + " is null";
-    if (vertex->index != i) return which + " has index " + std::to_string(vertex->index);
-    if (vertex->label == nullptr || vertex->label[0] != 'A' + i || vertex->label[1] != '\0')
-      return which + " has a wrong label";
-  }
+  const int count = g_graph.VertexCount();
+  if (count < 0 || count > kMaxVertices) return "vertex count " + std::to_string(count);
   // Every accepted vertex was at least 50 pixels from every earlier one.
   for (int i = 0; i < count; ++i) {
     for (int j = 0; j < i; ++j) {
-      const int64_t dx = g_graph.vertices[i]->position.X() - g_graph.vertices[j]->position.X();
-      const int64_t dy = g_graph.vertices[i]->position.Y() - g_graph.vertices[j]->position.Y();
+      const int64_t dx = g_graph.Position(i).X() - g_graph.Position(j).X();
+      const int64_t dy = g_graph.Position(i).Y() - g_graph.Position(j).Y();
       if (dx * dx + dy * dy < 50 * 50)
         return "vertices " + std::to_string(j) + " and " + std::to_string(i) + " closer than 50";
     }
@@ -44,55 +35,55 @@ std::string CheckVertices() {
 }
 
 std::string CheckCell(int i, int j) {
-  const Edge* edge = g_graph.adjacency[i][j];
-  const int count = g_graph.vertexCount;
-  if (edge == nullptr) return "";
-  if (i == j || i >= count || j >= count) return Cell(i, j) + " is set";
-  if (edge->owner != &g_graph) return Cell(i, j) + " has another owner";
-  const Vertex* vi = g_graph.vertices[i];
-  const Vertex* vj = g_graph.vertices[j];
-  if (edge->from == vi && edge->to == vj) return "";
+  const int id = g_graph.EdgeId(i, j);
+  if (id == Graph::kNoEdge) return "";
+  if (i == j) return Cell(i, j) + " is set";
+  if (id < 0 || id >= g_graph.RecordCount())
+    return Cell(i, j) + " holds record " + std::to_string(id);
+  const Edge& edge = g_graph.Record(id);
+  if (edge.from == i && edge.to == j) return "";
   // The reverse cell of an edge added while undirected holds the same record.
-  if (edge->from == vj && edge->to == vi && g_graph.adjacency[j][i] == edge) return "";
+  if (edge.from == j && edge.to == i && g_graph.EdgeId(j, i) == id) return "";
   return Cell(i, j) + " holds an edge between other vertices";
 }
 
 // A record sits in one cell, or in the two cells of its pair.
 std::string CheckSharing() {
-  std::map<const Edge*, int> cellsOf;
+  std::map<int, int> cellsOf;
   for (int i = 0; i < kMaxVertices; ++i) {
     for (int j = 0; j < kMaxVertices; ++j) {
-      const Edge* edge = g_graph.adjacency[i][j];
-      if (edge == nullptr) continue;
-      const int seen = ++cellsOf[edge];
-      if (seen > 2 || (seen == 2 && g_graph.adjacency[j][i] != edge))
+      const int id = g_graph.EdgeId(i, j);
+      if (id == Graph::kNoEdge) continue;
+      const int seen = ++cellsOf[id];
+      if (seen > 2 || (seen == 2 && g_graph.EdgeId(j, i) != id))
         return Cell(i, j) + " shares its record with an unrelated cell";
     }
   }
-  if (static_cast<int>(cellsOf.size()) > g_graph.edgeCount)
-    return std::to_string(cellsOf.size()) + " records in the matrix but edgeCount " +
-           std::to_string(g_graph.edgeCount);
+  if (static_cast<int>(cellsOf.size()) > g_graph.EdgeCount())
+    return std::to_string(cellsOf.size()) + " records in the matrix but an edge count of " +
+           std::to_string(g_graph.EdgeCount());
   return "";
 }
 
-std::string CheckType() {
-  const GraphType type = g_graph.type;
-  if ((type & 0x100) == 0 || (type & ~0x103) != 0) return "type " + std::to_string(type);
-  return "";
-}
-
-GraphType TypeAfter(GraphType type, const Action& action) {
-  if (action.kind != ActionKind::Command) return type;
+// The type flags a command leaves; every other action keeps them.
+Snapshot TypeAfter(const Snapshot& before, const Action& action) {
+  Snapshot after = before;
+  if (action.kind != ActionKind::Command) return after;
   switch (action.command) {
     case IDM_DIRECTED:
-    case IDM_WEIGHTED:
-      return type | static_cast<GraphType>(action.command);
-    case IDM_UNWEIGHTED:
+      after.directed = true;
+      break;
     case IDM_UNDIRECTED:
-      return type & static_cast<GraphType>(action.command);
-    default:
-      return type;
+      after.directed = false;
+      break;
+    case IDM_WEIGHTED:
+      after.weighted = true;
+      break;
+    case IDM_UNWEIGHTED:
+      after.weighted = false;
+      break;
   }
+  return after;
 }
 
 std::string CheckMode(const Snapshot& before, const Action& action) {
@@ -117,20 +108,12 @@ std::string CheckMode(const Snapshot& before, const Action& action) {
 }
 
 std::string CheckVertexGrowth(const Snapshot& before, const Action& action) {
-  const int added = g_graph.vertexCount - before.vertexCount;
+  const int added = g_graph.VertexCount() - before.vertexCount;
   const bool mayAdd =
       action.kind == ActionKind::Press && !action.outsideClient && before.mode == kModeAddVertex;
   if (added < 0 || added > (mayAdd ? 1 : 0)) return std::to_string(added) + " vertices added";
   for (int i = 0; i < before.vertexCount; ++i) {
-    const Vertex* vertex = g_graph.vertices[i];
-    if (vertex != before.vertices[i] || vertex->position != before.positions[i] ||
-        vertex->penColor != before.penColors[i])
-      return "vertex " + std::to_string(i) + " changed";
-  }
-  if (added == 1) {
-    const COLORREF expected = before.vertexCount == 0 ? 0x00C8C8 : 0;
-    if (g_graph.vertices[before.vertexCount]->penColor != expected)
-      return "new vertex's pen colour";
+    if (g_graph.Position(i) != before.positions[i]) return "vertex " + std::to_string(i) + " moved";
   }
   return "";
 }
@@ -140,11 +123,11 @@ std::string CheckVertexGrowth(const Snapshot& before, const Action& action) {
 std::string CheckCellsKept(const Snapshot& before, const KnownEdges& known) {
   for (int i = 0; i < kMaxVertices; ++i) {
     for (int j = 0; j < kMaxVertices; ++j) {
-      const Edge* was = before.cells[i][j];
-      const Edge* now = g_graph.adjacency[i][j];
-      if (was == nullptr || was == now) continue;
-      const bool takenOver = now != nullptr && !known.contains(now) &&
-                             g_graph.adjacency[j][i] == now && g_graph.IsUndirected();
+      const int was = before.cells[i][j];
+      const int now = g_graph.EdgeId(i, j);
+      if (was == Graph::kNoEdge || was == now) continue;
+      const bool takenOver = now != Graph::kNoEdge && !known.contains(now) &&
+                             g_graph.EdgeId(j, i) == now && g_graph.IsUndirected();
       if (!takenOver) return Cell(i, j) + " lost its record";
     }
   }
@@ -152,22 +135,21 @@ std::string CheckCellsKept(const Snapshot& before, const KnownEdges& known) {
 }
 
 std::string CheckRecordsKept(const KnownEdges& known) {
-  for (const auto& [edge, facts] : known) {
-    if (edge->from != facts.from || edge->to != facts.to || edge->weight != facts.weight ||
-        edge->owner != facts.owner)
-      return "an edge record's constructor fields changed";
+  for (const auto& [id, facts] : known) {
+    if (id >= g_graph.RecordCount() || !(g_graph.Record(id) == facts))
+      return "edge record " + std::to_string(id) + " changed";
   }
   return "";
 }
 
 // An edge added while the graph is undirected fills both cells of its pair; one
 // added while directed fills only its own.
-std::string CheckFreshCells(const std::set<const Edge*>& fresh) {
+std::string CheckFreshCells(const std::set<int>& fresh) {
   for (int i = 0; i < kMaxVertices; ++i) {
     for (int j = 0; j < kMaxVertices; ++j) {
-      const Edge* edge = g_graph.adjacency[i][j];
-      if (edge == nullptr || !fresh.contains(edge) || edge->from != g_graph.vertices[i]) continue;
-      const bool shared = g_graph.adjacency[j][i] == edge;
+      const int id = g_graph.EdgeId(i, j);
+      if (id == Graph::kNoEdge || !fresh.contains(id) || g_graph.Record(id).from != i) continue;
+      const bool shared = g_graph.EdgeId(j, i) == id;
       if (shared != g_graph.IsUndirected())
         return "new edge " + Cell(i, j) +
                (shared ? " fills the reverse cell in a directed graph"
@@ -181,35 +163,36 @@ std::string CheckFreshCells(const std::set<const Edge*>& fresh) {
 // successful AddEdge, and the count grew by exactly that many.
 std::string CheckNewEdges(const Snapshot& before, const Action& action, int32_t expectedWeight,
                           KnownEdges& known) {
-  std::set<const Edge*> fresh;
+  std::set<int> fresh;
   for (int i = 0; i < kMaxVertices; ++i) {
     for (int j = 0; j < kMaxVertices; ++j) {
-      const Edge* edge = g_graph.adjacency[i][j];
-      if (edge != nullptr && !known.contains(edge)) fresh.insert(edge);
+      const int id = g_graph.EdgeId(i, j);
+      if (id != Graph::kNoEdge && !known.contains(id)) fresh.insert(id);
     }
   }
-  const int grown = g_graph.edgeCount - before.edgeCount;
+  const int grown = g_graph.EdgeCount() - before.edgeCount;
   if (grown != static_cast<int>(fresh.size()))
-    return "edgeCount grew by " + std::to_string(grown) + " for " + std::to_string(fresh.size()) +
-           " new records";
+    return "the edge count grew by " + std::to_string(grown) + " for " +
+           std::to_string(fresh.size()) + " new records";
   const bool completes = action.kind == ActionKind::Command && action.command == IDM_COMPLETE_GRAPH;
   const bool gesture = action.kind == ActionKind::Release && before.mode == kModeDragEdge;
   if (!fresh.empty() && !completes && !(gesture && fresh.size() == 1))
     return std::to_string(fresh.size()) + " records created by this action";
   if (gesture && fresh.size() == 1) {
-    const Edge* edge = *fresh.begin();
+    const Edge& edge = g_graph.Record(*fresh.begin());
     const POINT start{g_edgeStart.X(), g_edgeStart.Y()};
-    if (VertexUnder(start) == -1 || edge->from != g_graph.vertices[VertexUnder(start)] ||
-        edge->to != g_graph.vertices[VertexUnder(action.point)])
+    if (VertexUnder(start) == -1 || edge.from != VertexUnder(start) ||
+        edge.to != VertexUnder(action.point))
       return "the new edge does not run from the pressed vertex to the released one";
   }
   if (std::string failure = CheckFreshCells(fresh); !failure.empty()) return failure;
-  for (const Edge* edge : fresh) {
+  for (int id : fresh) {
+    const Edge& edge = g_graph.Record(id);
     const int32_t weight = completes ? 1 : expectedWeight;
-    if (edge->weight != weight)
-      return "new edge of weight " + std::to_string(edge->weight) + ", expected " +
+    if (edge.weight != weight)
+      return "new edge of weight " + std::to_string(edge.weight) + ", expected " +
              std::to_string(weight);
-    known[edge] = EdgeFacts{edge->from, edge->to, edge->weight, edge->owner};
+    known[id] = edge;
   }
   return "";
 }
@@ -231,13 +214,12 @@ bool DrewStatusLine() {
 
 std::string CheckDiskPixels(HWND window) {
   const pt::Image image = pt::ClientImage(window);
-  for (int i = 0; i < g_graph.vertexCount; ++i) {
-    const Vertex* vertex = g_graph.vertices[i];
+  for (int i = 0; i < g_graph.VertexCount(); ++i) {
     // Inside the disk, clear of the letter (upper left) and the annotations (below).
-    const int x = vertex->position.X() + 12;
-    const int y = vertex->position.Y() - 12;
+    const int x = g_graph.Position(i).X() + 12;
+    const int y = g_graph.Position(i).Y() - 12;
     if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
-    if (image.Pixel(x, y) != VertexFill(vertex->state))
+    if (image.Pixel(x, y) != g_annotation.vertices[i].fill)
       return "vertex " + std::to_string(i) + "'s disk is not painted";
   }
   return "";
@@ -251,9 +233,9 @@ std::string CheckPaint(HWND window, bool statusLine, bool pixels) {
   const bool status = DrewStatusLine();
   pt::StopRecording();
   const std::string which = window == g_mainWindow ? "main window" : "output window";
-  if (disks != g_graph.vertexCount)
+  if (disks != g_graph.VertexCount())
     return which + " painted " + std::to_string(disks) + " disks for " +
-           std::to_string(g_graph.vertexCount) + " vertices";
+           std::to_string(g_graph.VertexCount()) + " vertices";
   if (statusLine && !status) return which + " did not paint the status line";
   return pixels ? CheckDiskPixels(window) : "";
 }
@@ -261,9 +243,9 @@ std::string CheckPaint(HWND window, bool statusLine, bool pixels) {
 }  // namespace
 
 int VertexUnder(POINT point) {
-  for (int i = 0; i < g_graph.vertexCount; ++i) {
-    const int64_t dx = g_graph.vertices[i]->position.X() - static_cast<int64_t>(point.x);
-    const int64_t dy = g_graph.vertices[i]->position.Y() - static_cast<int64_t>(point.y);
+  for (int i = 0; i < g_graph.VertexCount(); ++i) {
+    const int64_t dx = g_graph.Position(i).X() - static_cast<int64_t>(point.x);
+    const int64_t dy = g_graph.Position(i).Y() - static_cast<int64_t>(point.y);
     if (dx * dx + dy * dy < 25 * 25) return i;
   }
   return -1;
@@ -271,26 +253,21 @@ int VertexUnder(POINT point) {
 
 Snapshot Snapshot::Take() {
   Snapshot s;
-  s.type = g_graph.type;
-  s.vertexCount = g_graph.vertexCount;
-  s.edgeCount = g_graph.edgeCount;
+  s.directed = g_graph.IsDirected();
+  s.weighted = g_graph.IsWeighted();
+  s.vertexCount = g_graph.VertexCount();
+  s.edgeCount = g_graph.EdgeCount();
   s.mode = g_editMode;
   s.snapToGrid = g_snapToGrid;
   for (int i = 0; i < kMaxVertices; ++i) {
-    if (i < s.vertexCount && g_graph.vertices[i] != nullptr) {
-      s.vertices[i] = g_graph.vertices[i];
-      s.positions[i] = g_graph.vertices[i]->position;
-      s.penColors[i] = g_graph.vertices[i]->penColor;
-    }
-    for (int j = 0; j < kMaxVertices; ++j) s.cells[i][j] = g_graph.adjacency[i][j];
+    if (i < s.vertexCount) s.positions[i] = g_graph.Position(i);
+    for (int j = 0; j < kMaxVertices; ++j) s.cells[i][j] = g_graph.EdgeId(i, j);
   }
   return s;
 }
 
 std::string CheckModel() {
-  for (const std::string& failure : {CheckVertices(), CheckType()}) {
-    if (!failure.empty()) return failure;
-  }
+  if (std::string failure = CheckVertices(); !failure.empty()) return failure;
   for (int i = 0; i < kMaxVertices; ++i) {
     for (int j = 0; j < kMaxVertices; ++j) {
       if (std::string failure = CheckCell(i, j); !failure.empty()) return failure;
@@ -305,8 +282,9 @@ std::string CheckModel() {
 
 std::string CheckTransition(const Snapshot& before, const Action& action, int32_t expectedWeight,
                             KnownEdges& known) {
-  if (g_graph.type != TypeAfter(before.type, action))
-    return "type went from " + std::to_string(before.type) + " to " + std::to_string(g_graph.type);
+  const Snapshot after = TypeAfter(before, action);
+  if (g_graph.IsDirected() != after.directed || g_graph.IsWeighted() != after.weighted)
+    return "the graph's type did not follow the command";
   const bool toggles = action.kind == ActionKind::Command && action.command == IDM_SNAP_TO_GRID;
   if (g_snapToGrid != (toggles ? 1 - before.snapToGrid : before.snapToGrid))
     return "g_snapToGrid went from " + std::to_string(before.snapToGrid) + " to " +
@@ -359,7 +337,7 @@ std::string GraphInfoText() {
   char text[256];
   std::snprintf(text, sizeof text, "Orientato\t%s\nPesato\t%s\nVertici\t%2d\nArchi\t%2d",
                 g_graph.IsDirected() ? "SI" : "NO", g_graph.IsWeighted() ? "SI" : "NO",
-                g_graph.vertexCount, g_graph.edgeCount);
+                g_graph.VertexCount(), g_graph.EdgeCount());
   return text;
 }
 

@@ -15,27 +15,20 @@ namespace storm {
 // The state that one action may change, copied before the action so that the
 // state after it can be compared.
 struct Snapshot {
-  GraphType type = 0;
+  bool directed = true;
+  bool weighted = false;
   int vertexCount = 0;
   int edgeCount = 0;
   EditMode mode = kModeAddVertex;
   uint8_t snapToGrid = 0;
-  const Vertex* vertices[kMaxVertices] = {};
   ScreenPoint positions[kMaxVertices];
-  COLORREF penColors[kMaxVertices] = {};
-  const Edge* cells[kMaxVertices][kMaxVertices] = {};
+  int cells[kMaxVertices][kMaxVertices] = {};  // record ids
 
   static Snapshot Take();
 };
 
-// The constructor-only fields of an edge record, as first seen.
-struct EdgeFacts {
-  const Vertex* from;
-  const Vertex* to;
-  int32_t weight;
-  const Graph* owner;
-};
-using KnownEdges = std::map<const Edge*, EdgeFacts>;
+// An edge record as first seen, by its id (ids stay while the graph only grows).
+using KnownEdges = std::map<int, Edge>;
 
 enum class ActionKind {
   Press,        // left press on the main window
@@ -61,7 +54,7 @@ struct Action {
 // The vertex whose centre lies closer than 25 pixels to the point, or -1.
 int VertexUnder(POINT point);
 
-// Invariants that hold in every state: the six of the model, the type bits, the
+// Invariants that hold in every state: the model's cells and records, the
 // mode, the snap flag, and the spacing of the vertices.
 std::string CheckModel();
 

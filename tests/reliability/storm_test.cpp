@@ -212,7 +212,7 @@ class Storm {
     const RECT client = Client();
     const int roll = Uniform(1, 100);
     if (roll <= 55) return POINT{Uniform(0, client.right - 1), Uniform(0, client.bottom - 1)};
-    if (roll <= 75 && g_graph.vertexCount > 0) return NearVertex();
+    if (roll <= 75 && g_graph.VertexCount() > 0) return NearVertex();
     if (roll <= 88) return POINT{Uniform(-60, client.right + 60), Uniform(-60, client.bottom + 60)};
     if (roll <= 96) return POINT{Uniform(-40000, 40000), Uniform(-40000, 40000)};
     const int extremes[] = {-65536, -32769, -32768, -1, 32767, 32768, 65535, 65536};
@@ -220,8 +220,8 @@ class Storm {
   }
 
   POINT NearVertex() {
-    const Vertex* vertex = g_graph.vertices[Uniform(0, g_graph.vertexCount - 1)];
-    return POINT{vertex->position.X() + Uniform(-30, 30), vertex->position.Y() + Uniform(-30, 30)};
+    const ScreenPoint centre = g_graph.Position(Uniform(0, g_graph.VertexCount() - 1));
+    return POINT{centre.X() + Uniform(-30, 30), centre.Y() + Uniform(-30, 30)};
   }
 
   bool OffClient(POINT p) {
@@ -230,8 +230,8 @@ class Storm {
   }
 
   static std::string GraphSize() {
-    return " on " + std::to_string(g_graph.vertexCount) + " vertices, " +
-           std::to_string(g_graph.edgeCount) + " edges";
+    return " on " + std::to_string(g_graph.VertexCount()) + " vertices, " +
+           std::to_string(g_graph.EdgeCount()) + " edges";
   }
 
   static std::string At(POINT p) {
@@ -279,11 +279,11 @@ class Storm {
 
   // Press on or near a vertex, drag a little, release on or near another.
   void QueueGesture() {
-    const POINT from = g_graph.vertexCount > 0 && Chance(85) ? NearVertex() : RandomPoint();
+    const POINT from = g_graph.VertexCount() > 0 && Chance(85) ? NearVertex() : RandomPoint();
     Queue(ActionKind::Press, from);
     for (int moves = Uniform(0, 3); moves > 0; --moves)
       Queue(ActionKind::Move, RandomPoint(), Chance(90));
-    const POINT to = g_graph.vertexCount > 0 && Chance(80) ? NearVertex() : RandomPoint();
+    const POINT to = g_graph.VertexCount() > 0 && Chance(80) ? NearVertex() : RandomPoint();
     if (Chance(70)) Queue(ActionKind::Move, to);
     Queue(ActionKind::Release, to);
   }
