@@ -4,7 +4,7 @@ SANITIZE_BUILD ?= build-sanitize
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-release test-sanitize sanitize-build bench clean screenshots \
+.PHONY: all deps configure build run test check test-release test-sanitize sanitize-build bench clean screenshots \
   fuzz fuzz-build fuzz-run
 
 all: build
@@ -27,7 +27,12 @@ run: build
 
 # Every test, on the release build and again on a build with the address, leak
 # and undefined-behaviour sanitizers (tests labelled no-sanitize run only once).
-test: test-release test-sanitize
+test: check test-release test-sanitize
+
+# The tree's own rules: every C++ file formatted, every include pointing down.
+check:
+	@scripts/check-format
+	@scripts/check-layers
 
 test-release: build fuzz-build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
