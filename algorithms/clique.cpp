@@ -1,13 +1,14 @@
-// The clique search: ResetClique, CliqueFits and CliqueFrom. CliqueFrom leaves
-// exactly the states of a backtracking search that, vertex by vertex in index
-// order, first leaves each vertex out and then takes it in: of all ways to
-// complete the members already marked, the one that leaves vertices out as
-// early as possible. It decides each vertex with one exact clique test
-// (clique_solver) instead of walking the 2^n partial sets.
+// The clique search: CliqueFits, CliqueFrom and the command's attempts.
+// CliqueFrom leaves exactly the membership of a backtracking search that,
+// vertex by vertex in index order, first leaves each vertex out and then takes
+// it in: of all ways to complete the members already marked, the one that
+// leaves vertices out as early as possible. It decides each vertex with one
+// exact clique test (clique_solver) instead of walking the 2^n partial sets.
+#include "algorithms/clique.h"
+
 #include <cstdint>
 
 #include "algorithms/clique_solver.h"
-#include "graph/graph.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ using clique::HasClique;
 using search::Bit;
 using search::Range;
 using search::VertexSet;
-
-constexpr int32_t kMember = 2;
 
 // The members, taken from `candidates`, of the completion that leaves each
 // vertex out whenever the rest can still make up `needed` members.
@@ -33,36 +32,51 @@ VertexSet FirstCompletion(const VertexSet* neighbours, VertexSet candidates, int
   return members;
 }
 
-}  // namespace
-
-void Graph::ResetClique() {
-  for (int i = 0; i < vertexCount; ++i) vertices[i]->state = 0;
-}
-
-bool Graph::CliqueFits(int a) {
-  if (a < 0 || a >= vertexCount || vertices[a]->state != kMember) return true;
-  for (int i = 0; i < a; ++i) {
-    if (vertices[i]->state == kMember && EdgeAt(i, a) == nullptr) return false;
-  }
-  return true;
-}
-
-bool Graph::CliqueFrom(int a, int count, int size) {
-  const int n = vertexCount;
+// CliqueFrom over adjacency masks already read, so that the command's
+// attempts read the matrix once.
+bool CliqueFromMasks(const VertexSet* neighbours, int n, int a, int count, int size,
+                     bool member[kMaxVertices]) {
   if (a < 0 || a >= n) return false;
-  VertexSet neighbours[kMaxVertices];
-  search::CliqueNeighbours(*this, neighbours);
   VertexSet candidates = Range(a, n);
   for (int i = 0; i < a; ++i) {
-    if (vertices[i]->state == kMember) candidates &= neighbours[i];
+    if (member[i]) candidates &= neighbours[i];
   }
-  for (int u = a; u < n; ++u) vertices[u]->state = 0;
+  for (int u = a; u < n; ++u) member[u] = false;
   const int64_t needed = int64_t{size} - count;
   if (needed < 1 || needed > n - a) return false;
   if (!HasClique(neighbours, candidates, static_cast<int>(needed))) return false;
   const VertexSet members = FirstCompletion(neighbours, candidates, static_cast<int>(needed));
-  for (int u = a; u < n; ++u) {
-    if ((members & Bit(u)) != 0) vertices[u]->state = kMember;
+  for (int u = a; u < n; ++u) member[u] = (members & Bit(u)) != 0;
+  return true;
+}
+
+}  // namespace
+
+bool CliqueFits(const Graph& graph, int a, const bool member[kMaxVertices]) {
+  if (a < 0 || a >= graph.VertexCount() || !member[a]) return true;
+  for (int i = 0; i < a; ++i) {
+    if (member[i] && !graph.HasEdge(i, a)) return false;
   }
   return true;
+}
+
+bool CliqueFrom(const Graph& graph, int a, int count, int size, bool member[kMaxVertices]) {
+  VertexSet neighbours[kMaxVertices];
+  search::CliqueNeighbours(graph, neighbours);
+  return CliqueFromMasks(neighbours, graph.VertexCount(), a, count, size, member);
+}
+
+CliqueRun FindLargestClique(const Graph& graph) {
+  CliqueRun run;
+  const int n = graph.VertexCount();
+  VertexSet neighbours[kMaxVertices];
+  search::CliqueNeighbours(graph, neighbours);
+  for (int size = n; size != 0; --size) {
+    CliqueAttempt& attempt = run.attempts[run.attemptCount++];
+    attempt.size = size;
+    for (bool& in : attempt.member) in = false;
+    attempt.found = CliqueFromMasks(neighbours, n, 0, 0, size, attempt.member);
+    if (attempt.found) break;
+  }
+  return run;
 }

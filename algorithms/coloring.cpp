@@ -1,14 +1,15 @@
-// The vertex colouring search: ResetColors, ColorFits and ColorFrom. ColorFrom
-// leaves exactly the states of a backtracking search that tries the colours of
-// each vertex in ascending order, vertex by vertex in index order: on success
-// the first proper colouring in that order, on failure the last colour on
-// every vertex that search would reach. It gets there by asking an exact
-// colourability test (coloring_solver) a few questions instead of walking the
-// k^n partial colourings.
+// The vertex colouring search: ColorFits, ColorFrom and the command's
+// attempts. ColorFrom leaves exactly the states of a backtracking search that
+// tries the colours of each vertex in ascending order, vertex by vertex in
+// index order: on success the first proper colouring in that order, on
+// failure the last colour on every vertex that search would reach. It gets
+// there by asking an exact colourability test (coloring_solver) a few
+// questions instead of walking the k^n partial colourings.
+#include "algorithms/coloring.h"
+
 #include <algorithm>
 
 #include "algorithms/coloring_solver.h"
-#include "graph/graph.h"
 
 namespace {
 
@@ -150,43 +151,57 @@ void FirstColoring(const VertexSet* neighbours, Palette& palette, int first, int
   }
 }
 
-}  // namespace
-
-void Graph::ResetColors() {
-  for (int i = 0; i < vertexCount; ++i) vertices[i]->state = -1;
-}
-
-bool Graph::ColorFits(int v) {
-  if (v < 0 || v >= vertexCount) return true;
-  for (int i = 0; i < v; ++i) {
-    if (vertices[i]->state == vertices[v]->state &&
-        (EdgeAt(v, i) != nullptr || EdgeAt(i, v) != nullptr)) {
-      return false;
-    }
-  }
-  return true;
-}
-
-bool Graph::ColorFrom(int v, int k) {
-  const int n = vertexCount;
+// ColorFrom over adjacency masks already read, so that the command's attempts
+// read the matrix once.
+bool ColorFromMasks(const VertexSet* neighbours, int n, int v, int k, int32_t state[kMaxVertices]) {
   if (v < 0 || v > n) return false;
   if (v == n) return true;
   if (k <= 0) return false;
-  VertexSet neighbours[kMaxVertices];
-  search::ColoringNeighbours(*this, neighbours);
   Palette palette;
   palette.colorCount = std::min(k, coloring::kMaxColors);
   for (int i = 0; i < v; ++i) {
-    const int32_t color = vertices[i]->state;
+    const int32_t color = state[i];
     if (color >= 0 && color < palette.colorCount) palette.members[color] |= Bit(i);
   }
   int8_t colorOf[kMaxVertices];
   const int stuck = FirstStuckVertex(neighbours, palette, v, n, colorOf);
   if (stuck < n) {
-    for (int u = v; u <= stuck; ++u) vertices[u]->state = k - 1;
+    for (int u = v; u <= stuck; ++u) state[u] = k - 1;
     return false;
   }
   FirstColoring(neighbours, palette, v, n, colorOf);
-  for (int u = v; u < n; ++u) vertices[u]->state = colorOf[u];
+  for (int u = v; u < n; ++u) state[u] = colorOf[u];
   return true;
+}
+
+}  // namespace
+
+bool ColorFits(const Graph& graph, int v, const int32_t state[kMaxVertices]) {
+  if (v < 0 || v >= graph.VertexCount()) return true;
+  for (int i = 0; i < v; ++i) {
+    if (state[i] == state[v] && (graph.HasEdge(v, i) || graph.HasEdge(i, v))) return false;
+  }
+  return true;
+}
+
+bool ColorFrom(const Graph& graph, int v, int k, int32_t state[kMaxVertices]) {
+  VertexSet neighbours[kMaxVertices];
+  search::ColoringNeighbours(graph, neighbours);
+  return ColorFromMasks(neighbours, graph.VertexCount(), v, k, state);
+}
+
+ColoringRun ColorGraph(const Graph& graph) {
+  ColoringRun run;
+  const int n = graph.VertexCount();
+  if (n == 0) return run;
+  VertexSet neighbours[kMaxVertices];
+  search::ColoringNeighbours(graph, neighbours);
+  for (int k = 1; k <= kMostColors; ++k) {
+    ColoringAttempt& attempt = run.attempts[run.attemptCount++];
+    attempt.colors = k;
+    for (int32_t& color : attempt.state) color = kNoColor;
+    attempt.colored = ColorFromMasks(neighbours, n, 0, k, attempt.state);
+    if (attempt.colored) break;
+  }
+  return run;
 }

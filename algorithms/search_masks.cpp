@@ -8,9 +8,7 @@ void ColoringNeighbours(const Graph& graph, VertexSet neighbours[kMaxVertices]) 
   for (int u = 0; u < kMaxVertices; ++u) neighbours[u] = 0;
   for (int u = 0; u < n; ++u) {
     for (int w = 0; w < n; ++w) {
-      if (u != w && (graph.EdgeAt(u, w) != nullptr || graph.EdgeAt(w, u) != nullptr)) {
-        neighbours[u] |= Bit(w);
-      }
+      if (u != w && (graph.HasEdge(u, w) || graph.HasEdge(w, u))) neighbours[u] |= Bit(w);
     }
   }
 }
@@ -20,7 +18,7 @@ void CliqueNeighbours(const Graph& graph, VertexSet neighbours[kMaxVertices]) {
   for (int u = 0; u < kMaxVertices; ++u) neighbours[u] = 0;
   for (int i = 0; i < n; ++i) {
     for (int a = i + 1; a < n; ++a) {
-      if (graph.EdgeAt(i, a) != nullptr) {
+      if (graph.HasEdge(i, a)) {
         neighbours[i] |= Bit(a);
         neighbours[a] |= Bit(i);
       }

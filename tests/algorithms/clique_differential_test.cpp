@@ -6,24 +6,27 @@
 
 #include <random>
 
-#include "search_graphs.h"
+#include "algorithms/clique.h"
+#include "tests/algorithms/search_graphs.h"
 
 namespace {
 
 using search_test::DrawGraph;
-using search_test::SetStates;
-using search_test::States;
+using search_test::Prefix;
+using Members = std::vector<bool>;
 
-// The plain search, kept exactly as the rules read. Gives up (and says so)
-// after `budget` calls so that the test stays quick on unlucky graphs.
+// The plain search, kept exactly as the rules read, over its own copy of the
+// membership. Gives up (and says so) after `budget` calls so that the test
+// stays quick on unlucky graphs.
 class PlainClique {
  public:
-  PlainClique(Graph& graph, long budget) : graph_(graph), budget_(budget) {}
+  PlainClique(const Graph& graph, const bool member[kMaxVertices], long budget)
+      : graph_(graph), member_(Prefix(member, kMaxVertices)), budget_(budget) {}
 
   bool Fits(int a) {
-    if (graph_.vertices[a]->state != 2) return true;
+    if (!member_[a]) return true;
     for (int i = 0; i < a; ++i) {
-      if (graph_.vertices[i]->state == 2 && graph_.EdgeAt(i, a) == nullptr) return false;
+      if (member_[i] && !graph_.HasEdge(i, a)) return false;
     }
     return true;
   }
@@ -31,21 +34,23 @@ class PlainClique {
   bool From(int a, int count, int size) {
     if (--budget_ < 0) return false;
     if (a >= graph_.VertexCount()) return false;
-    graph_.vertices[a]->state = 0;
+    member_[a] = false;
     if (From(a + 1, count, size)) return true;
-    graph_.vertices[a]->state = 2;
+    member_[a] = true;
     if (Fits(a)) {
       if (count + 1 == size) return true;
       if (From(a + 1, count + 1, size)) return true;
     }
-    graph_.vertices[a]->state = 0;
+    member_[a] = false;
     return false;
   }
 
   bool GaveUp() const { return budget_ < 0; }
+  const Members& Result() const { return member_; }
 
  private:
-  Graph& graph_;
+  const Graph& graph_;
+  Members member_;
   long budget_;
 };
 
@@ -55,19 +60,24 @@ TEST(CliqueDifferentialTest, EverySizeOfTheCommandMatchesThePlainSearch) {
   int compared = 0;
   for (uint32_t seed = 1; seed <= 3000; ++seed) {
     const int n = 1 + static_cast<int>(seed % 14);
-    auto drawn = DrawGraph(n, seed * 104729u);
-    Graph& graph = *drawn.graph;
+    const auto drawn = DrawGraph(n, seed * 104729u);
+    const CliqueRun run = FindLargestClique(drawn.graph);
+    bool none[kMaxVertices] = {};
     for (int size = n; size != 0; --size) {
-      graph.ResetClique();
-      PlainClique plain(graph, kBudget);
+      PlainClique plain(drawn.graph, none, kBudget);
       const bool expected = plain.From(0, 0, size);
       if (plain.GaveUp()) break;
-      const std::vector<int32_t> expectedStates = States(graph);
-      graph.ResetClique();
-      ASSERT_EQ(graph.CliqueFrom(0, 0, size), expected) << drawn.family << " size=" << size;
-      ASSERT_EQ(States(graph), expectedStates) << drawn.family << " size=" << size;
+      const int a = n - size;
+      ASSERT_LT(a, run.attemptCount) << drawn.family << " size=" << size;
+      const CliqueAttempt& attempt = run.attempts[a];
+      ASSERT_EQ(attempt.found, expected) << drawn.family << " size=" << size;
+      ASSERT_EQ(Prefix(attempt.member, kMaxVertices), plain.Result())
+          << drawn.family << " size=" << size;
       ++compared;
-      if (expected) break;
+      if (expected) {
+        ASSERT_EQ(run.attemptCount, a + 1) << drawn.family;
+        break;
+      }
     }
   }
   EXPECT_GT(compared, 10000);
@@ -78,24 +88,23 @@ TEST(CliqueDifferentialTest, StartingPartWayHonoursTheMembersAlreadyMarked) {
   int compared = 0;
   for (uint32_t seed = 1; seed <= 3000; ++seed) {
     const int n = 1 + static_cast<int>(seed % 13);
-    auto drawn = DrawGraph(n, seed * 15485863u);
-    Graph& graph = *drawn.graph;
-    // Members, non-members and stray values before a; anything from a on.
-    static const int32_t kValues[] = {0, 2, 2, 1, -1, 5};
-    for (int i = 0; i < n; ++i) graph.vertices[i]->state = kValues[random() % 6];
+    const auto drawn = DrawGraph(n, seed * 15485863u);
+    // Members and non-members before a; anything from a on and past the
+    // vertices.
+    static const bool kValues[] = {false, true, true, false, false, false};
+    bool member[kMaxVertices];
+    for (bool& m : member) m = true;
+    for (int i = 0; i < n; ++i) member[i] = kValues[random() % 6];
     const int a = std::uniform_int_distribution<int>(0, n)(random);
     const int count = std::uniform_int_distribution<int>(-1, 3)(random);
     const int size = std::uniform_int_distribution<int>(-1, 6)(random);
-    const std::vector<int32_t> before = States(graph);
-    PlainClique plain(graph, kBudget);
+    PlainClique plain(drawn.graph, member, kBudget);
     const bool expected = plain.From(a, count, size);
     if (plain.GaveUp()) continue;
-    const std::vector<int32_t> expectedStates = States(graph);
-    SetStates(graph, before);
     const std::string what = drawn.family + " a=" + std::to_string(a) +
                              " count=" + std::to_string(count) + " size=" + std::to_string(size);
-    EXPECT_EQ(graph.CliqueFrom(a, count, size), expected) << what;
-    EXPECT_EQ(States(graph), expectedStates) << what;
+    EXPECT_EQ(CliqueFrom(drawn.graph, a, count, size, member), expected) << what;
+    EXPECT_EQ(Prefix(member, kMaxVertices), plain.Result()) << what;
     ++compared;
   }
   EXPECT_GT(compared, 2500);

@@ -6,24 +6,26 @@
 
 #include <random>
 
-#include "search_graphs.h"
+#include "algorithms/coloring.h"
+#include "tests/algorithms/search_graphs.h"
 
 namespace {
 
 using search_test::DrawGraph;
-using search_test::States;
-using search_test::SetStates;
+using search_test::Prefix;
+using States = std::vector<int32_t>;
 
-// The plain search, kept exactly as the rules read. Gives up (and says so)
-// after `budget` calls so that the test stays quick on unlucky graphs.
+// The plain search, kept exactly as the rules read, over its own copy of the
+// states. Gives up (and says so) after `budget` calls so that the test stays
+// quick on unlucky graphs.
 class PlainColoring {
  public:
-  PlainColoring(Graph& graph, long budget) : graph_(graph), budget_(budget) {}
+  PlainColoring(const Graph& graph, const int32_t state[kMaxVertices], long budget)
+      : graph_(graph), state_(Prefix(state, kMaxVertices)), budget_(budget) {}
 
   bool Fits(int v) {
     for (int i = 0; i < v; ++i) {
-      if (graph_.vertices[i]->state == graph_.vertices[v]->state &&
-          (graph_.EdgeAt(v, i) != nullptr || graph_.EdgeAt(i, v) != nullptr)) {
+      if (state_[i] == state_[v] && (graph_.HasEdge(v, i) || graph_.HasEdge(i, v))) {
         return false;
       }
     }
@@ -33,7 +35,7 @@ class PlainColoring {
   bool From(int v, int k) {
     if (--budget_ < 0) return false;
     for (int c = 0; c < k; ++c) {
-      graph_.vertices[v]->state = c;
+      state_[v] = c;
       if (Fits(v)) {
         if (v + 1 == graph_.VertexCount()) return true;
         if (From(v + 1, k)) return true;
@@ -43,48 +45,50 @@ class PlainColoring {
   }
 
   bool GaveUp() const { return budget_ < 0; }
+  const States& Result() const { return state_; }
 
  private:
-  Graph& graph_;
+  const Graph& graph_;
+  States state_;
   long budget_;
 };
 
 constexpr long kBudget = 100000;
 
 // Runs both searches from the same states; false when the plain one gave up.
-bool Compare(Graph& graph, int v, int k, const std::string& what) {
-  const std::vector<int32_t> before = States(graph);
-  PlainColoring plain(graph, kBudget);
+bool Compare(const Graph& graph, int32_t state[kMaxVertices], int v, int k,
+             const std::string& what) {
+  PlainColoring plain(graph, state, kBudget);
   const bool expected = plain.From(v, k);
-  if (plain.GaveUp()) {
-    SetStates(graph, before);
-    return false;
-  }
-  const std::vector<int32_t> expectedStates = States(graph);
-  SetStates(graph, before);
-  EXPECT_EQ(graph.ColorFrom(v, k), expected) << what;
-  EXPECT_EQ(States(graph), expectedStates) << what;
+  if (plain.GaveUp()) return false;
+  EXPECT_EQ(ColorFrom(graph, v, k, state), expected) << what;
+  EXPECT_EQ(Prefix(state, kMaxVertices), plain.Result()) << what;
   return true;
 }
 
+// The command's attempts against plain searches from fresh states, one per
+// colour count, as far as the plain search finishes within its budget.
 TEST(ColoringDifferentialTest, EveryAttemptOfTheCommandMatchesThePlainSearch) {
   int compared = 0;
   for (uint32_t seed = 1; seed <= 3000; ++seed) {
     const int n = 1 + static_cast<int>(seed % 12);
-    auto drawn = DrawGraph(n, seed);
-    Graph& graph = *drawn.graph;
+    const auto drawn = DrawGraph(n, seed);
+    const ColoringRun run = ColorGraph(drawn.graph);
+    int32_t fresh[kMaxVertices];
+    for (int32_t& color : fresh) color = kNoColor;
     for (int k = 1; k <= 11; ++k) {
-      graph.ResetColors();
-      std::vector<int32_t> fresh = States(graph);
-      PlainColoring plain(graph, kBudget);
+      PlainColoring plain(drawn.graph, fresh, kBudget);
       const bool expected = plain.From(0, k);
       if (plain.GaveUp()) break;
-      const std::vector<int32_t> expectedStates = States(graph);
-      SetStates(graph, fresh);
-      ASSERT_EQ(graph.ColorFrom(0, k), expected) << drawn.family << " k=" << k;
-      ASSERT_EQ(States(graph), expectedStates) << drawn.family << " k=" << k;
+      ASSERT_LT(k - 1, run.attemptCount) << drawn.family << " k=" << k;
+      const ColoringAttempt& attempt = run.attempts[k - 1];
+      ASSERT_EQ(attempt.colored, expected) << drawn.family << " k=" << k;
+      ASSERT_EQ(Prefix(attempt.state, kMaxVertices), plain.Result()) << drawn.family << " k=" << k;
       ++compared;
-      if (expected) break;
+      if (expected) {
+        ASSERT_EQ(run.attemptCount, k) << drawn.family;
+        break;
+      }
     }
   }
   // Guards against a budget so small that almost nothing is compared.
@@ -96,16 +100,18 @@ TEST(ColoringDifferentialTest, StartingPartWayHonoursTheColoursAlreadyThere) {
   int compared = 0;
   for (uint32_t seed = 1; seed <= 3000; ++seed) {
     const int n = 1 + static_cast<int>(seed % 11);
-    auto drawn = DrawGraph(n, seed * 7919u);
-    Graph& graph = *drawn.graph;
+    const auto drawn = DrawGraph(n, seed * 7919u);
     const int k = std::uniform_int_distribution<int>(0, 5)(random);
     // Any values at all, in and out of range, also on the vertices the search
     // may never reach.
+    int32_t state[kMaxVertices];
+    for (int32_t& color : state) color = -7;
     for (int i = 0; i < n; ++i) {
-      graph.vertices[i]->state = std::uniform_int_distribution<int>(-1, k + 1)(random);
+      state[i] = std::uniform_int_distribution<int>(-1, k + 1)(random);
     }
     const int v = std::uniform_int_distribution<int>(0, n - 1)(random);
-    if (Compare(graph, v, k, drawn.family + " v=" + std::to_string(v) + " k=" + std::to_string(k)))
+    if (Compare(drawn.graph, state, v, k,
+                drawn.family + " v=" + std::to_string(v) + " k=" + std::to_string(k)))
       ++compared;
   }
   EXPECT_GT(compared, 2500) << compared;

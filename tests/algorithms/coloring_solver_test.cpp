@@ -2,13 +2,14 @@
 // directly: the vertex-by-vertex one around a palette (with a capped vertex),
 // and the class-by-class one, which the search only reaches on graphs far too
 // large to check by hand. Both against plain backtracking on small graphs.
+#include "algorithms/coloring_solver.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
 #include "algorithms/coloring_cover.h"
-#include "algorithms/coloring_solver.h"
 
 namespace {
 

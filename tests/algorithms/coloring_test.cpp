@@ -1,34 +1,55 @@
 // The colouring search on the small graphs whose every attempt is known by
 // hand, on complete graphs too large for plain backtracking, and at the edges
 // of ColorFrom's contract.
+#include "algorithms/coloring.h"
+
 #include <gtest/gtest.h>
 
-#include "search_graphs.h"
+#include "tests/algorithms/search_graphs.h"
 
 namespace {
 
 using search_test::Complete;
-using search_test::kDirected;
-using search_test::kUndirected;
+using search_test::Fill;
 using search_test::MakeGraph;
-using search_test::States;
+using search_test::Prefix;
 using States_ = std::vector<int32_t>;
 
+constexpr bool kDirected = true;
+constexpr bool kUndirected = false;
+
 // The states after each attempt of the command, k = 1 up to the first success.
-std::vector<States_> Attempts(Graph& graph) {
+std::vector<States_> Attempts(const Graph& graph) {
+  const ColoringRun run = ColorGraph(graph);
   std::vector<States_> attempts;
-  for (int k = 1; k <= 11; ++k) {
-    graph.ResetColors();
-    const bool colored = graph.ColorFrom(0, k);
-    attempts.push_back(States(graph));
-    if (colored) break;
+  for (int a = 0; a < run.attemptCount; ++a) {
+    const ColoringAttempt& attempt = run.attempts[a];
+    EXPECT_EQ(attempt.colors, a + 1);
+    // Only the last attempt may succeed, and one short of 11 must.
+    if (a + 1 < run.attemptCount) {
+      EXPECT_FALSE(attempt.colored);
+    } else if (a + 1 < kMostColors) {
+      EXPECT_TRUE(attempt.colored);
+    }
+    for (int i = graph.VertexCount(); i < kMaxVertices; ++i) EXPECT_EQ(attempt.state[i], kNoColor);
+    attempts.push_back(Prefix(attempt.state, graph.VertexCount()));
   }
   return attempts;
 }
 
+// Fresh states for a call of ColorFrom: `values` on the first vertices, the
+// rest of the array out of range.
+struct States {
+  int32_t state[kMaxVertices];
+  explicit States(const States_& values) {
+    for (int32_t& s : state) s = 99;
+    Fill(state, values);
+  }
+};
+
 struct Case {
   const char* name;
-  std::unique_ptr<Graph> graph;
+  Graph graph;
   std::vector<States_> attempts;
 };
 
@@ -36,27 +57,33 @@ TEST(ColoringTest, AttemptsOfSmallGraphs) {
   Case cases[] = {
       {"one vertex", MakeGraph(1), {{0}}},
       {"no edges", MakeGraph(4), {{0, 0, 0, 0}}},
-      {"triangle", MakeGraph(3, kUndirected, {{0, 1}, {1, 2}, {0, 2}}),
+      {"triangle",
+       MakeGraph(3, kUndirected, {{0, 1}, {1, 2}, {0, 2}}),
        {{0, 0, -1}, {1, 1, 1}, {0, 1, 2}}},
-      {"path in index order", MakeGraph(5, kUndirected, {{0, 1}, {1, 2}, {2, 3}, {3, 4}}),
+      {"path in index order",
+       MakeGraph(5, kUndirected, {{0, 1}, {1, 2}, {2, 3}, {3, 4}}),
        {{0, 0, -1, -1, -1}, {0, 1, 0, 1, 0}}},
       {"directed edge forwards", MakeGraph(2, kDirected, {{0, 1}}), {{0, 0}, {0, 1}}},
       {"directed edge backwards", MakeGraph(2, kDirected, {{1, 0}}), {{0, 0}, {0, 1}}},
-      {"directed triangle, one edge each way", MakeGraph(3, kDirected, {{0, 1}, {2, 1}, {0, 2}}),
+      {"directed triangle, one edge each way",
+       MakeGraph(3, kDirected, {{0, 1}, {2, 1}, {0, 2}}),
        {{0, 0, -1}, {1, 1, 1}, {0, 1, 2}}},
-      {"opposite edges act as one", MakeGraph(3, kDirected, {{0, 1}, {1, 0}, {1, 2}}),
+      {"opposite edges act as one",
+       MakeGraph(3, kDirected, {{0, 1}, {1, 0}, {1, 2}}),
        {{0, 0, -1}, {0, 1, 0}}},
       // The failure stops at the first vertex that cannot join those before it.
-      {"clique after isolated vertices", MakeGraph(5, kUndirected, {{2, 3}, {3, 4}, {2, 4}}),
+      {"clique after isolated vertices",
+       MakeGraph(5, kUndirected, {{2, 3}, {3, 4}, {2, 4}}),
        {{0, 0, 0, 0, -1}, {1, 1, 1, 1, 1}, {0, 0, 0, 1, 2}}},
   };
-  for (Case& c : cases) EXPECT_EQ(Attempts(*c.graph), c.attempts) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(Attempts(c.graph), c.attempts) << c.name;
+  EXPECT_EQ(ColorGraph(MakeGraph(0)).attemptCount, 0);
 }
 
 TEST(ColoringTest, CompleteGraphsFailAllElevenAttemptsUpToVertexEleven) {
   for (int n : {12, 13, 19, 26}) {
-    auto graph = Complete(n);
-    const std::vector<States_> attempts = Attempts(*graph);
+    const Graph graph = Complete(n);
+    const std::vector<States_> attempts = Attempts(graph);
     ASSERT_EQ(attempts.size(), 11u) << n;
     for (int k = 1; k <= 11; ++k) {
       for (int i = 0; i < n; ++i) {
@@ -64,8 +91,7 @@ TEST(ColoringTest, CompleteGraphsFailAllElevenAttemptsUpToVertexEleven) {
       }
     }
   }
-  auto eleven = Complete(11);
-  EXPECT_EQ(Attempts(*eleven).back(), (States_{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(Attempts(Complete(11)).back(), (States_{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 // 26-vertex graphs found by searching for the most work: two dense ones that
@@ -99,34 +125,34 @@ const uint32_t kHardRows[][kMaxVertices] = {
      0x3000000, 0x2800000, 0x1000000, 0x0000000, 0x0000000},
 };
 
-std::unique_ptr<Graph> FromRows(const uint32_t rows[kMaxVertices]) {
-  auto graph = MakeGraph(kMaxVertices);
+Graph FromRows(const uint32_t rows[kMaxVertices]) {
+  Graph graph = MakeGraph(kMaxVertices);
   for (int i = 0; i < kMaxVertices; ++i)
     for (int j = i + 1; j < kMaxVertices; ++j)
-      if (((rows[i] >> j) & 1) != 0) graph->AddEdge(i, j, 1);
+      if (((rows[i] >> j) & 1) != 0) graph.AddEdge(i, j, 1);
   return graph;
 }
 
 TEST(ColoringTest, HardGraphsAgreeWithThemselvesFromAnyStart) {
   for (const auto& rows : kHardRows) {
-    auto graph = FromRows(rows);
-    const std::vector<States_> attempts = Attempts(*graph);
+    const Graph graph = FromRows(rows);
+    const std::vector<States_> attempts = Attempts(graph);
     const int k = static_cast<int>(attempts.size());
     ASSERT_LE(k, 11);
     const States_& colors = attempts.back();
     for (int i = 0; i < kMaxVertices; ++i) {
       ASSERT_TRUE(colors[i] >= 0 && colors[i] < k);
       for (int j = i + 1; j < kMaxVertices; ++j) {
-        if (graph->EdgeAt(i, j) != nullptr) {
+        if (graph.HasEdge(i, j)) {
           ASSERT_NE(colors[i], colors[j]) << i << "-" << j;
         }
       }
     }
     for (int v : {1, 6, 13, 25}) {
-      search_test::SetStates(*graph, colors);
-      for (int i = v; i < kMaxVertices; ++i) graph->vertices[i]->state = -1;
-      EXPECT_TRUE(graph->ColorFrom(v, k));
-      EXPECT_EQ(States(*graph), colors) << "from " << v;
+      States start(colors);
+      for (int i = v; i < kMaxVertices; ++i) start.state[i] = -1;
+      EXPECT_TRUE(ColorFrom(graph, v, k, start.state));
+      EXPECT_EQ(Prefix(start.state, kMaxVertices), colors) << "from " << v;
     }
     // The failed attempt before: k - 2 up to some m, then -1; 0 .. m - 1 can
     // take k - 1 colours and 0 .. m cannot.
@@ -135,53 +161,53 @@ TEST(ColoringTest, HardGraphsAgreeWithThemselvesFromAnyStart) {
     while (m + 1 < kMaxVertices && failed[m + 1] == k - 2) ++m;
     for (int i = m + 1; i < kMaxVertices; ++i) EXPECT_EQ(failed[i], -1);
     for (int size : {m, m + 1}) {
-      auto prefix = MakeGraph(size);
+      Graph prefix = MakeGraph(size);
       for (int i = 0; i < size; ++i)
         for (int j = i + 1; j < size; ++j)
-          if (graph->EdgeAt(i, j) != nullptr) prefix->AddEdge(i, j, 1);
-      prefix->ResetColors();
-      EXPECT_EQ(prefix->ColorFrom(0, k - 1), size == m) << "prefix of " << size;
+          if (graph.HasEdge(i, j)) prefix.AddEdge(i, j, 1);
+      States fresh(States_(size, kNoColor));
+      EXPECT_EQ(ColorFrom(prefix, 0, k - 1, fresh.state), size == m) << "prefix of " << size;
     }
   }
 }
 
 TEST(ColoringTest, StartingPartWayKeepsTheColoursBefore) {
   // A path 0-1-2-3 with vertex 0 already at 1: the rest alternates from it.
-  auto path = MakeGraph(4, kUndirected, {{0, 1}, {1, 2}, {2, 3}});
-  search_test::SetStates(*path, {1, 7, 7, 7});
-  EXPECT_TRUE(path->ColorFrom(1, 2));
-  EXPECT_EQ(States(*path), (States_{1, 0, 1, 0}));
+  const Graph path = MakeGraph(4, kUndirected, {{0, 1}, {1, 2}, {2, 3}});
+  States onPath({1, 7, 7, 7});
+  EXPECT_TRUE(ColorFrom(path, 1, 2, onPath.state));
+  EXPECT_EQ(Prefix(onPath.state, 4), (States_{1, 0, 1, 0}));
 
   // Two fixed neighbours take both colours from vertex 2; vertex 3 is never
   // reached and keeps what it held.
-  auto fan = MakeGraph(4, kUndirected, {{0, 2}, {1, 2}, {2, 3}});
-  search_test::SetStates(*fan, {0, 1, 5, 5});
-  EXPECT_FALSE(fan->ColorFrom(2, 2));
-  EXPECT_EQ(States(*fan), (States_{0, 1, 1, 5}));
+  const Graph fan = MakeGraph(4, kUndirected, {{0, 2}, {1, 2}, {2, 3}});
+  States onFan({0, 1, 5, 5});
+  EXPECT_FALSE(ColorFrom(fan, 2, 2, onFan.state));
+  EXPECT_EQ(Prefix(onFan.state, 4), (States_{0, 1, 1, 5}));
 }
 
 TEST(ColoringTest, CallsOutsideTheSearchChangeNothing) {
-  auto graph = MakeGraph(3, kUndirected, {{0, 1}});
-  search_test::SetStates(*graph, {4, 4, 4});
-  EXPECT_FALSE(graph->ColorFrom(0, 0));
-  EXPECT_FALSE(graph->ColorFrom(-1, 3));
-  EXPECT_FALSE(graph->ColorFrom(4, 3));
-  EXPECT_TRUE(graph->ColorFrom(3, 3));  // nothing left to colour
-  EXPECT_EQ(States(*graph), (States_{4, 4, 4}));
+  const Graph graph = MakeGraph(3, kUndirected, {{0, 1}});
+  States states({4, 4, 4});
+  EXPECT_FALSE(ColorFrom(graph, 0, 0, states.state));
+  EXPECT_FALSE(ColorFrom(graph, -1, 3, states.state));
+  EXPECT_FALSE(ColorFrom(graph, 4, 3, states.state));
+  EXPECT_TRUE(ColorFrom(graph, 3, 3, states.state));  // nothing left to colour
+  EXPECT_EQ(Prefix(states.state, kMaxVertices), Prefix(States({4, 4, 4}).state, kMaxVertices));
 
   // More colours than vertices: the first fitting colour, vertex by vertex.
-  EXPECT_TRUE(graph->ColorFrom(0, 1000));
-  EXPECT_EQ(States(*graph), (States_{0, 1, 0}));
+  EXPECT_TRUE(ColorFrom(graph, 0, 1000, states.state));
+  EXPECT_EQ(Prefix(states.state, 3), (States_{0, 1, 0}));
 }
 
 TEST(ColoringTest, ColorFitsComparesOnlyWithLowerIndices) {
-  auto graph = MakeGraph(3, kDirected, {{2, 0}});
-  search_test::SetStates(*graph, {1, 1, 1});
-  EXPECT_TRUE(graph->ColorFits(0));  // its neighbour 2 comes later
-  EXPECT_TRUE(graph->ColorFits(1));
-  EXPECT_FALSE(graph->ColorFits(2));
-  graph->vertices[2]->state = 0;
-  EXPECT_TRUE(graph->ColorFits(2));
+  const Graph graph = MakeGraph(3, kDirected, {{2, 0}});
+  States states({1, 1, 1});
+  EXPECT_TRUE(ColorFits(graph, 0, states.state));  // its neighbour 2 comes later
+  EXPECT_TRUE(ColorFits(graph, 1, states.state));
+  EXPECT_FALSE(ColorFits(graph, 2, states.state));
+  states.state[2] = 0;
+  EXPECT_TRUE(ColorFits(graph, 2, states.state));
 }
 
 }  // namespace

@@ -5,17 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <sstream>
 #include <string>
 
+#include "graph/annotation.h"
 #include "graph/graph.h"
 
 namespace paths_test {
 
-constexpr GraphType kDirected = 257;
-constexpr GraphType kUndirected = 256;
-constexpr GraphType kDirectedWeighted = 259;
+constexpr bool kDirected = true;
+constexpr bool kUndirected = false;
 
 // Vertices on a grid wide enough for the drawing to keep them apart.
 inline ScreenPoint GridPoint(int index) {
@@ -24,11 +23,7 @@ inline ScreenPoint GridPoint(int index) {
 
 inline void AddVertices(Graph& graph, int count) {
   for (int i = 0; i < count; ++i) {
-    auto* vertex = new Vertex(GridPoint(graph.VertexCount()), 0);
-    if (!graph.AddVertex(vertex)) {
-      delete vertex;
-      ADD_FAILURE() << "graph is full";
-    }
+    if (!graph.AddVertex(GridPoint(graph.VertexCount()))) ADD_FAILURE() << "graph is full";
   }
 }
 
@@ -41,36 +36,38 @@ inline void AddEdges(Graph& graph, const std::string& edges) {
   }
 }
 
-inline std::unique_ptr<Graph> MakeGraph(GraphType type, int vertexCount, const std::string& edges) {
-  auto graph = std::make_unique<Graph>(type, "Prova");
-  AddVertices(*graph, vertexCount);
-  AddEdges(*graph, edges);
+inline Graph MakeGraph(bool directed, int vertexCount, const std::string& edges) {
+  Graph graph("Prova");
+  graph.SetDirected(directed);
+  AddVertices(graph, vertexCount);
+  AddEdges(graph, edges);
   return graph;
 }
 
-// The edge in cell "XY".
-inline Edge* At(const Graph& graph, const char* cell) {
-  return graph.EdgeAt(cell[0] - 'A', cell[1] - 'A');
+// The record id in cell "XY".
+inline int At(const Graph& graph, const char* cell) {
+  return graph.EdgeId(cell[0] - 'A', cell[1] - 'A');
 }
 
-// One letter per listed edge, in the same order: T(ree), B(ack), C(ross),
-// F(orward), U(nclassified); '?' where the cell is empty.
-inline std::string Classes(const Graph& graph, const std::string& edges) {
+// One letter per listed edge, in the same order, from classes by record id:
+// T(ree), B(ack), C(ross), F(orward), U(nclassified); '?' where the cell is
+// empty.
+inline std::string Classes(const Graph& graph, const EdgeClass* edgeClass,
+                           const std::string& edges) {
   std::istringstream in(edges);
   std::string token, classes;
   while (in >> token) {
-    const Edge* edge = At(graph, token.c_str());
-    classes += edge == nullptr ? '?' : "TBCFU"[static_cast<int>(edge->edgeClass)];
+    const int id = At(graph, token.c_str());
+    classes += id == Graph::kNoEdge ? '?' : "TBCFU"[static_cast<int>(edgeClass[id])];
   }
   return classes;
 }
 
 // Parents as letters, '-' for none: "-AB" is A a root, B from A, C from B.
-inline std::string Parents(const Graph& graph) {
+inline std::string Parents(const Graph& graph, const int32_t* parent) {
   std::string parents;
   for (int i = 0; i < graph.VertexCount(); ++i) {
-    const int p = graph.vertices[i]->parent;
-    parents += p == -1 ? '-' : static_cast<char>('A' + p);
+    parents += parent[i] == -1 ? '-' : static_cast<char>('A' + parent[i]);
   }
   return parents;
 }

@@ -3,12 +3,12 @@
 // properties every depth-first forest has.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "algorithms/dfs.h"
 #include "graph/graph.h"
 #include "tests/algorithms/dfs_bellman_ford_graphs.h"
 
@@ -16,19 +16,18 @@ namespace {
 
 using namespace paths_test;
 
-std::string Times(const Graph& graph) {
+std::string Times(const Graph& graph, const DfsResult& result) {
   std::string times;
   for (int i = 0; i < graph.VertexCount(); ++i) {
     if (i > 0) times += ' ';
-    times += std::to_string(graph.vertices[i]->discovery) + "/" +
-             std::to_string(graph.vertices[i]->finish);
+    times += std::to_string(result.discovery[i]) + "/" + std::to_string(result.finish[i]);
   }
   return times;
 }
 
 struct DfsCase {
   const char* name;
-  GraphType type;
+  bool directed;
   int vertexCount;
   const char* edges;
   const char* laterDirectedEdges;  // added after switching the graph to directed
@@ -46,57 +45,34 @@ const DfsCase kDfsCases[] = {
     {"UndirectedTriangle", kUndirected, 3, "AB BC AC", "", "BBF", "0/5 1/4 2/3", "-AB"},
     {"NoEdges", kDirected, 4, "", "", "", "0/1 2/3 4/5 6/7", "----"},
     // The undirected edge still fills both cells and is seen from both ends.
-    {"UndirectedEdgeInDirectedGraph", kUndirected, 3, "AB", "BC CA", "BTB", "0/5 1/4 2/3",
-     "-AB"},
+    {"UndirectedEdgeInDirectedGraph", kUndirected, 3, "AB", "BC CA", "BTB", "0/5 1/4 2/3", "-AB"},
 };
 
 class DfsCaseTest : public ::testing::TestWithParam<DfsCase> {};
 
 TEST_P(DfsCaseTest, ClassesTimesAndParents) {
   const DfsCase& c = GetParam();
-  auto graph = MakeGraph(c.type, c.vertexCount, c.edges);
-  graph->SetType(1);
-  AddEdges(*graph, c.laterDirectedEdges);
+  Graph graph = MakeGraph(c.directed, c.vertexCount, c.edges);
+  graph.SetDirected(true);
+  AddEdges(graph, c.laterDirectedEdges);
   const std::string allEdges = std::string(c.edges) + " " + c.laterDirectedEdges;
 
-  // The second run starts from the first one's annotations and must not be
-  // misled by them.
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    graph->Dfs();
-    EXPECT_EQ(Classes(*graph, allEdges), c.classes);
-    EXPECT_EQ(Times(*graph), c.times);
-    EXPECT_EQ(Parents(*graph), c.parents);
-    EXPECT_EQ(graph->clock, 2 * c.vertexCount);
-    for (int i = 0; i < c.vertexCount; ++i) EXPECT_EQ(graph->vertices[i]->state, 2);
-  }
+  const DfsResult result = Dfs(graph);
+  EXPECT_EQ(Classes(graph, result.edgeClass, allEdges), c.classes);
+  EXPECT_EQ(Times(graph, result), c.times);
+  EXPECT_EQ(Parents(graph, result.parent), c.parents);
 }
 
 INSTANTIATE_TEST_SUITE_P(Graphs, DfsCaseTest, ::testing::ValuesIn(kDfsCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DfsTest, EmptyGraphVisitsNothing) {
-  Graph graph(kDirected, "Prova");
-  graph.clock = 9;
-  graph.Dfs();
-  EXPECT_EQ(graph.clock, 0);
-}
-
-TEST(DfsTest, StartsFromStatesAndParentsLeftByOtherSearches) {
-  // C->B is relaxed by Bellman-Ford and gives B a parent; a colouring leaves
-  // arbitrary states. The search must see every vertex as new and B as a root.
-  auto graph = MakeGraph(kDirected, 3, "CB:-1");
-  ASSERT_TRUE(graph->BellmanFord());
-  ASSERT_EQ(Parents(*graph), "-C-");
-  graph->vertices[0]->state = 2;
-  graph->vertices[1]->state = -1;
-  graph->vertices[2]->state = 7;
-
-  graph->Dfs();
-
-  EXPECT_EQ(Parents(*graph), "---");
-  EXPECT_EQ(Times(*graph), "0/1 2/3 4/5");
-  EXPECT_EQ(Classes(*graph, "CB"), "C");
+  const DfsResult result = Dfs(Graph("Prova"));
+  for (int i = 0; i < kMaxVertices; ++i) {
+    EXPECT_EQ(result.discovery[i], -1);
+    EXPECT_EQ(result.parent[i], -1);
+  }
+  for (EdgeClass edgeClass : result.edgeClass) EXPECT_EQ(edgeClass, EdgeClass::Unclassified);
 }
 
 // ---- Random graphs -----------------------------------------------------------
@@ -112,8 +88,8 @@ struct Interval {
   }
 };
 
-bool IsAncestor(const Graph& graph, int ancestor, int v) {
-  for (int p = graph.vertices[v]->parent; p != -1; p = graph.vertices[p]->parent) {
+bool IsAncestor(const DfsResult& result, int ancestor, int v) {
+  for (int p = result.parent[v]; p != -1; p = result.parent[p]) {
     if (p == ancestor) return true;
   }
   return false;
@@ -121,33 +97,34 @@ bool IsAncestor(const Graph& graph, int ancestor, int v) {
 
 // Edges are added in runs, the type switching between runs, so that some
 // records fill one cell and others both.
-std::unique_ptr<Graph> RandomGraph(std::mt19937& gen) {
+Graph RandomGraph(std::mt19937& gen) {
   const int n = std::uniform_int_distribution<int>(0, kMaxVertices)(gen);
-  auto graph = std::make_unique<Graph>(kDirected, "Casuale");
-  AddVertices(*graph, n);
+  Graph graph("Casuale");
+  AddVertices(graph, n);
   if (n < 2) return graph;
   const double density = std::uniform_real_distribution<double>(0.0, 0.5)(gen);
   std::uniform_int_distribution<int> pick(0, n - 1);
   std::bernoulli_distribution directed(0.6);
   const int edges = static_cast<int>(density * n * (n - 1));
   for (int e = 0; e < edges; ++e) {
-    if (e % 8 == 0) graph->SetType(directed(gen) ? 1 : 258);
-    graph->AddEdge(pick(gen), pick(gen), 1);
+    if (e % 8 == 0) graph.SetDirected(directed(gen));
+    graph.AddEdge(pick(gen), pick(gen), 1);
   }
   return graph;
 }
 
-void ExpectCellClassFits(const Graph& graph, int u, int v, const std::vector<Interval>& times) {
-  const Edge* edge = graph.adjacency[u][v];
-  const bool tree = graph.vertices[v]->parent == u;
-  const bool inBothCells = graph.adjacency[v][u] == edge;
-  switch (edge->edgeClass) {
+void ExpectCellClassFits(const Graph& graph, const DfsResult& result, int u, int v,
+                         const std::vector<Interval>& times) {
+  const int id = graph.EdgeId(u, v);
+  const bool tree = result.parent[v] == u;
+  const bool inBothCells = graph.EdgeId(v, u) == id;
+  switch (result.edgeClass[id]) {
     case EdgeClass::Tree:
       EXPECT_TRUE(tree && !inBothCells);
       break;
     case EdgeClass::Back:
       if (inBothCells) {
-        EXPECT_TRUE(tree || graph.vertices[u]->parent == v);
+        EXPECT_TRUE(tree || result.parent[u] == v);
       } else {
         EXPECT_TRUE(times[v].Contains(times[u]));
       }
@@ -155,7 +132,7 @@ void ExpectCellClassFits(const Graph& graph, int u, int v, const std::vector<Int
     case EdgeClass::Forward:
       EXPECT_TRUE(inBothCells ? times[u].Contains(times[v]) || times[v].Contains(times[u])
                               : times[u].Contains(times[v]));
-      EXPECT_FALSE(tree || graph.vertices[u]->parent == v);
+      EXPECT_FALSE(tree || result.parent[u] == v);
       break;
     case EdgeClass::Cross:
       EXPECT_FALSE(inBothCells);
@@ -167,34 +144,42 @@ void ExpectCellClassFits(const Graph& graph, int u, int v, const std::vector<Int
   }
 }
 
-void ExpectDepthFirstForest(const Graph& graph) {
+void ExpectDepthFirstForest(const Graph& graph, const DfsResult& result) {
   const int n = graph.VertexCount();
-  EXPECT_EQ(graph.clock, 2 * n);
   std::vector<Interval> times(n);
   std::vector<int> stampUses(2 * n, 0);
   for (int v = 0; v < n; ++v) {
-    const Vertex& vertex = *graph.vertices[v];
-    EXPECT_EQ(vertex.state, 2);
-    times[v] = {vertex.discovery, vertex.finish};
-    ASSERT_TRUE(vertex.discovery >= 0 && vertex.discovery < vertex.finish && vertex.finish < 2 * n);
-    ++stampUses[vertex.discovery];
-    ++stampUses[vertex.finish];
+    const int32_t discovery = result.discovery[v], finish = result.finish[v];
+    times[v] = {discovery, finish};
+    ASSERT_TRUE(discovery >= 0 && discovery < finish && finish < 2 * n);
+    ++stampUses[discovery];
+    ++stampUses[finish];
   }
   for (int v = 0; v < n; ++v) {
-    const int p = graph.vertices[v]->parent;
+    const int p = result.parent[v];
     if (p != -1) {
-      EXPECT_NE(graph.EdgeAt(p, v), nullptr) << v;
+      EXPECT_TRUE(graph.HasEdge(p, v)) << v;
     }
+  }
+  // Every record that a cell holds is classified, and only those.
+  std::vector<bool> held(kMaxEdgeRecords, false);
+  for (int u = 0; u < n; ++u) {
+    for (int v = 0; v < n; ++v) {
+      if (graph.HasEdge(u, v)) held[graph.EdgeId(u, v)] = true;
+    }
+  }
+  for (int id = 0; id < kMaxEdgeRecords; ++id) {
+    EXPECT_EQ(result.edgeClass[id] != EdgeClass::Unclassified, held[id]) << "record " << id;
   }
   EXPECT_EQ(stampUses, std::vector<int>(2 * n, 1));
   for (int u = 0; u < n; ++u) {
     for (int v = 0; v < n; ++v) {
       if (u == v) continue;
       SCOPED_TRACE(testing::Message() << "u=" << u << " v=" << v);
-      EXPECT_EQ(times[u].Contains(times[v]), IsAncestor(graph, u, v));
+      EXPECT_EQ(times[u].Contains(times[v]), IsAncestor(result, u, v));
       EXPECT_TRUE(times[u].Contains(times[v]) || times[v].Contains(times[u]) ||
                   times[u].DisjointFrom(times[v]));
-      if (graph.adjacency[u][v] != nullptr) ExpectCellClassFits(graph, u, v, times);
+      if (graph.HasEdge(u, v)) ExpectCellClassFits(graph, result, u, v, times);
     }
   }
 }
@@ -203,9 +188,8 @@ TEST(DfsTest, RandomGraphsGiveADepthFirstForest) {
   std::mt19937 gen(42);
   for (int trial = 0; trial < 300; ++trial) {
     SCOPED_TRACE(trial);
-    auto graph = RandomGraph(gen);
-    graph->Dfs();
-    ExpectDepthFirstForest(*graph);
+    const Graph graph = RandomGraph(gen);
+    ExpectDepthFirstForest(graph, Dfs(graph));
     if (HasFailure()) return;
   }
 }

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -16,45 +15,45 @@
 
 namespace search_test {
 
-constexpr GraphType kDirected = 257;
-constexpr GraphType kUndirected = 256;
-
-inline std::unique_ptr<Graph> MakeGraph(int vertexCount, GraphType type = kUndirected) {
-  auto graph = std::make_unique<Graph>(type, "prova");
+inline Graph MakeGraph(int vertexCount, bool directed = false) {
+  Graph graph("prova");
+  graph.SetDirected(directed);
   for (int i = 0; i < vertexCount; ++i) {
-    graph->AddVertex(new Vertex(ScreenPoint::FromXY(60 * (i % 6), 60 * (i / 6)), 0));
+    graph.AddVertex(ScreenPoint::FromXY(60 * (i % 6), 60 * (i / 6)));
   }
   return graph;
 }
 
-inline std::unique_ptr<Graph> MakeGraph(int vertexCount, GraphType type,
-                                        std::initializer_list<std::pair<int, int>> edges) {
-  auto graph = MakeGraph(vertexCount, type);
-  for (auto [from, to] : edges) graph->AddEdge(from, to, 1);
+inline Graph MakeGraph(int vertexCount, bool directed,
+                       std::initializer_list<std::pair<int, int>> edges) {
+  Graph graph = MakeGraph(vertexCount, directed);
+  for (auto [from, to] : edges) graph.AddEdge(from, to, 1);
   return graph;
 }
 
-inline std::unique_ptr<Graph> Complete(int vertexCount) {
-  auto graph = MakeGraph(vertexCount);
+inline Graph Complete(int vertexCount) {
+  Graph graph = MakeGraph(vertexCount);
   for (int i = 0; i < vertexCount; ++i) {
-    for (int j = i + 1; j < vertexCount; ++j) graph->AddEdge(i, j, 1);
+    for (int j = i + 1; j < vertexCount; ++j) graph.AddEdge(i, j, 1);
   }
   return graph;
 }
 
-inline std::vector<int32_t> States(const Graph& graph) {
-  std::vector<int32_t> states;
-  for (int i = 0; i < graph.VertexCount(); ++i) states.push_back(graph.vertices[i]->state);
-  return states;
+// A colouring state array, or a membership array, as a vector of its first n
+// entries and back.
+template <typename T>
+std::vector<T> Prefix(const T* states, int n) {
+  return std::vector<T>(states, states + n);
 }
 
-inline void SetStates(Graph& graph, const std::vector<int32_t>& states) {
-  for (int i = 0; i < graph.VertexCount(); ++i) graph.vertices[i]->state = states[i];
+template <typename T>
+void Fill(T* states, const std::vector<T>& values) {
+  for (size_t i = 0; i < values.size(); ++i) states[i] = values[i];
 }
 
 struct RandomGraph {
   std::string family;
-  std::unique_ptr<Graph> graph;
+  Graph graph;
 };
 
 // One graph of the given size from a family chosen by `seed`; the family and
@@ -65,8 +64,8 @@ inline RandomGraph DrawGraph(int vertexCount, uint32_t seed) {
   const double density = std::uniform_real_distribution<double>(0.05, 0.95)(random);
   const int family = static_cast<int>(seed % 5);
   RandomGraph drawn;
-  drawn.graph = MakeGraph(vertexCount, family == 0 || family == 3 ? kUndirected : kDirected);
-  Graph& graph = *drawn.graph;
+  drawn.graph = MakeGraph(vertexCount, !(family == 0 || family == 3));
+  Graph& graph = drawn.graph;
   if (family == 0) {  // undirected, any density
     for (int i = 0; i < vertexCount; ++i)
       for (int j = i + 1; j < vertexCount; ++j)
@@ -90,11 +89,11 @@ inline RandomGraph DrawGraph(int vertexCount, uint32_t seed) {
       for (int j = i + 1; j < vertexCount; ++j)
         if (chance(0.9)) graph.AddEdge(i, j, 1);
   } else {  // undirected edges first, then one-way edges after switching type
-    graph.SetType(258);
+    graph.SetDirected(false);
     for (int i = 0; i < vertexCount; ++i)
       for (int j = i + 1; j < vertexCount; ++j)
         if (chance(density / 2)) graph.AddEdge(i, j, 1);
-    graph.SetType(1);
+    graph.SetDirected(true);
     for (int i = 0; i < vertexCount; ++i)
       for (int j = 0; j < vertexCount; ++j)
         if (i != j && chance(density / 2)) graph.AddEdge(i, j, 1);
