@@ -9,10 +9,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
-
 #include <cstdlib>
 #include <vector>
 
+#include "draw/draw.h"
+#include "draw/palette.h"
+#include "graph/annotation.h"
 #include "graph/graph.h"
 #include "platform/testing.h"
 #include "platform/win32.h"
@@ -51,27 +53,34 @@ HWND MakeWindow() {
 }
 
 // Seven columns and four rows of grid points two and three cells apart; every
-// vertex carries a distance and both times, and every ordered pair an edge.
-Graph& HeaviestGraph() {
-  static Graph* graph = [] {
-    auto* g = new Graph(259, "bench");
+// vertex carries a fill, a distance and both times, and every ordered pair an
+// edge, unclassified as before any search.
+struct Scene {
+  Graph graph{"bench"};
+  Annotation annotation;
+};
+
+const Scene& HeaviestGraph() {
+  static const Scene* scene = [] {
+    auto* s = new Scene;
+    s->graph.SetDirected(true);
+    s->graph.SetWeighted(true);
     for (int i = 0; i < kMaxVertices; ++i) {
-      auto* vertex = new Vertex(ScreenPoint::FromXY(60 + 120 * (i % 7), 60 + 180 * (i / 7)),
-                                i == 0 ? 0x00C8C8 : 0);
-      g->AddVertex(vertex);
-      vertex->state = i % 11;
-      vertex->distance = 3 * i - 10;
-      vertex->discovery = 2 * i + 1;
-      vertex->finish = 2 * i + 2;
+      s->graph.AddVertex(ScreenPoint::FromXY(60 + 120 * (i % 7), 60 + 180 * (i / 7)));
+      VertexAnnotation& marks = s->annotation.vertices[i];
+      marks.fill = VertexFill(i % 11);
+      marks.distance = 3 * i - 10;
+      marks.discovery = 2 * i + 1;
+      marks.finish = 2 * i + 2;
     }
     for (int i = 0; i < kMaxVertices; ++i) {
       for (int j = 0; j < kMaxVertices; ++j) {
-        if (i != j) g->AddEdge(i, j, (7 * i + j) % 50 - 10);
+        if (i != j) s->graph.AddEdge(i, j, (7 * i + j) % 50 - 10);
       }
     }
-    return g;
+    return s;
   }();
-  return *graph;
+  return *scene;
 }
 
 struct Surface {
@@ -90,15 +99,15 @@ Surface& TheSurface() {
 
 void BM_GraphDraw(benchmark::State& state) {
   Surface& surface = TheSurface();
-  Graph& graph = HeaviestGraph();
+  const Scene& scene = HeaviestGraph();
   RECT client{};
   GetClientRect(surface.window, &client);
   for (auto _ : state) {
-    graph.Draw(surface.dc);
+    Draw(surface.dc, scene.graph, scene.annotation);
   }
   state.counters["client_w"] = client.right - client.left;
   state.counters["client_h"] = client.bottom - client.top;
-  state.counters["edges"] = graph.EdgeCount();
+  state.counters["edges"] = scene.graph.EdgeCount();
 }
 BENCHMARK(BM_GraphDraw)->Unit(benchmark::kMillisecond);
 
@@ -161,7 +170,7 @@ void Replay(QPainter& painter, const platform::testing::GdiRecord& record, QPoin
 void BM_RawQPainterSamePrimitives(benchmark::State& state) {
   Surface& surface = TheSurface();
   platform::testing::StartRecording();
-  HeaviestGraph().Draw(surface.dc);
+  Draw(surface.dc, HeaviestGraph().graph, HeaviestGraph().annotation);
   const std::vector<platform::testing::GdiRecord> records = platform::testing::Recorded();
   platform::testing::StopRecording();
 

@@ -1,42 +1,37 @@
 // One edge: a straight line between the centres when the graph is undirected; a
 // curve with an open arrowhead and, in a weighted graph, its weight otherwise.
+// Either way it is drawn from the record's endpoints, whichever of its cells is
+// being drawn, with the pen of the record's class.
+#include "draw/draw.h"
 #include "draw/geometry.h"
-#include "graph/graph.h"
 
 namespace {
 
-POINT Centre(const Vertex* vertex) { return POINT{vertex->position.X(), vertex->position.Y()}; }
+POINT Centre(const Graph& graph, int index) {
+  const ScreenPoint position = graph.Position(index);
+  return POINT{position.X(), position.Y()};
+}
 
-void DrawWeight(HDC dc, const Edge& edge, RECT box) {
-  if (edge.owner == nullptr || !edge.owner->IsWeighted() || edge.weight == kNoDistance) return;
+void DrawWeight(HDC dc, const Graph& graph, const Edge& edge, RECT box) {
+  if (!graph.IsWeighted() || edge.weight == kNoDistance) return;
   char text[16];
   wsprintfA(text, "%d", edge.weight);
   DrawTextA(dc, text, -1, &box, DT_EXPANDTABS | DT_WORDBREAK | DT_VCENTER | DT_CENTER);
 }
 
-}  // namespace
-
-BOOL Edge::DrawUndirected(HDC dc) {
-  HPEN pen = CreatePen(PS_DASH, penWidth, penColor);
-  HGDIOBJ oldPen = SelectObject(dc, pen);
-  const POINT tail = Centre(from);
-  const POINT head = Centre(to);
+void DrawStraight(HDC dc, const Graph& graph, const Edge& edge) {
+  const POINT tail = Centre(graph, edge.from);
+  const POINT head = Centre(graph, edge.to);
   MoveToEx(dc, tail.x, tail.y, nullptr);
   LineTo(dc, head.x, head.y);
-  SelectObject(dc, oldPen);
-  DeleteObject(pen);
-  return TRUE;
 }
 
-BOOL Edge::DrawDirected(HDC dc) {
-  HPEN pen = CreatePen(PS_DASH, penWidth, penColor);
-  HGDIOBJ oldPen = SelectObject(dc, pen);
-
-  // An edge made while the graph was undirected sits in both cells and so
+void DrawCurved(HDC dc, const Graph& graph, const Edge& edge) {
+  // A record made while the graph was undirected sits in both cells and so
   // finds itself as its opposite: it is drawn bent, twice on the same curve.
-  const bool bent = owner != nullptr && owner->EdgeAt(to->index, from->index) != nullptr;
-  const POINT tail = Centre(from);
-  const POINT head = Centre(to);
+  const bool bent = graph.HasEdge(edge.to, edge.from);
+  const POINT tail = Centre(graph, edge.from);
+  const POINT head = Centre(graph, edge.to);
   const DirectedEdgeShape shape = ShapeDirectedEdge(tail, head, bent);
 
   const POINT curve[4] = {tail, shape.control, shape.control, head};
@@ -47,8 +42,39 @@ BOOL Edge::DrawDirected(HDC dc) {
     MoveToEx(dc, shape.tip.x, shape.tip.y, nullptr);
     LineTo(dc, shape.secondBarb.x, shape.secondBarb.y);
   }
-  DrawWeight(dc, *this, shape.labelRect);
+  DrawWeight(dc, graph, edge, shape.labelRect);
+}
 
+}  // namespace
+
+EdgePen PenFor(EdgeClass edgeClass) {
+  switch (edgeClass) {
+    case EdgeClass::Tree:
+      return {0x4AA546, 4};
+    case EdgeClass::Back:
+      return {0xDB470F, 2};
+    case EdgeClass::Cross:
+      return {0x1721D2, 2};
+    case EdgeClass::Forward:
+      return {0xAC34B6, 2};
+    case EdgeClass::Unclassified:
+      break;
+  }
+  return {0x000000, 2};
+}
+
+BOOL DrawEdge(HDC dc, const Graph& graph, const Annotation& annotation, int from, int to) {
+  const int id = graph.EdgeId(from, to);
+  if (id == Graph::kNoEdge) return FALSE;
+  const Edge& edge = graph.Record(id);
+  const EdgePen look = PenFor(annotation.edges[id]);
+  HPEN pen = CreatePen(PS_DASH, look.width, look.color);
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  if (graph.IsDirected()) {
+    DrawCurved(dc, graph, edge);
+  } else {
+    DrawStraight(dc, graph, edge);
+  }
   SelectObject(dc, oldPen);
   DeleteObject(pen);
   return TRUE;

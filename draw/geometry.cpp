@@ -52,8 +52,8 @@ DirectedEdgeShape ShapeDirectedEdge(POINT tail, POINT head, bool bent) {
   DirectedEdgeShape shape{};
   shape.control = Offset(tail, Turned(dx, dy, theta, 0.5));
   shape.labelPoint = Offset(tail, Turned(dx, dy, pi / 60 + theta, 0.5));
-  shape.labelRect = RECT{shape.labelPoint.x - 15, shape.labelPoint.y - 10,
-                         shape.labelPoint.x + 15, shape.labelPoint.y + 10};
+  shape.labelRect = RECT{shape.labelPoint.x - 15, shape.labelPoint.y - 10, shape.labelPoint.x + 15,
+                         shape.labelPoint.y + 10};
   ShapeArrow(head, shape, pi);
   return shape;
 }

@@ -22,6 +22,6 @@ struct DirectedEdgeShape {
   POINT secondBarb;
 };
 
-// The edge from tail to head, vertex centres with 16-bit coordinates; bent when the opposite edge exists as well, so
-// that the two curves bulge to opposite sides.
+// The edge from tail to head, vertex centres with 16-bit coordinates; bent when the opposite edge
+// exists as well, so that the two curves bulge to opposite sides.
 DirectedEdgeShape ShapeDirectedEdge(POINT tail, POINT head, bool bent);

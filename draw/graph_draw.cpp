@@ -1,20 +1,14 @@
-// The whole graph: every edge in matrix order, then every vertex, so that the
-// disks cover the edge ends. Nothing is erased first.
-#include "graph/graph.h"
+// The whole graph: every edge cell in matrix order, then every vertex, so that
+// the disks cover the edge ends. Nothing is erased first.
+#include "draw/draw.h"
 
-BOOL Graph::Draw(HDC dc) {
-  const bool directed = IsDirected();
-  for (int i = 0; i < vertexCount; ++i) {
-    for (int j = 0; j < vertexCount; ++j) {
-      Edge* edge = adjacency[i][j];
-      if (edge == nullptr) continue;
-      if (directed) {
-        edge->DrawDirected(dc);
-      } else {
-        edge->DrawUndirected(dc);
-      }
+BOOL Draw(HDC dc, const Graph& graph, const Annotation& annotation) {
+  const int count = graph.VertexCount();
+  for (int i = 0; i < count; ++i) {
+    for (int j = 0; j < count; ++j) {
+      if (graph.HasEdge(i, j)) DrawEdge(dc, graph, annotation, i, j);
     }
   }
-  for (int i = 0; i < vertexCount; ++i) vertices[i]->Draw(dc);
+  for (int i = 0; i < count; ++i) DrawVertex(dc, graph, annotation, i);
   return TRUE;
 }

@@ -1,18 +1,21 @@
-// One vertex: an outlined disk filled from the palette, its letter in the upper
-// left quarter, and below the centre the distance and the search times, which
-// share one box so that the times, drawn second, cover the distance.
+// One vertex: an outlined disk filled from the annotation, its letter in the
+// upper left quarter, and below the centre the distance and the search times,
+// which share one box so that the times, drawn second, cover the distance.
 #include <cstring>
 
+#include "draw/draw.h"
 #include "draw/geometry.h"
-#include "draw/palette.h"
-#include "graph/graph.h"
 
 namespace {
 
 constexpr UINT kVertexTextFormat = DT_EXPANDTABS | DT_WORDBREAK;
 constexpr size_t kTimesShown = 5;
+constexpr int kOutlineWidth = 3;
+// The first vertex created stands out as the start of the searches.
+constexpr COLORREF kFirstVertexOutline = 0x00C8C8;
+constexpr COLORREF kVertexOutline = 0x000000;
 
-void DrawAnnotations(HDC dc, const Vertex& vertex, int x, int y) {
+void DrawNumbers(HDC dc, const VertexAnnotation& vertex, int x, int y) {
   if (vertex.distance != kNoDistance) {
     char text[16];
     wsprintfA(text, "%d", vertex.distance);
@@ -34,20 +37,21 @@ void DrawAnnotations(HDC dc, const Vertex& vertex, int x, int y) {
 
 }  // namespace
 
-BOOL Vertex::Draw(HDC dc) {
-  const int x = position.X();
-  const int y = position.Y();
-  HPEN pen = CreatePen(PS_DASH, penWidth, penColor);
+BOOL DrawVertex(HDC dc, const Graph& graph, const Annotation& annotation, int index) {
+  if (index < 0 || index >= graph.VertexCount()) return FALSE;
+  const VertexAnnotation& marks = annotation.vertices[index];
+  const int x = graph.Position(index).X();
+  const int y = graph.Position(index).Y();
+  HPEN pen = CreatePen(PS_DASH, kOutlineWidth, index == 0 ? kFirstVertexOutline : kVertexOutline);
   HGDIOBJ oldPen = SelectObject(dc, pen);
-  HBRUSH brush = CreateSolidBrush(VertexFill(state));
+  HBRUSH brush = CreateSolidBrush(marks.fill);
   HGDIOBJ oldBrush = SelectObject(dc, brush);
 
   Ellipse(dc, x - kVertexRadius, y - kVertexRadius, x + kVertexRadius, y + kVertexRadius);
-  if (label != nullptr) {
-    RECT box{x - 16, y - 16, x, y};
-    DrawTextA(dc, label, -1, &box, kVertexTextFormat);
-  }
-  DrawAnnotations(dc, *this, x, y);
+  const char label[2] = {Graph::VertexName(index), '\0'};
+  RECT box{x - 16, y - 16, x, y};
+  DrawTextA(dc, label, -1, &box, kVertexTextFormat);
+  DrawNumbers(dc, marks, x, y);
 
   SelectObject(dc, oldBrush);
   SelectObject(dc, oldPen);

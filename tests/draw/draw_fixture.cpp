@@ -15,10 +15,16 @@ LRESULT CALLBACK TestWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-Vertex* AddVertexAt(Graph& graph, int x, int y, COLORREF penColor) {
-  auto* vertex = new Vertex(ScreenPoint::FromXY(x, y), penColor);
-  EXPECT_TRUE(graph.AddVertex(vertex));
-  return vertex;
+Graph MakeGraph(bool directed, bool weighted) {
+  Graph graph("g");
+  graph.SetDirected(directed);
+  graph.SetWeighted(weighted);
+  return graph;
+}
+
+int AddVertexAt(Graph& graph, int x, int y) {
+  EXPECT_TRUE(graph.AddVertex(ScreenPoint::FromXY(x, y)));
+  return graph.VertexCount() - 1;
 }
 
 std::string Pt(POINT point) {
@@ -68,8 +74,8 @@ void DrawTest::SetUp() {
   windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   windowClass.lpszClassName = kClassName;
   ASSERT_NE(RegisterClassA(&windowClass), 0);
-  window = CreateWindowExA(0, kClassName, "Draw test", WS_OVERLAPPEDWINDOW, 0, 0, 480, 360,
-                           nullptr, nullptr, nullptr, nullptr);
+  window = CreateWindowExA(0, kClassName, "Draw test", WS_OVERLAPPEDWINDOW, 0, 0, 480, 360, nullptr,
+                           nullptr, nullptr, nullptr);
   ASSERT_NE(window, nullptr);
   ShowWindow(window, SW_SHOW);
   platform::testing::ProcessEvents();

@@ -1,4 +1,4 @@
-// A small window with a device context for the drawing tests, a graph to draw,
+// A small window with a device context for the drawing tests, graphs to draw,
 // and what the GDI recorder saw written as short text ("MoveTo 275,105") so
 // that a failure shows the whole sequence.
 #pragma once
@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "graph/annotation.h"
 #include "graph/graph.h"
 #include "platform/testing.h"
 #include "platform/win32.h"
 
-Vertex* AddVertexAt(Graph& graph, int x, int y, COLORREF penColor = 0);
+Graph MakeGraph(bool directed, bool weighted);
+// The new vertex's index.
+int AddVertexAt(Graph& graph, int x, int y);
 
 std::string Describe(const platform::testing::GdiRecord& record);
 std::string Pt(POINT point);

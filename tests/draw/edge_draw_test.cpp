@@ -2,6 +2,7 @@
 // edge brings, and when a weight label appears.
 #include <gtest/gtest.h>
 
+#include "draw/draw.h"
 #include "draw/geometry.h"
 #include "tests/draw/draw_fixture.h"
 
@@ -10,10 +11,6 @@ using platform::testing::GdiRecord;
 
 namespace {
 
-constexpr GraphType kDirected = 257;
-constexpr GraphType kDirectedWeighted = 259;
-constexpr GraphType kUndirected = 256;
-constexpr GraphType kUndirectedWeighted = 258;
 constexpr UINT kWeightFormat = DT_EXPANDTABS | DT_WORDBREAK | DT_VCENTER | DT_CENTER;
 
 struct WorkedRow {
@@ -25,12 +22,36 @@ struct WorkedRow {
 };
 
 const WorkedRow kWorkedRows[] = {
-    {{100, 100}, {300, 100}, false, {200, 100}, {199, 105}, {184, 95, 214, 115},
-     {262, 100}, {275, 100}, {264, 94}, {264, 106}},
-    {{100, 100}, {300, 100}, true, {196, 125}, {195, 130}, {180, 120, 210, 140},
-     {263, 108}, {275, 105}, {264, 102}, {267, 113}},
-    {{300, 100}, {100, 100}, true, {204, 75}, {205, 70}, {190, 60, 220, 80},
-     {136, 91}, {124, 94}, {135, 97}, {132, 86}},
+    {{100, 100},
+     {300, 100},
+     false,
+     {200, 100},
+     {199, 105},
+     {184, 95, 214, 115},
+     {262, 100},
+     {275, 100},
+     {264, 94},
+     {264, 106}},
+    {{100, 100},
+     {300, 100},
+     true,
+     {196, 125},
+     {195, 130},
+     {180, 120, 210, 140},
+     {263, 108},
+     {275, 105},
+     {264, 102},
+     {267, 113}},
+    {{300, 100},
+     {100, 100},
+     true,
+     {204, 75},
+     {205, 70},
+     {190, 60, 220, 80},
+     {136, 91},
+     {124, 94},
+     {135, 97},
+     {132, 86}},
 };
 
 TEST(WorkedTableTest, ShapeMatchesEveryRow) {
@@ -50,23 +71,23 @@ TEST(WorkedTableTest, ShapeMatchesEveryRow) {
 
 using EdgeDrawTest = DrawTest;
 
-// The opposite edge is found through the owner's matrix, so the rows are drawn
+// The opposite edge is found through the graph's matrix, so the rows are drawn
 // from a real graph holding one or both edges.
 TEST_F(EdgeDrawTest, DirectedEdgeDrawsTheWorkedRowsWithItsOwnPen) {
   for (const WorkedRow& row : kWorkedRows) {
     SCOPED_TRACE(Pt(row.tail) + " -> " + Pt(row.head) + (row.opposite ? " bent" : ""));
-    Graph graph(kDirectedWeighted, "g");
+    Graph graph = MakeGraph(true, true);
     AddVertexAt(graph, row.tail.x, row.tail.y);
     AddVertexAt(graph, row.head.x, row.head.y);
     ASSERT_TRUE(graph.AddEdge(0, 1, 42));
     if (row.opposite) {
       ASSERT_TRUE(graph.AddEdge(1, 0, 7));
     }
-    Edge* edge = graph.EdgeAt(0, 1);
-    edge->MarkForward();
+    Annotation annotation;
+    annotation.edges[graph.EdgeId(0, 1)] = EdgeClass::Forward;
 
     platform::testing::StartRecording();
-    edge->DrawDirected(dc);
+    DrawEdge(dc, graph, annotation, 0, 1);
     const std::vector<std::string> expected = {
         "Bezier " + Pt(row.tail) + " " + Pt(row.k) + " " + Pt(row.k) + " " + Pt(row.head),
         "MoveTo " + Pt(row.t),
@@ -88,24 +109,25 @@ TEST_F(EdgeDrawTest, DirectedEdgeDrawsTheWorkedRowsWithItsOwnPen) {
 
 TEST_F(EdgeDrawTest, WeightLabelOnlyInADirectedWeightedGraphAndNotFor32767) {
   struct Case {
-    GraphType type;
+    bool directed, weighted;
     int32_t weight;
     const char* label;  // nullptr: no label
   };
   const Case cases[] = {
-      {kDirectedWeighted, 5, "5"},       {kDirectedWeighted, -40, "-40"},
-      {kDirectedWeighted, 32766, "32766"}, {kDirectedWeighted, kNoDistance, nullptr},
-      {kDirected, 5, nullptr},           {kUndirectedWeighted, 5, nullptr},
+      {true, true, 5, "5"},         {true, true, -40, "-40"},
+      {true, true, 32766, "32766"}, {true, true, kNoDistance, nullptr},
+      {true, false, 5, nullptr},    {false, true, 5, nullptr},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("type " + std::to_string(c.type) + " weight " + std::to_string(c.weight));
-    Graph graph(c.type, "g");
+    SCOPED_TRACE(std::string(c.directed ? "directed" : "undirected") +
+                 (c.weighted ? " weighted" : "") + " weight " + std::to_string(c.weight));
+    Graph graph = MakeGraph(c.directed, c.weighted);
     AddVertexAt(graph, 100, 100);
     AddVertexAt(graph, 300, 100);
     ASSERT_TRUE(graph.AddEdge(0, 1, c.weight));
 
     platform::testing::StartRecording();
-    graph.Draw(dc);
+    Draw(dc, graph, Annotation{});
     std::vector<std::string> labels;
     for (const GdiRecord& record : Records(GdiOp::DrawText)) {
       if (record.format == kWeightFormat) labels.push_back(record.text);
@@ -118,18 +140,46 @@ TEST_F(EdgeDrawTest, WeightLabelOnlyInADirectedWeightedGraphAndNotFor32767) {
   }
 }
 
+// Records created against matrix order, so a pen taken by cell position
+// instead of record id shows up as a wrong colour.
+TEST_F(EdgeDrawTest, EachCellTakesThePenOfItsRecordsClass) {
+  Graph graph = MakeGraph(true, false);
+  AddVertexAt(graph, 100, 100);
+  AddVertexAt(graph, 300, 100);
+  AddVertexAt(graph, 200, 250);
+  const int cells[][2] = {{2, 1}, {2, 0}, {1, 2}, {1, 0}, {0, 2}};
+  const EdgeClass classes[] = {EdgeClass::Tree, EdgeClass::Back, EdgeClass::Cross,
+                               EdgeClass::Forward, EdgeClass::Unclassified};
+  Annotation annotation;
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(graph.AddEdge(cells[i][0], cells[i][1], 1));
+    annotation.edges[graph.EdgeId(cells[i][0], cells[i][1])] = classes[i];
+  }
+
+  platform::testing::StartRecording();
+  Draw(dc, graph, annotation);
+  std::vector<std::pair<COLORREF, int>> pens;
+  for (const GdiRecord& record : Records(GdiOp::PolyBezier)) {
+    pens.emplace_back(record.penColor, record.penWidth);
+  }
+  const std::vector<std::pair<COLORREF, int>> expected = {
+      {0x000000, 2}, {0xAC34B6, 2}, {0x1721D2, 2}, {0xDB470F, 2}, {0x4AA546, 4}};
+  EXPECT_EQ(pens, expected);
+}
+
 TEST_F(EdgeDrawTest, UndirectedEdgeIsDrawnTwiceStraightBeforeTheVertices) {
-  Graph graph(kUndirectedWeighted, "g");
+  Graph graph = MakeGraph(false, true);
   AddVertexAt(graph, 100, 100);
   AddVertexAt(graph, 300, 100);
   ASSERT_TRUE(graph.AddEdge(0, 1, 9));
-  graph.EdgeAt(0, 1)->MarkTree();
+  Annotation annotation;
+  annotation.edges[graph.EdgeId(0, 1)] = EdgeClass::Tree;
 
   platform::testing::StartRecording();
-  graph.Draw(dc);
+  Draw(dc, graph, annotation);
   const std::vector<std::string> expected = {
-      "MoveTo 100,100", "LineTo 300,100", "MoveTo 100,100", "LineTo 300,100",
-      "Ellipse 75,75,125,125", "Text 'A' 84,84,100,100",
+      "MoveTo 100,100",         "LineTo 300,100",          "MoveTo 100,100",
+      "LineTo 300,100",         "Ellipse 75,75,125,125",   "Text 'A' 84,84,100,100",
       "Ellipse 275,75,325,125", "Text 'B' 284,84,300,100",
   };
   EXPECT_EQ(Described(), expected);
@@ -142,14 +192,14 @@ TEST_F(EdgeDrawTest, UndirectedEdgeIsDrawnTwiceStraightBeforeTheVertices) {
 // An edge made while undirected occupies both cells; once the graph is directed
 // it is its own opposite, drawn bent twice on one curve with one arrowhead.
 TEST_F(EdgeDrawTest, UndirectedRecordInADirectedGraphIsBentTwiceWithOneArrowhead) {
-  Graph graph(kUndirected, "g");
+  Graph graph = MakeGraph(false, false);
   AddVertexAt(graph, 100, 100);
   AddVertexAt(graph, 300, 100);
   ASSERT_TRUE(graph.AddEdge(0, 1, 1));
-  ASSERT_TRUE(graph.SetType(1));
+  graph.SetDirected(true);
 
   platform::testing::StartRecording();
-  graph.Draw(dc);
+  Draw(dc, graph, Annotation{});
   std::vector<std::string> edgeOps;
   for (const GdiRecord& record : Records()) {
     if (record.op != GdiOp::Ellipse && record.op != GdiOp::DrawText) {
@@ -158,7 +208,10 @@ TEST_F(EdgeDrawTest, UndirectedRecordInADirectedGraphIsBentTwiceWithOneArrowhead
   }
   const std::vector<std::string> once = {
       "Bezier 100,100 196,125 196,125 300,100",
-      "MoveTo 275,105", "LineTo 264,102", "MoveTo 275,105", "LineTo 267,113",
+      "MoveTo 275,105",
+      "LineTo 264,102",
+      "MoveTo 275,105",
+      "LineTo 267,113",
   };
   std::vector<std::string> twice = once;
   twice.insert(twice.end(), once.begin(), once.end());
@@ -166,15 +219,15 @@ TEST_F(EdgeDrawTest, UndirectedRecordInADirectedGraphIsBentTwiceWithOneArrowhead
 }
 
 TEST_F(EdgeDrawTest, CoincidentVerticesDrawTheCurveWithoutAnArrowhead) {
-  Graph graph(kDirectedWeighted, "g");
+  Graph graph = MakeGraph(true, true);
   AddVertexAt(graph, 100, 100);
   AddVertexAt(graph, 100, 100);
   ASSERT_TRUE(graph.AddEdge(0, 1, 3));
 
   platform::testing::StartRecording();
-  graph.EdgeAt(0, 1)->DrawDirected(dc);
-  const std::vector<std::string> expected = {
-      "Bezier 100,100 100,100 100,100 100,100", "Text '3' 85,90,115,110"};
+  DrawEdge(dc, graph, Annotation{}, 0, 1);
+  const std::vector<std::string> expected = {"Bezier 100,100 100,100 100,100 100,100",
+                                             "Text '3' 85,90,115,110"};
   EXPECT_EQ(Described(), expected);
 }
 

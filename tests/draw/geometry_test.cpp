@@ -1,11 +1,11 @@
 // The conversion from double to pixel, and the directed-edge shape where no
 // drawing is needed to see it.
+#include "draw/geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
-
-#include "draw/geometry.h"
 
 namespace {
 
@@ -15,9 +15,8 @@ TEST(TruncateTowardZeroTest, CutsTowardZeroAndStaysDefinedOutsideTheIntRange) {
     int expected;
   };
   const Case cases[] = {
-      {262.5, 262},         {-96.59, -96},       {-25.88, -25},
-      {-0.5, 0},            {0.999, 0},          {37.0, 37},
-      {std::nan(""), 0},    {1e300, INT_MAX},    {-1e300, INT_MIN},
+      {262.5, 262}, {-96.59, -96},     {-25.88, -25},    {-0.5, 0},         {0.999, 0},
+      {37.0, 37},   {std::nan(""), 0}, {1e300, INT_MAX}, {-1e300, INT_MIN},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TruncateTowardZero(c.value), c.expected) << c.value;

@@ -2,6 +2,7 @@
 // behind in the device context.
 #include <gtest/gtest.h>
 
+#include "draw/draw.h"
 #include "tests/draw/draw_fixture.h"
 
 using platform::testing::GdiOp;
@@ -12,14 +13,14 @@ namespace {
 using GraphDrawTest = DrawTest;
 
 TEST_F(GraphDrawTest, EmptyGraphDrawsNothing) {
-  Graph graph(259, "g");
+  const Graph graph = MakeGraph(true, true);
   platform::testing::StartRecording();
-  EXPECT_TRUE(graph.Draw(dc));
+  EXPECT_TRUE(Draw(dc, graph, Annotation{}));
   EXPECT_TRUE(Records().empty());
 }
 
 TEST_F(GraphDrawTest, EdgesRowByRowThenVerticesInIndexOrder) {
-  Graph graph(257, "g");
+  Graph graph = MakeGraph(true, false);
   AddVertexAt(graph, 100, 100);
   AddVertexAt(graph, 300, 100);
   AddVertexAt(graph, 200, 250);
@@ -28,7 +29,7 @@ TEST_F(GraphDrawTest, EdgesRowByRowThenVerticesInIndexOrder) {
   ASSERT_TRUE(graph.AddEdge(0, 2, 1));
 
   platform::testing::StartRecording();
-  graph.Draw(dc);
+  Draw(dc, graph, Annotation{});
   std::vector<std::string> order;
   for (const GdiRecord& record : Records()) {
     if (record.op == GdiOp::PolyBezier) {
@@ -38,7 +39,7 @@ TEST_F(GraphDrawTest, EdgesRowByRowThenVerticesInIndexOrder) {
     }
   }
   const std::vector<std::string> expected = {
-      "edge 100,100 200,250", "edge 300,100 100,100", "edge 200,250 300,100",
+      "edge 100,100 200,250", "edge 300,100 100,100",  "edge 200,250 300,100",
       "vertex 75,75,125,125", "vertex 275,75,325,125", "vertex 175,225,225,275",
   };
   EXPECT_EQ(order, expected);
@@ -53,19 +54,21 @@ TEST_F(GraphDrawTest, DeletesEveryPenAndBrushAndRestoresTheCallersObjects) {
   SelectObject(dc, callerPen);
   SelectObject(dc, callerBrush);
 
-  for (GraphType type : {259, 258}) {
-    SCOPED_TRACE("type " + std::to_string(type));
-    Graph graph(type, "g");
-    AddVertexAt(graph, 100, 100, 0x00C8C8);
+  for (bool directed : {true, false}) {
+    SCOPED_TRACE(directed ? "directed" : "undirected");
+    Graph graph = MakeGraph(directed, true);
+    AddVertexAt(graph, 100, 100);
     AddVertexAt(graph, 300, 100);
-    AddVertexAt(graph, 200, 250)->distance = 3;
+    AddVertexAt(graph, 200, 250);
     ASSERT_TRUE(graph.AddEdge(0, 1, 5));
     ASSERT_TRUE(graph.AddEdge(1, 2, 6));
     ASSERT_TRUE(graph.AddEdge(2, 0, 7));
+    Annotation annotation;
+    annotation.vertices[2].distance = 3;
 
     const int before = platform::testing::LiveGdiObjectCount();
     platform::testing::StartRecording();
-    graph.Draw(dc);
+    Draw(dc, graph, annotation);
     EXPECT_EQ(platform::testing::LiveGdiObjectCount(), before);
     EXPECT_FALSE(Records().empty());
 
@@ -90,19 +93,20 @@ TEST_F(GraphDrawTest, ElementWhosePenOrBrushCannotBeMadeUsesTheCallers) {
   HBRUSH callerBrush = CreateSolidBrush(0x654321);
   SelectObject(dc, callerPen);
   SelectObject(dc, callerBrush);
-  Graph graph(259, "g");
-  Vertex* vertex = AddVertexAt(graph, 100, 100, 0x00C8C8);
+  Graph graph = MakeGraph(true, true);
+  AddVertexAt(graph, 100, 100);
   AddVertexAt(graph, 300, 100);
   ASSERT_TRUE(graph.AddEdge(0, 1, 5));
-  vertex->state = 3;
+  Annotation annotation;
+  annotation.vertices[0].fill = 0x0000FF;
 
   const int before = platform::testing::LiveGdiObjectCount();
   platform::testing::StartRecording();
   platform::testing::FailNextCall("CreatePen", ERROR_NOT_ENOUGH_MEMORY);
   platform::testing::FailNextCall("CreateSolidBrush", ERROR_NOT_ENOUGH_MEMORY);
-  vertex->Draw(dc);
+  DrawVertex(dc, graph, annotation, 0);
   platform::testing::FailNextCall("CreatePen", ERROR_NOT_ENOUGH_MEMORY);
-  graph.EdgeAt(0, 1)->DrawDirected(dc);
+  DrawEdge(dc, graph, annotation, 0, 1);
   EXPECT_EQ(platform::testing::LiveGdiObjectCount(), before);
 
   const std::vector<GdiRecord> ellipses = Records(GdiOp::Ellipse);
@@ -116,6 +120,22 @@ TEST_F(GraphDrawTest, ElementWhosePenOrBrushCannotBeMadeUsesTheCallers) {
   EXPECT_EQ(SelectObject(dc, GetStockObject(WHITE_BRUSH)), callerBrush);
   DeleteObject(callerPen);
   DeleteObject(callerBrush);
+}
+
+// A vertex or cell that is not there draws nothing and says so.
+TEST_F(GraphDrawTest, MissingVertexOrEdgeDrawsNothing) {
+  Graph graph = MakeGraph(true, true);
+  AddVertexAt(graph, 100, 100);
+  AddVertexAt(graph, 300, 100);
+  ASSERT_TRUE(graph.AddEdge(0, 1, 5));
+  const Annotation annotation;
+
+  platform::testing::StartRecording();
+  EXPECT_FALSE(DrawVertex(dc, graph, annotation, -1));
+  EXPECT_FALSE(DrawVertex(dc, graph, annotation, 2));
+  EXPECT_FALSE(DrawEdge(dc, graph, annotation, 1, 0));
+  EXPECT_FALSE(DrawEdge(dc, graph, annotation, 0, 2));
+  EXPECT_TRUE(Records().empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What the drawing leaves in a window's backing image.
 #include <gtest/gtest.h>
 
+#include "draw/draw.h"
 #include "draw/palette.h"
 #include "tests/draw/draw_fixture.h"
 
@@ -15,12 +16,13 @@ constexpr COLORREF kTreeGreen = 0x4AA546;
 using PixelsTest = DrawTest;
 
 TEST_F(PixelsTest, VertexFillFromThePaletteAndFirstVertexOutline) {
-  Graph graph(257, "g");
-  Vertex* first = AddVertexAt(graph, 100, 100, 0x00C8C8);
-  Vertex* second = AddVertexAt(graph, 250, 100);
-  first->state = 3;
-  second->state = 10;
-  graph.Draw(dc);
+  Graph graph = MakeGraph(true, false);
+  AddVertexAt(graph, 100, 100);
+  AddVertexAt(graph, 250, 100);
+  Annotation annotation;
+  annotation.vertices[0].fill = VertexFill(3);
+  annotation.vertices[1].fill = VertexFill(10);
+  Draw(dc, graph, annotation);
 
   const Image image = ClientImage(window);
   // Upper right quarter of each disk: no text lies there.
@@ -37,17 +39,18 @@ TEST_F(PixelsTest, VertexFillFromThePaletteAndFirstVertexOutline) {
 // the edge is the pen's width. Each case draws on its own row of the window.
 TEST_F(PixelsTest, TreeEdgeIsFourPixelsWideInItsGreen) {
   struct Case {
-    GraphType type;
+    bool directed;
     int y;
   };
-  for (const Case& c : {Case{256, 120}, Case{257, 240}}) {
-    SCOPED_TRACE("type " + std::to_string(c.type));
-    Graph graph(c.type, "g");
+  for (const Case& c : {Case{false, 120}, Case{true, 240}}) {
+    SCOPED_TRACE(c.directed ? "directed" : "undirected");
+    Graph graph = MakeGraph(c.directed, false);
     AddVertexAt(graph, 60, c.y);
     AddVertexAt(graph, 340, c.y);
     ASSERT_TRUE(graph.AddEdge(0, 1, 1));
-    graph.EdgeAt(0, 1)->MarkTree();
-    graph.Draw(dc);
+    Annotation annotation;
+    annotation.edges[graph.EdgeId(0, 1)] = EdgeClass::Tree;
+    Draw(dc, graph, annotation);
 
     const Image image = ClientImage(window);
     const int column = 200;
