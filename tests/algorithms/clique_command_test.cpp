@@ -2,8 +2,8 @@
 // every vertex at 0 after a failed size, and the closing box.
 #include <gtest/gtest.h>
 
-#include "algorithms/commands.h"
-#include "search_command_fixture.h"
+#include "app/algorithm_commands.h"
+#include "tests/algorithms/search_command_fixture.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ namespace pt = platform::testing;
 using CliqueCommandTest = SearchCommandTest;
 
 TEST_F(CliqueCommandTest, TwoEdgesShowThreeFailedSizesThenTheLaterPair) {
-  g_graph.SetType(258);
+  g_graph.SetDirected(false);
   AddVertices(5);
   AddEdges({{0, 1}, {3, 4}});
   const auto none = Fills({0, 0, 0, 0, 0});

@@ -2,8 +2,8 @@
 // with the states the attempt left, and the closing box.
 #include <gtest/gtest.h>
 
-#include "algorithms/commands.h"
-#include "search_command_fixture.h"
+#include "app/algorithm_commands.h"
+#include "tests/algorithms/search_command_fixture.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using ColoringCommandTest = SearchCommandTest;
 
 TEST_F(ColoringCommandTest, TriangleShowsBothFailedAttemptsThenThreeColours) {
   AddVertices(3);
-  g_graph.SetType(258);
+  g_graph.SetDirected(false);
   AddEdges({{0, 1}, {1, 2}, {2, 0}});
   const auto drawings = Drawings(RunColoringCommand);
   EXPECT_EQ(drawings, (Sequence{Fills({0, 0, -1}), Fills({1, 1, 1}), Fills({0, 1, 2})}));

@@ -1,5 +1,6 @@
 // A main and an output window of the test's own, whose procedures paint g_graph
-// and count their paints, for running the algorithm command drivers in-process.
+// with g_annotation and count their paints, for running the algorithm command
+// drivers in-process.
 //
 // g_graph only grows, so every test builds its graph in a fresh process, as
 // CTest runs them.
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/globals.h"
+#include "draw/draw.h"
 #include "graph/graph.h"
 #include "platform/testing.h"
 
@@ -23,7 +25,7 @@ inline LRESULT CALLBACK PaintGraphProc(HWND window, UINT message, WPARAM wParam,
   ++(window == g_mainWindow ? g_mainPaints : g_outputPaints);
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
-  g_graph.Draw(dc);
+  Draw(dc, g_graph, g_annotation);
   EndPaint(window, &paint);
   return 0;
 }
@@ -34,8 +36,8 @@ inline HWND MakeWindow(const char* className, const char* title, int x) {
   windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   windowClass.lpszClassName = className;
   EXPECT_NE(RegisterClassA(&windowClass), 0);
-  return CreateWindowExA(0, className, title, WS_OVERLAPPEDWINDOW, x, 0, 560, 480, nullptr,
-                         nullptr, nullptr, nullptr);
+  return CreateWindowExA(0, className, title, WS_OVERLAPPEDWINDOW, x, 0, 560, 480, nullptr, nullptr,
+                         nullptr, nullptr);
 }
 
 // Both windows made, the main one shown and painted, every box answered OK, and
@@ -43,7 +45,8 @@ inline HWND MakeWindow(const char* className, const char* title, int x) {
 class CommandWindowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(g_graph.VertexCount(), 0) << "needs a fresh g_graph: run each test in its own process";
+    ASSERT_EQ(g_graph.VertexCount(), 0)
+        << "needs a fresh g_graph: run each test in its own process";
     g_mainWindow = MakeWindow("CommandTestMain", "Verticello", 0);
     g_outputWindow = MakeWindow("CommandTestOutput", "Output Window", 600);
     ASSERT_NE(g_mainWindow, nullptr);

@@ -5,10 +5,12 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 
-#include "algorithms/commands.h"
+#include "app/algorithm_commands.h"
 #include "app/globals.h"
+#include "draw/palette.h"
 #include "graph/graph.h"
 #include "platform/testing.h"
 #include "tests/algorithms/command_windows.h"
@@ -37,7 +39,7 @@ bool AllWhite(const pt::Image& image) {
 class PathCommandsTest : public command_test::CommandWindowsTest {
  protected:
   static void AddVertexAt(int x, int y) {
-    ASSERT_TRUE(g_graph.AddVertex(new Vertex(ScreenPoint::FromXY(x, y), kBlack)));
+    ASSERT_TRUE(g_graph.AddVertex(ScreenPoint::FromXY(x, y)));
   }
   // A square: A top left, B top right, C bottom right, D bottom left.
   static void AddSquare() {
@@ -71,7 +73,7 @@ TEST_F(PathCommandsTest, DfsShowsTheOutputWindowAndDrawsTheSearchAtOnce) {
 }
 
 TEST_F(PathCommandsTest, BellmanFordDrawsTreeAndDistancesOnTheOutputWindow) {
-  g_graph.SetType(2);
+  g_graph.SetWeighted(true);
   AddSquare();
   ASSERT_TRUE(g_graph.AddEdge(0, 1, 2));
   ASSERT_TRUE(g_graph.AddEdge(1, 2, 3));
@@ -99,8 +101,8 @@ TEST_F(PathCommandsTest, BellmanFordDrawsTreeAndDistancesOnTheOutputWindow) {
 }
 
 TEST_F(PathCommandsTest, BellmanFordNegativeCycleShowsBothBoxesAndDrawsNothing) {
-  g_graph.SetType(258);
-  g_graph.SetType(2);
+  g_graph.SetDirected(false);
+  g_graph.SetWeighted(true);
   AddVertexAt(80, 80);
   AddVertexAt(240, 80);
   ASSERT_TRUE(g_graph.AddEdge(0, 1, -3));
@@ -123,6 +125,37 @@ TEST_F(PathCommandsTest, BellmanFordNegativeCycleShowsBothBoxesAndDrawsNothing) 
   pt::ProcessEvents();
   EXPECT_EQ(g_mainPaints, 0);
   EXPECT_EQ(g_outputPaints, 0);
+}
+
+TEST_F(PathCommandsTest, BellmanFordKeepsWhatADepthFirstSearchLeft) {
+  g_graph.SetWeighted(true);
+  AddSquare();
+  for (auto [from, to, weight] :
+       {std::tuple{0, 1, 1}, {1, 2, 1}, {2, 0, 1}, {0, 3, 1}, {3, 2, 0}}) {
+    ASSERT_TRUE(g_graph.AddEdge(from, to, weight));
+  }
+  auto classes = [] {
+    std::string letters;
+    for (auto [from, to] : {std::pair{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 2}}) {
+      letters += "TBCFU"[static_cast<int>(g_annotation.edges[g_graph.EdgeId(from, to)])];
+    }
+    return letters;
+  };
+  RunDfsCommand(g_mainWindow);
+  ASSERT_EQ(classes(), "TTBTC");
+
+  RunBellmanFordCommand(g_mainWindow);
+
+  // B->C is off the new tree but keeps its earlier Tree mark; D->C joins it.
+  EXPECT_EQ(classes(), "TTBTT");
+  const int32_t distances[] = {0, 1, 1, 1};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(g_annotation.vertices[i].distance, distances[i]) << i;
+    EXPECT_EQ(g_annotation.vertices[i].fill, VertexFill(2)) << i;
+  }
+  EXPECT_EQ(g_annotation.vertices[3].discovery, 5);
+  EXPECT_EQ(g_annotation.vertices[3].finish, 6);
+  EXPECT_TRUE(pt::MessageBoxes().empty());
 }
 
 // An empty graph has nothing to search or draw; both commands still show the

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/globals.h"
-#include "tests/algorithms/command_windows.h"
 #include "draw/palette.h"
 #include "graph/graph.h"
 #include "platform/testing.h"
+#include "tests/algorithms/command_windows.h"
 
 namespace search_test {
 
@@ -24,7 +24,7 @@ class SearchCommandTest : public command_test::CommandWindowsTest {
   static void AddVertices(int count) {
     for (int i = 0; i < count; ++i) {
       const POINT c = Centre(i);
-      ASSERT_TRUE(g_graph.AddVertex(new Vertex(ScreenPoint::FromXY(c.x, c.y), 0)));
+      ASSERT_TRUE(g_graph.AddVertex(ScreenPoint::FromXY(c.x, c.y)));
     }
   }
   static void AddEdges(std::initializer_list<std::pair<int, int>> edges) {
