@@ -10,43 +10,45 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "algorithms/clique.h"
+#include "algorithms/coloring.h"
 #include "graph/graph.h"
 
 namespace {
 
-std::unique_ptr<Graph> Empty(int n, GraphType type = 256) {
-  auto graph = std::make_unique<Graph>(type, "bench");
-  for (int i = 0; i < n; ++i) graph->AddVertex(new Vertex(ScreenPoint::FromXY(i, i), 0));
+Graph Empty(int n, bool directed = false) {
+  Graph graph("bench");
+  graph.SetDirected(directed);
+  for (int i = 0; i < n; ++i) graph.AddVertex(ScreenPoint::FromXY(i, i));
   return graph;
 }
 
-std::unique_ptr<Graph> Random(double p, uint32_t seed, bool directed) {
+Graph Random(double p, uint32_t seed, bool directed) {
   std::mt19937 random(seed);
   std::bernoulli_distribution edge(p);
-  auto graph = Empty(26, directed ? 257 : 256);
+  Graph graph = Empty(26, directed);
   for (int i = 0; i < 26; ++i) {
     for (int j = 0; j < 26; ++j) {
-      if ((directed ? i != j : i < j) && edge(random)) graph->AddEdge(i, j, 1);
+      if ((directed ? i != j : i < j) && edge(random)) graph.AddEdge(i, j, 1);
     }
   }
   return graph;
 }
 
-std::unique_ptr<Graph> IsolatedThenComplete(int isolated) {
-  auto graph = Empty(26);
+Graph IsolatedThenComplete(int isolated) {
+  Graph graph = Empty(26);
   for (int i = isolated; i < 26; ++i)
-    for (int j = i + 1; j < 26; ++j) graph->AddEdge(i, j, 1);
+    for (int j = i + 1; j < 26; ++j) graph.AddEdge(i, j, 1);
   return graph;
 }
 
 // The Mycielski construction repeated from one edge: triangle-free graphs
 // whose chromatic number grows by one each step (2, 5, 11, 23 vertices).
-std::unique_ptr<Graph> Mycielski(int steps, int offset) {
+Graph Mycielski(int steps, int offset) {
   std::vector<std::pair<int, int>> edges = {{0, 1}};
   int n = 2;
   for (int s = 0; s < steps; ++s) {
@@ -59,31 +61,31 @@ std::unique_ptr<Graph> Mycielski(int steps, int offset) {
     edges = next;
     n = 2 * n + 1;
   }
-  auto graph = Empty(26);
-  for (auto [u, v] : edges) graph->AddEdge(u + offset, v + offset, 1);
+  Graph graph = Empty(26);
+  for (auto [u, v] : edges) graph.AddEdge(u + offset, v + offset, 1);
   return graph;
 }
 
 // Pairs of a seven-element set, joined when disjoint: 21 vertices, needing 5
 // colours with no clique above 3.
-std::unique_ptr<Graph> KneserSevenTwo(int offset) {
+Graph KneserSevenTwo(int offset) {
   std::vector<unsigned> pairs;
   for (int a = 0; a < 7; ++a)
     for (int b = a + 1; b < 7; ++b) pairs.push_back((1u << a) | (1u << b));
-  auto graph = Empty(26);
+  Graph graph = Empty(26);
   for (size_t i = 0; i < pairs.size(); ++i)
     for (size_t j = i + 1; j < pairs.size(); ++j)
-      if ((pairs[i] & pairs[j]) == 0) graph->AddEdge(int(i) + offset, int(j) + offset, 1);
+      if ((pairs[i] & pairs[j]) == 0) graph.AddEdge(int(i) + offset, int(j) + offset, 1);
   return graph;
 }
 
 // Queens on a 5 x 5 board that attack each other: 25 vertices, 5 colours.
-std::unique_ptr<Graph> Queens(int offset) {
-  auto graph = Empty(26);
+Graph Queens(int offset) {
+  Graph graph = Empty(26);
   for (int a = 0; a < 25; ++a)
     for (int b = a + 1; b < 25; ++b) {
       const int dr = a / 5 - b / 5, dc = a % 5 - b % 5;
-      if (dr == 0 || dc == 0 || dr == dc || dr == -dc) graph->AddEdge(a + offset, b + offset, 1);
+      if (dr == 0 || dc == 0 || dr == dc || dr == -dc) graph.AddEdge(a + offset, b + offset, 1);
     }
   return graph;
 }
@@ -97,232 +99,263 @@ struct ClimbedGraph {
 };
 
 const ClimbedGraph kClimbed[] = {
-    {"climbed_coloring_1", false,
-     {0x17e3c8c, 0x3378085, 0x1da39a9, 0x0ac4097, 0x1d8426d, 0x3cbf55d, 0x25bf2a6,
-      0x37e3a45, 0x2f1fcce, 0x0ff99f4, 0x3d5f971, 0x35c333d, 0x2f8afed, 0x0e6d2a5,
-      0x2ef8e68, 0x3e77743, 0x29ee74a, 0x1ecebcf, 0x25bfb47, 0x33678fd, 0x28b1fdb,
-      0x35aa0bd, 0x0bffdc7, 0x15bff3c, 0x06dc9df, 0x0d5c72a}},
-    {"climbed_coloring_2", false,
-     {0x355308e, 0x066f2dd, 0x356bb0b, 0x0400c97, 0x06ff92a, 0x33b5d90, 0x29eff82,
-      0x3bdd26b, 0x31b7c74, 0x3fce8c6, 0x29ed968, 0x0b7877c, 0x3db05f7, 0x12e4357,
-      0x0eea7f2, 0x2a64ed6, 0x33a19b1, 0x0edfd76, 0x0eaeed7, 0x3b777f0, 0x3c91fe5,
-      0x18feab2, 0x016521f, 0x03edec0, 0x23933a5, 0x11997e5}},
-    {"climbed_coloring_3", false,
-     {0x08dec92, 0x11bfead, 0x3e2b9fa, 0x2e21d76, 0x0255d6d, 0x1e6445e, 0x3e7753c,
-      0x1daeb07, 0x2ec36dc, 0x198e582, 0x2bd537b, 0x019a09f, 0x366455e, 0x3ffcbc7,
-      0x11f36f3, 0x00d2a87, 0x3a6ec53, 0x37170ee, 0x3a1f571, 0x2b0ef83, 0x10a6e82,
-      0x2cf357c, 0x3a231ec, 0x26d27ed, 0x05772e6, 0x0ef354c}},
-    {"climbed_coloring_4", false,
-     {0x017dfc2, 0x3b7da79, 0x3f931b8, 0x3ed70f6, 0x324446e, 0x329421e, 0x3dae41b,
-      0x369730d, 0x35fb685, 0x037dde3, 0x17d3351, 0x0fae203, 0x035258f, 0x0fd1dcc,
-      0x0ee9afb, 0x0da4b43, 0x03437be, 0x0d8cbe7, 0x32a771b, 0x0e6edec, 0x1c3bf47,
-      0x3cf7ebe, 0x0baedcd, 0x07aa84e, 0x03405fe, 0x02481fe}},
-    {"climbed_coloring_5", false,
-     {0x1fd8e6e, 0x01d2df1, 0x07ea279, 0x3fadb55, 0x03abbce, 0x3f56dc7, 0x115e1bf,
-      0x3372d72, 0x3977efa, 0x37e8d1d, 0x0ef6ba3, 0x06b17bb, 0x39c4918, 0x01f85f6,
-      0x1b81578, 0x17e225d, 0x06e2de3, 0x169af9c, 0x051b7e7, 0x363fe5f, 0x384f3ff,
-      0x04bcebd, 0x12f8e2d, 0x3105529, 0x2dad3e9, 0x19813a8}},
-    {"climbed_coloring_6", false,
-     {0x2eef5c6, 0x36fdb0d, 0x226ed73, 0x17a37e2, 0x1f27de4, 0x1732fdc, 0x07fe63d,
-      0x2f5d339, 0x3322cbf, 0x37cccea, 0x2b57b7d, 0x3b5f736, 0x0124c9b, 0x0f70d7d,
-      0x3fd9ed7, 0x35e4ac7, 0x0986ce2, 0x158b17f, 0x268eec7, 0x357c24b, 0x1cbfff8,
-      0x2046fff, 0x11ee2fb, 0x1116c91, 0x2dacb3a, 0x12ccf87}},
-    {"climbed_coloring_7", false,
-     {0x354ff7e, 0x040506d, 0x0ca04a3, 0x0615b03, 0x3e4ab21, 0x0a7be57, 0x15fe1a3,
-      0x3bf1744, 0x3bfead9, 0x2a799b9, 0x39eb8a5, 0x3e4e739, 0x2fac6ab, 0x31ccd71,
-      0x1dbb94b, 0x3147f71, 0x0be43e8, 0x2fd57e4, 0x3bbaff1, 0x3b775c4, 0x34ff5c1,
-      0x28f1bb8, 0x012585f, 0x22f5fb4, 0x21cedd1, 0x1bebf91}},
-    {"climbed_coloring_8", false,
-     {0x2a5ecee, 0x3ef1b9d, 0x200202b, 0x2468827, 0x318f742, 0x3f2f64d, 0x318ee31,
-      0x1ef5b03, 0x3ff1a92, 0x1d971f2, 0x0f4f871, 0x0efe5cb, 0x1bf07b2, 0x370ce75,
-      0x35aaef1, 0x1346c79, 0x1ae1b83, 0x26d59aa, 0x0eb9d8b, 0x1d75bd2, 0x148f770,
-      0x087bda3, 0x11e6faa, 0x02d1fa3, 0x059f3f2, 0x002617f}},
-    {"climbed_directed_coloring_1", true,
+    {"climbed_coloring_1", false, {0x17e3c8c, 0x3378085, 0x1da39a9, 0x0ac4097, 0x1d8426d, 0x3cbf55d,
+                                   0x25bf2a6, 0x37e3a45, 0x2f1fcce, 0x0ff99f4, 0x3d5f971, 0x35c333d,
+                                   0x2f8afed, 0x0e6d2a5, 0x2ef8e68, 0x3e77743, 0x29ee74a, 0x1ecebcf,
+                                   0x25bfb47, 0x33678fd, 0x28b1fdb, 0x35aa0bd, 0x0bffdc7, 0x15bff3c,
+                                   0x06dc9df, 0x0d5c72a}},
+    {"climbed_coloring_2", false, {0x355308e, 0x066f2dd, 0x356bb0b, 0x0400c97, 0x06ff92a, 0x33b5d90,
+                                   0x29eff82, 0x3bdd26b, 0x31b7c74, 0x3fce8c6, 0x29ed968, 0x0b7877c,
+                                   0x3db05f7, 0x12e4357, 0x0eea7f2, 0x2a64ed6, 0x33a19b1, 0x0edfd76,
+                                   0x0eaeed7, 0x3b777f0, 0x3c91fe5, 0x18feab2, 0x016521f, 0x03edec0,
+                                   0x23933a5, 0x11997e5}},
+    {"climbed_coloring_3", false, {0x08dec92, 0x11bfead, 0x3e2b9fa, 0x2e21d76, 0x0255d6d, 0x1e6445e,
+                                   0x3e7753c, 0x1daeb07, 0x2ec36dc, 0x198e582, 0x2bd537b, 0x019a09f,
+                                   0x366455e, 0x3ffcbc7, 0x11f36f3, 0x00d2a87, 0x3a6ec53, 0x37170ee,
+                                   0x3a1f571, 0x2b0ef83, 0x10a6e82, 0x2cf357c, 0x3a231ec, 0x26d27ed,
+                                   0x05772e6, 0x0ef354c}},
+    {"climbed_coloring_4", false, {0x017dfc2, 0x3b7da79, 0x3f931b8, 0x3ed70f6, 0x324446e, 0x329421e,
+                                   0x3dae41b, 0x369730d, 0x35fb685, 0x037dde3, 0x17d3351, 0x0fae203,
+                                   0x035258f, 0x0fd1dcc, 0x0ee9afb, 0x0da4b43, 0x03437be, 0x0d8cbe7,
+                                   0x32a771b, 0x0e6edec, 0x1c3bf47, 0x3cf7ebe, 0x0baedcd, 0x07aa84e,
+                                   0x03405fe, 0x02481fe}},
+    {"climbed_coloring_5", false, {0x1fd8e6e, 0x01d2df1, 0x07ea279, 0x3fadb55, 0x03abbce, 0x3f56dc7,
+                                   0x115e1bf, 0x3372d72, 0x3977efa, 0x37e8d1d, 0x0ef6ba3, 0x06b17bb,
+                                   0x39c4918, 0x01f85f6, 0x1b81578, 0x17e225d, 0x06e2de3, 0x169af9c,
+                                   0x051b7e7, 0x363fe5f, 0x384f3ff, 0x04bcebd, 0x12f8e2d, 0x3105529,
+                                   0x2dad3e9, 0x19813a8}},
+    {"climbed_coloring_6", false, {0x2eef5c6, 0x36fdb0d, 0x226ed73, 0x17a37e2, 0x1f27de4, 0x1732fdc,
+                                   0x07fe63d, 0x2f5d339, 0x3322cbf, 0x37cccea, 0x2b57b7d, 0x3b5f736,
+                                   0x0124c9b, 0x0f70d7d, 0x3fd9ed7, 0x35e4ac7, 0x0986ce2, 0x158b17f,
+                                   0x268eec7, 0x357c24b, 0x1cbfff8, 0x2046fff, 0x11ee2fb, 0x1116c91,
+                                   0x2dacb3a, 0x12ccf87}},
+    {"climbed_coloring_7", false, {0x354ff7e, 0x040506d, 0x0ca04a3, 0x0615b03, 0x3e4ab21, 0x0a7be57,
+                                   0x15fe1a3, 0x3bf1744, 0x3bfead9, 0x2a799b9, 0x39eb8a5, 0x3e4e739,
+                                   0x2fac6ab, 0x31ccd71, 0x1dbb94b, 0x3147f71, 0x0be43e8, 0x2fd57e4,
+                                   0x3bbaff1, 0x3b775c4, 0x34ff5c1, 0x28f1bb8, 0x012585f, 0x22f5fb4,
+                                   0x21cedd1, 0x1bebf91}},
+    {"climbed_coloring_8", false, {0x2a5ecee, 0x3ef1b9d, 0x200202b, 0x2468827, 0x318f742, 0x3f2f64d,
+                                   0x318ee31, 0x1ef5b03, 0x3ff1a92, 0x1d971f2, 0x0f4f871, 0x0efe5cb,
+                                   0x1bf07b2, 0x370ce75, 0x35aaef1, 0x1346c79, 0x1ae1b83, 0x26d59aa,
+                                   0x0eb9d8b, 0x1d75bd2, 0x148f770, 0x087bda3, 0x11e6faa, 0x02d1fa3,
+                                   0x059f3f2, 0x002617f}},
+    {"climbed_directed_coloring_1",
+     true,
      {0x1dcd844, 0x02891b0, 0x12919f2, 0x0a28320, 0x15155cc, 0x2d00097, 0x1b41d3d,
       0x01ae22c, 0x03de8c6, 0x23441d8, 0x0883b41, 0x297d160, 0x08063c5, 0x0af571a,
       0x0720f81, 0x1982592, 0x0c2b9a7, 0x3ed602d, 0x0a0f741, 0x2a7a902, 0x0404778,
       0x2dd63b6, 0x20322a8, 0x12c0528, 0x0549c79, 0x1366eb1}},
-    {"climbed_directed_coloring_2", true,
+    {"climbed_directed_coloring_2",
+     true,
      {0x0d6d774, 0x02a8409, 0x0ca3d6a, 0x2815231, 0x0218767, 0x140204e, 0x179f414,
       0x08d4b71, 0x16a888c, 0x0d3447a, 0x20b113e, 0x2a8e0c1, 0x3d0c848, 0x2031194,
       0x048b2a0, 0x0ad5096, 0x220a54d, 0x1a0a5bd, 0x2bada41, 0x2079cb4, 0x383f9c9,
       0x302b4a5, 0x2a81f1b, 0x014f3c5, 0x03dbcf7, 0x0cc46e9}},
     // Climbed again against each version of the searches since, each the
     // worst of a dozen five-minute climbs.
-    {"climbed_coloring_9", false,
-     {0x0d8e094, 0x1801634, 0x07ba083, 0x303e640, 0x286ce03, 0x0111702, 0x38f9088,
-      0x07e0445, 0x100de20, 0x1a85d3a, 0x214cbba, 0x1a44710, 0x1400362, 0x371c00d,
-      0x1812f19, 0x219255d, 0x332e06c, 0x2ed00dc, 0x2e20cd0, 0x0f282c5, 0x069a4a5,
-      0x25f2a84, 0x0be3085, 0x14e4a53, 0x0817b4a, 0x027a458}},
-    {"climbed_coloring_10", false,
+    {"climbed_coloring_9", false, {0x0d8e094, 0x1801634, 0x07ba083, 0x303e640, 0x286ce03, 0x0111702,
+                                   0x38f9088, 0x07e0445, 0x100de20, 0x1a85d3a, 0x214cbba, 0x1a44710,
+                                   0x1400362, 0x371c00d, 0x1812f19, 0x219255d, 0x332e06c, 0x2ed00dc,
+                                   0x2e20cd0, 0x0f282c5, 0x069a4a5, 0x25f2a84, 0x0be3085, 0x14e4a53,
+                                   0x0817b4a, 0x027a458}},
+    {"climbed_coloring_10",
+     false,
      {0x0c42148, 0x318a5a0, 0x1269030, 0x1135811, 0x136120c, 0x0274806, 0x2a80281,
       0x0ceae42, 0x1500c03, 0x20904d0, 0x000a382, 0x21151a8, 0x111c81c, 0x0880483,
       0x0111828, 0x2801486, 0x0905a28, 0x12400bc, 0x32200b5, 0x04022c2, 0x341591a,
       0x1460074, 0x0b80181, 0x041a0c1, 0x036111e, 0x0148a42}},
-    {"climbed_coloring_11", false,
+    {"climbed_coloring_11",
+     false,
      {0x0d85128, 0x220cc08, 0x28e04e0, 0x2f94303, 0x12a3280, 0x0c684c5, 0x3ac14a4,
       0x1800674, 0x0d82a09, 0x122a198, 0x0c700e6, 0x224c102, 0x37c0051, 0x001c310,
       0x033a80b, 0x0006a22, 0x3206408, 0x00c4634, 0x06a1c64, 0x016115d, 0x0c85109,
       0x1455a5a, 0x0341529, 0x11005ed, 0x0a112d0, 0x001184e}},
-    {"climbed_directed_coloring_3", true,
+    {"climbed_directed_coloring_3",
+     true,
      {0x3438b62, 0x1600265, 0x1052c79, 0x0c42001, 0x19410a4, 0x068481f, 0x34b0303,
       0x0176004, 0x1136826, 0x2b6d0d7, 0x11c1190, 0x050200d, 0x2866484, 0x2914db6,
       0x1a0180f, 0x12a1152, 0x0322506, 0x22833c2, 0x2d0b0c4, 0x3a32563, 0x085358c,
       0x1800343, 0x004201c, 0x04ab698, 0x03dc341, 0x0aa8893}},
-    {"climbed_directed_coloring_4", true,
+    {"climbed_directed_coloring_4",
+     true,
      {0x02649ba, 0x0642301, 0x011ae59, 0x0200934, 0x0910424, 0x283049d, 0x0ca84a9,
       0x0505403, 0x300520b, 0x024000d, 0x323c36b, 0x00b3071, 0x3dd0130, 0x0100603,
       0x0502202, 0x33e0509, 0x1820050, 0x34598a1, 0x11a9c1e, 0x1528889, 0x38ce809,
       0x004a705, 0x19fb8c2, 0x350846c, 0x2098110, 0x1d90040}},
-    {"climbed_directed_coloring_5", true,
+    {"climbed_directed_coloring_5",
+     true,
      {0x00cee84, 0x222997c, 0x1045909, 0x022d262, 0x1d45480, 0x288ea07, 0x3201208,
       0x2781142, 0x2450c90, 0x0a2b446, 0x005500d, 0x18c0420, 0x116211b, 0x00d0a94,
       0x0489601, 0x091503a, 0x384f910, 0x0001846, 0x0903915, 0x2524845, 0x00c00d1,
       0x3109208, 0x0896ef0, 0x15c8310, 0x01c1c03, 0x06019a1}},
-    {"climbed_coloring_12", false,
+    {"climbed_coloring_12",
+     false,
      {0x1b9fd2c, 0x39fead0, 0x31b3f89, 0x3be5555, 0x2c6d7ca, 0x0eb1641, 0x286d9ba,
       0x30fa856, 0x286d65d, 0x2d90136, 0x3ef713d, 0x189f0c7, 0x0a9ed7d, 0x30b9c87,
       0x0869d5b, 0x08579d3, 0x3fcbea7, 0x30c65fe, 0x383c5da, 0x3733eaf, 0x0e9020f,
       0x0d91429, 0x2b90630, 0x075df7b, 0x20f2c8f, 0x14f27de}},
-    {"climbed_coloring_13", false,
+    {"climbed_coloring_13",
+     false,
      {0x09bfe14, 0x00cad78, 0x385fc71, 0x028cd62, 0x153d6e7, 0x37d75de, 0x0008f3e,
       0x3ff4630, 0x10a8c6a, 0x1f3d8d1, 0x2bea9ff, 0x3aeb74f, 0x14dea35, 0x3a49c27,
       0x15392bd, 0x09b7f5f, 0x15ad2b5, 0x2f9cf91, 0x3e03ca6, 0x0039dab, 0x2e3c6b1,
       0x3d62ea8, 0x33752b0, 0x236ae85, 0x2657bb4, 0x1f62ca4}},
-    {"climbed_coloring_14", false,
+    {"climbed_coloring_14",
+     false,
      {0x2745d44, 0x12928d4, 0x37b7df3, 0x09f97b0, 0x3a02e8e, 0x0db8bcc, 0x286bd27,
       0x12d2e3e, 0x0b4ca6d, 0x1a791b8, 0x32000dd, 0x34101f7, 0x2c7624d, 0x39450d6,
       0x3753105, 0x1b70368, 0x252daae, 0x2f1926c, 0x280f3c9, 0x1e000ae, 0x263e12d,
       0x15ac797, 0x33b5825, 0x10eb378, 0x0e8ee96, 0x0577c55}},
-    {"climbed_directed_coloring_6", true,
+    {"climbed_directed_coloring_6",
+     true,
      {0x07f5260, 0x04ea884, 0x12b8382, 0x00003b5, 0x0c940e2, 0x3291750, 0x23279a8,
       0x297a550, 0x11b06e2, 0x0af2932, 0x1282946, 0x0c6a287, 0x3f04c89, 0x1125161,
       0x2f03e28, 0x20a4305, 0x18e8302, 0x2851003, 0x009ab0c, 0x111c007, 0x26965a1,
       0x259d870, 0x0b98e6d, 0x040cad2, 0x01617e6, 0x0606c41}},
-    {"climbed_coloring_15", false,
+    {"climbed_coloring_15",
+     false,
      {0x1b29eb6, 0x1cb5639, 0x2401e11, 0x1260612, 0x202160f, 0x1f343c3, 0x2f9f820,
       0x1f57821, 0x3ff8420, 0x200303f, 0x338011f, 0x21db0c5, 0x26eead7, 0x34fdac0,
       0x3acb0e2, 0x22e7941, 0x39e29e2, 0x111b13b, 0x309f988, 0x245fd42, 0x1a30de1,
       0x1d0d5e9, 0x3a831e6, 0x17141e3, 0x0f765ab, 0x04dff54}},
-    {"climbed_coloring_16", false,
+    {"climbed_coloring_16",
+     false,
      {0x3c7b9ae, 0x3be15f5, 0x144139b, 0x1cd5705, 0x13ec5c6, 0x1d18103, 0x0bcfc12,
       0x25e3617, 0x049163f, 0x0fae58c, 0x0bbc3da, 0x265f041, 0x2cd69cf, 0x255dac1,
       0x1f9be58, 0x0776e71, 0x36afd29, 0x2fd8693, 0x372b8df, 0x2b357da, 0x1aee6f2,
       0x39fce52, 0x287fbad, 0x27a566b, 0x035403f, 0x0ef3883}},
-    {"climbed_directed_coloring_7", true,
+    {"climbed_directed_coloring_7",
+     true,
      {0x0d92004, 0x20c7b40, 0x0d41b13, 0x12220b0, 0x0d43101, 0x12253c0, 0x2095326,
       0x2a4f028, 0x0081856, 0x3001104, 0x2c51095, 0x006c19c, 0x0004600, 0x008104c,
       0x2289b26, 0x2b414b8, 0x08024c4, 0x1209180, 0x2e2000c, 0x10372a7, 0x0e54101,
       0x294c828, 0x0812015, 0x246280f, 0x0861366, 0x0a0cc4e}},
-    {"climbed_coloring_17", false,
+    {"climbed_coloring_17",
+     false,
      {0x23faefe, 0x31ec375, 0x2f6f773, 0x34f2891, 0x26f088f, 0x18d9007, 0x1355687,
       0x3ad6d59, 0x1e8f686, 0x276e547, 0x1a5fbc5, 0x3af9499, 0x1e6cd64, 0x3d9c78d,
       0x1f4b7c6, 0x1fa7f27, 0x3ae2cf9, 0x27d9a1f, 0x3235eff, 0x3d3a9bb, 0x28ae247,
       0x187dfd5, 0x38af31c, 0x179fda4, 0x0edfdea, 0x05f2a9f}},
-    {"climbed_directed_coloring_8", true,
+    {"climbed_directed_coloring_8",
+     true,
      {0x30b1612, 0x2745188, 0x38d0020, 0x0e820a0, 0x202d202, 0x069340e, 0x181bb0c,
       0x0303522, 0x0042207, 0x0a68510, 0x041b889, 0x14d8544, 0x2c50028, 0x17b8e6c,
       0x3b2a201, 0x2461051, 0x0c8b5db, 0x0148411, 0x030d113, 0x3050875, 0x0262628,
       0x2164210, 0x008ac99, 0x2013852, 0x0056944, 0x0be4212}},
-    {"climbed_coloring_18", false,
+    {"climbed_coloring_18",
+     false,
      {0x23fe87e, 0x1fb4a75, 0x3f97b53, 0x32fdda1, 0x2f54bc7, 0x36ff4cb, 0x1286637,
       0x3d6d738, 0x3d55e9c, 0x1d6fdd6, 0x3cef3e8, 0x2bdc31f, 0x3ce07ac, 0x004c665,
       0x235afff, 0x0066ea9, 0x23c493f, 0x1fc96ab, 0x253ffb9, 0x3e31c6f, 0x0e74b97,
       0x39b487f, 0x19e17b6, 0x17a1f96, 0x2ea17ee, 0x12d5dbd}},
-    {"climbed_coloring_19", false,
+    {"climbed_coloring_19",
+     false,
      {0x153eb58, 0x37091b8, 0x08f26a0, 0x341f1c3, 0x1728963, 0x3bebe96, 0x153cd19,
       0x3ef772e, 0x15364db, 0x08e50a5, 0x08f09e4, 0x233d471, 0x261caaa, 0x28b01ad,
       0x2631bc9, 0x331187b, 0x262fdcd, 0x1fd6ff5, 0x0aa06a4, 0x08626a4, 0x3228973,
       0x217d8b2, 0x10351db, 0x00e26a4, 0x05281fb, 0x031f8aa}},
-    {"climbed_coloring_20", false,
+    {"climbed_coloring_20",
+     false,
      {0x12bbc24, 0x2653e74, 0x26c6cfb, 0x3a28b24, 0x2549fc6, 0x36b740f, 0x074aa96,
       0x17eea54, 0x2aa1a18, 0x3d79dda, 0x30fd237, 0x1f4a3df, 0x21fc733, 0x07b48e7,
       0x2fb34a4, 0x21f1ed9, 0x33af623, 0x3b9f7a9, 0x2509ed6, 0x233f5a5, 0x06ffad0,
       0x1db69ef, 0x0346af6, 0x3224b08, 0x2a30ea9, 0x18fd73e}},
-    {"climbed_directed_coloring_9", true,
+    {"climbed_directed_coloring_9",
+     true,
      {0x10ca212, 0x322a0c0, 0x20a3209, 0x20c4150, 0x08c7368, 0x3c54341, 0x0137923,
       0x2a18a00, 0x321022a, 0x2083014, 0x26d308c, 0x0538283, 0x00a032f, 0x20004ff,
       0x3b28220, 0x2c01e25, 0x14804e2, 0x288d24a, 0x3a05420, 0x0531044, 0x22308c2,
       0x1954024, 0x08a83ac, 0x2620231, 0x2110d34, 0x1e56f8e}},
 };
 
-std::unique_ptr<Graph> Climbed(const ClimbedGraph& climbed) {
-  auto graph = Empty(26, climbed.directed ? 257 : 256);
+Graph Climbed(const ClimbedGraph& climbed) {
+  Graph graph = Empty(26, climbed.directed);
   for (int i = 0; i < 26; ++i)
     for (int j = climbed.directed ? 0 : i + 1; j < 26; ++j)
-      if (i != j && ((climbed.rows[i] >> j) & 1) != 0) graph->AddEdge(i, j, 1);
+      if (i != j && ((climbed.rows[i] >> j) & 1) != 0) graph.AddEdge(i, j, 1);
   return graph;
 }
 
-// The commands' sequences, run by the plain search or by ours.
+// The commands' sequences, run by the plain search (over its own states) or
+// by ours; each answers the colour count found (12 for none within 11) or the
+// clique size.
 struct Plain {
-  Graph& graph;
+  const Graph& graph;
   long budget;
+  int32_t state[kMaxVertices] = {};
+  bool member[kMaxVertices] = {};
   bool ColorFits(int v) {
     for (int i = 0; i < v; ++i)
-      if (graph.vertices[i]->state == graph.vertices[v]->state &&
-          (graph.EdgeAt(v, i) != nullptr || graph.EdgeAt(i, v) != nullptr))
-        return false;
+      if (state[i] == state[v] && (graph.HasEdge(v, i) || graph.HasEdge(i, v))) return false;
     return true;
   }
   bool ColorFrom(int v, int k) {
     if (--budget < 0) return false;
     for (int c = 0; c < k; ++c) {
-      graph.vertices[v]->state = c;
+      state[v] = c;
       if (ColorFits(v) && (v + 1 == graph.VertexCount() || ColorFrom(v + 1, k))) return true;
     }
     return false;
   }
   bool CliqueFits(int a) {
-    if (graph.vertices[a]->state != 2) return true;
+    if (!member[a]) return true;
     for (int i = 0; i < a; ++i)
-      if (graph.vertices[i]->state == 2 && graph.EdgeAt(i, a) == nullptr) return false;
+      if (member[i] && !graph.HasEdge(i, a)) return false;
     return true;
   }
   bool CliqueFrom(int a, int count, int size) {
     if (--budget < 0 || a >= graph.VertexCount()) return false;
-    graph.vertices[a]->state = 0;
+    member[a] = false;
     if (CliqueFrom(a + 1, count, size)) return true;
-    graph.vertices[a]->state = 2;
+    member[a] = true;
     if (CliqueFits(a) && (count + 1 == size || CliqueFrom(a + 1, count + 1, size))) return true;
-    graph.vertices[a]->state = 0;
+    member[a] = false;
     return false;
+  }
+
+  int ColoringSequence() {
+    for (int k = 1; k <= kMostColors; ++k) {
+      for (int32_t& color : state) color = kNoColor;
+      if (ColorFrom(0, k)) return k;
+    }
+    return kMostColors + 1;
+  }
+  int CliqueSequence() {
+    for (int size = graph.VertexCount(); size != 0; --size) {
+      for (bool& in : member) in = false;
+      if (CliqueFrom(0, 0, size)) return size;
+    }
+    return 0;
   }
 };
 
-template <typename Search>
-int ColoringSequence(Graph& graph, Search& search) {
-  for (int k = 1; k <= 11; ++k) {
-    graph.ResetColors();
-    if (search.ColorFrom(0, k)) return k;
-  }
-  return 12;
+int OurColoring(const Graph& graph) {
+  const ColoringRun run = ColorGraph(graph);
+  const ColoringAttempt& last = run.attempts[run.attemptCount - 1];
+  return last.colored ? last.colors : kMostColors + 1;
 }
 
-template <typename Search>
-int CliqueSequence(Graph& graph, Search& search) {
-  for (int size = graph.VertexCount(); size != 0; --size) {
-    graph.ResetClique();
-    if (search.CliqueFrom(0, 0, size)) return size;
-  }
-  return 0;
+int OurClique(const Graph& graph) {
+  const CliqueRun run = FindLargestClique(graph);
+  const CliqueAttempt& last = run.attempts[run.attemptCount - 1];
+  return last.found ? last.size : 0;
 }
 
 constexpr long kPlainBudget = 40'000'000;
 
 // Milliseconds of one plain run, or 0 when it gave up.
-template <typename Sequence>
-double PlainMilliseconds(Graph& graph, Sequence sequence) {
+double PlainMilliseconds(const Graph& graph, int (Plain::*sequence)()) {
   Plain plain{graph, kPlainBudget};
   const auto start = std::chrono::steady_clock::now();
-  sequence(graph, plain);
-  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+  (plain.*sequence)();
+  const std::chrono::duration<double, std::milli> elapsed =
+      std::chrono::steady_clock::now() - start;
   return plain.budget < 0 ? 0.0 : elapsed.count();
 }
 
 struct Case {
   std::string name;
-  std::function<std::unique_ptr<Graph>()> make;
+  std::function<Graph()> make;
 };
 
 std::vector<Case> Cases() {
@@ -345,34 +378,28 @@ std::vector<Case> Cases() {
       cases.push_back({"random_p" + std::to_string(p).substr(0, 4) + "_seed" + std::to_string(seed),
                        [p, seed] { return Random(p, seed, false); }});
     }
-    cases.push_back({"directed_p" + std::to_string(p).substr(0, 4),
-                     [p] { return Random(p, 3, true); }});
+    cases.push_back(
+        {"directed_p" + std::to_string(p).substr(0, 4), [p] { return Random(p, 3, true); }});
   }
   return cases;
 }
 
-struct OurSearch {
-  Graph& graph;
-  bool ColorFrom(int v, int k) { return graph.ColorFrom(v, k); }
-  bool CliqueFrom(int a, int count, int size) { return graph.CliqueFrom(a, count, size); }
-};
-
-template <typename Sequence>
-void Register(const std::string& name, const Case& c, Sequence sequence) {
-  benchmark::RegisterBenchmark(name.c_str(), [name, c, sequence](benchmark::State& state) {
-    auto graph = c.make();
-    OurSearch ours{*graph};
+void Register(const std::string& name, const Case& c, int (*ours)(const Graph&),
+              int (Plain::*plain)()) {
+  benchmark::RegisterBenchmark(name.c_str(), [name, c, ours, plain](benchmark::State& state) {
+    const Graph graph = c.make();
     int answer = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-      answer = sequence(*graph, ours);
+      answer = ours(graph);
       benchmark::DoNotOptimize(answer);
     }
-    const std::chrono::duration<double, std::milli> total = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::milli> total =
+        std::chrono::steady_clock::now() - start;
     const double oursMs = total.count() / static_cast<double>(state.iterations());
     // Google Benchmark calls this more than once; the plain run is slow.
     static std::map<std::string, double> plainCache;
-    if (plainCache.count(name) == 0) plainCache[name] = PlainMilliseconds(*graph, sequence);
+    if (plainCache.count(name) == 0) plainCache[name] = PlainMilliseconds(graph, plain);
     const double plainMs = plainCache[name];
     state.counters["answer"] = answer;
     state.counters["plain_ms"] = plainMs;
@@ -384,9 +411,8 @@ void Register(const std::string& name, const Case& c, Sequence sequence) {
 
 int main(int argc, char** argv) {
   for (const Case& c : Cases()) {
-    Register("coloring/" + c.name, c,
-             [](Graph& g, auto& search) { return ColoringSequence(g, search); });
-    Register("clique/" + c.name, c, [](Graph& g, auto& search) { return CliqueSequence(g, search); });
+    Register("coloring/" + c.name, c, OurColoring, &Plain::ColoringSequence);
+    Register("clique/" + c.name, c, OurClique, &Plain::CliqueSequence);
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
