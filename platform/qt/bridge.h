@@ -1,6 +1,6 @@
-// What the pieces of the Qt backend offer each other. The window core (windows,
-// queue, painting, GDI) and the interactive part (menus, message boxes,
-// dialogs) meet only here.
+// What the two rooms of the Qt backend offer each other: the window core
+// (core/: handles, windows, queue, painting, GDI, text) and the interactive part
+// (ui/: menus, message boxes, dialogs). They meet only here.
 #pragma once
 
 #include <QByteArray>
@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "platform/resource_types.h"
-#include "platform/testing.h"
 #include "platform/win32.h"
 
 class QMenuBar;
@@ -27,7 +26,7 @@ using WindowProcFn = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;
 HWND AdoptWindow(QWidget* topLevel, WindowProcFn proc, HWND owner);
 void ForgetWindow(HWND window);
 
-QWidget* TopLevelOf(HWND window);  // nullptr when the handle is null or stale
+QWidget* TopLevelOf(HWND window);        // nullptr when the handle is null or stale
 HWND HandleOf(const QWidget* topLevel);  // nullptr for widgets that are not ours
 HWND OwnerOf(HWND window);
 
@@ -41,6 +40,9 @@ QString FromCp1252(const char* text, int length = -1);
 QByteArray ToCp1252(const QString& text);
 
 const ModuleResources* ResourcesOf(HINSTANCE instance);
+// Resource names: integer identifiers (MAKEINTRESOURCEA) match by value, names
+// regardless of case.
+bool SameResourceName(const char* stored, LPCSTR wanted);
 void SetLastErrorCode(DWORD error);
 
 // ---- Provided by the interactive part -------------------------------------------
@@ -49,7 +51,7 @@ void SetLastErrorCode(DWORD error);
 // WM_COMMAND (id, 0) to the window.
 QMenuBar* CreateMenuBar(HMENU menu, HWND window);
 
-// Called by testing::ResetPlatform: drops the responders, recorded boxes and beeps.
-void ResetInteractiveState();
+// Forgets every menu loaded so far (a fresh platform between tests).
+void ResetMenus();
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 // program's resources as its module and hands over to WinMain.
 #include <QApplication>
 
-#include "platform/qt/core.h"
+#include "platform/qt/core/application.h"
 #include "platform/resource_types.h"
 #include "platform/win32.h"
 

@@ -1,6 +1,6 @@
 // The message queue: order of posted messages and paints, sent messages,
 // quitting, the close path, destruction and the modal loop.
-#include "platform/qt/internal.h"
+#include "platform/qt/bridge.h"
 #include "tests/platform/core_fixture.h"
 
 namespace core_test {

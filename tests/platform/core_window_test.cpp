@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/qt/internal.h"
+#include "platform/qt/bridge.h"
 #include "platform/resource_types.h"
 #include "tests/platform/core_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/qt/internal.h"
+#include "platform/qt/bridge.h"
 #include "tests/platform/ui_fixture.h"
 
 namespace ui_test {

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QWidget>
 
-#include "platform/qt/internal.h"
+#include "platform/qt/bridge.h"
 #include "tests/platform/ui_fixture.h"
 
 namespace ui_test {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/qt/internal.h"
+#include "platform/qt/bridge.h"
 
 #include "tests/platform/ui_fixture.h"
 

@@ -1,11 +1,9 @@
 // The application object: the same attributes and style for the program and
 // for the test programs, so pictures and geometry agree between them.
+#include "platform/qt/core/application.h"
+
 #include <QApplication>
 #include <QStyleFactory>
-
-#include <cstdlib>
-
-#include "platform/qt/core.h"
 
 namespace platform::core {
 
@@ -15,25 +13,8 @@ void PrepareApplication() {
 }
 
 void ConfigureApplication() {
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+    QApplication::setStyle(fusion);
 }
 
 }  // namespace platform::core
-
-namespace platform::testing {
-
-void EnsureApplication(int* argc, char** argv) {
-  if (qApp != nullptr) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  core::PrepareApplication();
-  static int count = argc != nullptr ? *argc : 0;
-  static char* fallback[] = {const_cast<char*>("test"), nullptr};
-  if (argv == nullptr || count == 0) {
-    count = 1;
-    argv = fallback;
-  }
-  new QApplication(count, argv);
-  core::ConfigureApplication();
-}
-
-}  // namespace platform::testing

@@ -1,8 +1,10 @@
 // Window classes, registered by name and found regardless of case (or by the
 // atom RegisterClassA returned).
+#include "platform/qt/core/classes.h"
+
 #include <vector>
 
-#include "platform/qt/core.h"
+#include "platform/qt/bridge.h"
 
 namespace platform::core {
 namespace {

@@ -1,10 +1,15 @@
 // Device contexts: a DC is a painter aimed at some surface (a window's client
 // image or a memory DC's bitmap) with its own selected objects, colours, current
-// position and clip. GetDC/ReleaseDC, memory DCs and BitBlt live here.
+// position and clip. Surfaces, memory DCs, SelectObject and BitBlt live here;
+// the DCs of windows are handed out by paint.cpp.
+#include "platform/qt/core/dc.h"
+
 #include <unordered_map>
 
-#include "platform/qt/core.h"
-#include "platform/qt/widgets.h"
+#include "platform/qt/core/errors.h"
+#include "platform/qt/core/gdi_objects.h"
+#include "platform/qt/core/handles.h"
+#include "platform/qt/core/text.h"
 
 namespace platform::core {
 namespace {
@@ -18,33 +23,13 @@ void Deselect(HGDIOBJ handle) {
   if (GdiObject* object = GdiObjectOf(handle)) --object->selections;
 }
 
+}  // namespace
+
 bool SurfaceInUse(const Surface* surface) {
   for (const auto& [key, dc] : Dcs()) {
     if (dc->surface == surface) return true;
   }
   return false;
-}
-
-}  // namespace
-
-void Surface::Allocate(QSize size, qreal ratio, QColor fill) {
-  EndPainting();
-  logical = size;
-  dpr = ratio;
-  image = QImage(size.expandedTo(QSize(1, 1)) * ratio, QImage::Format_RGB32);
-  image.setDevicePixelRatio(ratio);
-  image.fill(fill);
-}
-
-void Surface::EndPainting() {
-  if (painter.isActive()) painter.end();
-  painterDc = nullptr;
-}
-
-void Surface::FlushDirty() {
-  if (dirty.isEmpty()) return;
-  if (widget != nullptr && widget->isVisible()) widget->update(dirty);
-  dirty = QRect();
 }
 
 Dc* DcOf(HDC handle) {
@@ -118,37 +103,10 @@ void MarkDirty(Dc& dc, const QRect& logicalRect) {
   if (dc.surface != nullptr && dc.surface->widget != nullptr) dc.surface->dirty |= logicalRect;
 }
 
-void FlushAllSurfaces() {
-  for (auto& [key, window] : Windows()) {
-    Surface& surface = window->surface;
-    if (!SurfaceInUse(&surface)) surface.EndPainting();
-    surface.FlushDirty();
-  }
-}
-
 }  // namespace platform::core
 
 using platform::core::Dc;
 using platform::core::DcOf;
-
-HDC GetDC(HWND window) {
-  if (platform::core::ConsumeFailure("GetDC")) return nullptr;
-  platform::core::Window* found = platform::core::WindowOf(window);
-  if (found == nullptr) return nullptr;
-  if (found->adopted) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
-  }
-  return platform::core::NewDc(Dc::Kind::Window, window, &found->surface);
-}
-
-int ReleaseDC(HWND window, HDC dc) {
-  (void)window;
-  Dc* found = DcOf(dc);
-  if (found == nullptr || found->kind != Dc::Kind::Window) return 0;
-  platform::core::FreeDc(dc);
-  return 1;
-}
 
 HDC CreateCompatibleDC(HDC dc) {
   if (platform::core::ConsumeFailure("CreateCompatibleDC")) return nullptr;
@@ -172,6 +130,21 @@ BOOL DeleteDC(HDC dc) {
   }
   platform::core::FreeDc(dc);
   return TRUE;
+}
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+  Dc* target = DcOf(dc);
+  platform::core::GdiObject* selected = platform::core::GdiObjectOf(object);
+  if (target == nullptr || selected == nullptr) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  HGDIOBJ& slot = selected->kind == platform::core::GdiKind::Pen ? target->pen : target->brush;
+  HGDIOBJ previous = slot;
+  if (platform::core::GdiObject* old = platform::core::GdiObjectOf(previous)) --old->selections;
+  ++selected->selections;
+  slot = object;
+  return previous;
 }
 
 COLORREF SetTextColor(HDC dc, COLORREF color) {
@@ -204,7 +177,7 @@ BOOL BitBlt(HDC destination, int x, int y, int width, int height, HDC source, in
     return FALSE;
   }
   if (platform::core::Recording()) {
-    platform::core::Record(platform::testing::GdiOp::BitBlt, *to, {{x, y}, {sourceX, sourceY}},
+    platform::core::Record(platform::seams::DrawOp::BitBlt, *to, {{x, y}, {sourceX, sourceY}},
                            {x, y, x + width, y + height});
   }
   const platform::core::Surface& src = *from->surface;

@@ -5,11 +5,14 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QTextLayout>
-
 #include <cmath>
 #include <cstring>
 
-#include "platform/qt/core.h"
+#include "platform/qt/bridge.h"
+#include "platform/qt/core/dc.h"
+#include "platform/qt/core/errors.h"
+#include "platform/qt/core/gdi_objects.h"
+#include "platform/qt/core/text.h"
 
 namespace platform::core {
 namespace {
@@ -47,8 +50,10 @@ QString Prepared(QString text, UINT format) {
     QString plain;
     plain.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-      if (text[i] == u'&' && i + 1 < text.size()) ++i;
-      else if (text[i] == u'&') continue;
+      if (text[i] == u'&' && i + 1 < text.size())
+        ++i;
+      else if (text[i] == u'&')
+        continue;
       plain += text[i];
     }
     text = plain;
@@ -79,8 +84,10 @@ std::unique_ptr<Laid> Build(const QString& text, UINT format, int width) {
     line.setLineWidth(wrap ? qMax(width, 1) : 1e6);
     const int lineWidth = static_cast<int>(std::ceil(line.naturalTextWidth()));
     int x = 0;
-    if (format & DT_CENTER) x = (width - lineWidth) / 2;
-    else if (format & DT_RIGHT) x = width - lineWidth;
+    if (format & DT_CENTER)
+      x = (width - lineWidth) / 2;
+    else if (format & DT_RIGHT)
+      x = width - lineWidth;
     line.setPosition(QPointF(x, laid->height));
     laid->boxes.emplace_back(x, laid->height, lineWidth, lineHeight);
     laid->height += lineHeight;
@@ -92,8 +99,8 @@ std::unique_ptr<Laid> Build(const QString& text, UINT format, int width) {
 
 const Laid& LayoutFor(const QString& text, UINT format, int width) {
   static auto& cache = *new QHash<LayoutKey, std::shared_ptr<Laid>>;
-  const UINT shaping = format & (DT_CENTER | DT_RIGHT | DT_WORDBREAK | DT_SINGLELINE |
-                                 DT_EXPANDTABS | DT_NOPREFIX);
+  const UINT shaping =
+      format & (DT_CENTER | DT_RIGHT | DT_WORDBREAK | DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX);
   const bool widthMatters = shaping & (DT_CENTER | DT_RIGHT | DT_WORDBREAK);
   LayoutKey key{text, shaping, widthMatters ? width : 0};
   auto found = cache.constFind(key);
@@ -147,7 +154,7 @@ int DrawTextA(HDC dc, LPCSTR text, int length, RECT* rect, UINT format) {
   }
   const int size = length < 0 ? static_cast<int>(std::strlen(text)) : length;
   if (platform::core::Recording()) {
-    platform::core::Record(platform::testing::GdiOp::DrawText, *target, {}, *rect,
+    platform::core::Record(platform::seams::DrawOp::DrawText, *target, {}, *rect,
                            std::string(text, static_cast<size_t>(size)), format);
   }
   const QRect box(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
@@ -161,5 +168,5 @@ int DrawTextA(HDC dc, LPCSTR text, int length, RECT* rect, UINT format) {
   }
   platform::core::Paint(*target, laid, box, QPoint(box.left(), box.top() + offset), format);
   return (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)) ? offset + laid.height
-                                                                          : laid.height;
+                                                                         : laid.height;
 }

@@ -1,12 +1,13 @@
 // The last-error code, the system's texts for the codes this layer sets, the
-// buffers FormatMessageA hands out, and the seam that makes a call fail.
+// buffers FormatMessageA hands out, and the hook that makes a call fail.
+#include "platform/qt/core/errors.h"
+
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <set>
-#include <string>
 
-#include "platform/qt/core.h"
+#include "platform/qt/bridge.h"
+#include "platform/qt/seams.h"
 
 namespace {
 
@@ -23,27 +24,32 @@ std::set<void*>& LocalBlocks() {
   return blocks;
 }
 
-std::map<std::string, DWORD>& ArmedFailures() {
-  static std::map<std::string, DWORD> armed;
-  return armed;
-}
-
 const char* SystemText(DWORD code) {
   switch (code) {
-    case ERROR_SUCCESS: return "The operation completed successfully.\r\n";
-    case ERROR_INVALID_HANDLE: return "The handle is invalid.\r\n";
-    case ERROR_NOT_ENOUGH_MEMORY: return "Not enough memory is available to complete this operation.\r\n";
-    case ERROR_INVALID_PARAMETER: return "The parameter is incorrect.\r\n";
-    case kInsufficientBuffer: return "The data area passed to a system call is too small.\r\n";
-    case ERROR_INVALID_WINDOW_HANDLE: return "Invalid window handle.\r\n";
-    case ERROR_INVALID_MENU_HANDLE: return "Invalid menu handle.\r\n";
-    case ERROR_CANNOT_FIND_WND_CLASS: return "Cannot find window class.\r\n";
-    case ERROR_CLASS_ALREADY_EXISTS: return "Class already exists.\r\n";
+    case ERROR_SUCCESS:
+      return "The operation completed successfully.\r\n";
+    case ERROR_INVALID_HANDLE:
+      return "The handle is invalid.\r\n";
+    case ERROR_NOT_ENOUGH_MEMORY:
+      return "Not enough memory is available to complete this operation.\r\n";
+    case ERROR_INVALID_PARAMETER:
+      return "The parameter is incorrect.\r\n";
+    case kInsufficientBuffer:
+      return "The data area passed to a system call is too small.\r\n";
+    case ERROR_INVALID_WINDOW_HANDLE:
+      return "Invalid window handle.\r\n";
+    case ERROR_INVALID_MENU_HANDLE:
+      return "Invalid menu handle.\r\n";
+    case ERROR_CANNOT_FIND_WND_CLASS:
+      return "Cannot find window class.\r\n";
+    case ERROR_CLASS_ALREADY_EXISTS:
+      return "Class already exists.\r\n";
     case ERROR_RESOURCE_TYPE_NOT_FOUND:
       return "The specified resource type cannot be found in the image file.\r\n";
     case ERROR_RESOURCE_NAME_NOT_FOUND:
       return "The specified resource name cannot be found in the image file.\r\n";
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -106,29 +112,9 @@ HLOCAL LocalFree(HLOCAL memory) {
 
 namespace platform::core {
 
-uintptr_t NewHandleValue() {
-  static uintptr_t next = 0x1000000;
-  return next += 4;
-}
-
 bool ConsumeFailure(const char* function) {
-  auto& armed = ArmedFailures();
-  if (armed.empty()) return false;
-  auto found = armed.find(function);
-  if (found == armed.end()) return false;
-  SetLastError(found->second);
-  armed.erase(found);
-  return true;
+  auto fail = seams::Installed().fail;
+  return fail != nullptr && fail(function);
 }
-
-void ResetFailures() { ArmedFailures().clear(); }
 
 }  // namespace platform::core
-
-namespace platform::testing {
-
-void FailNextCall(const char* function, DWORD error) {
-  if (function != nullptr) ArmedFailures()[function] = error;
-}
-
-}  // namespace platform::testing

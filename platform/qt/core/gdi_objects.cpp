@@ -1,8 +1,12 @@
-// Pens and brushes: created, selected, deleted. Stock objects live for the whole
-// process and are never deleted; an object still selected into a DC cannot be.
+// Pens and brushes: created and deleted (selecting is the DC's business). Stock objects live for
+// the whole process and are never deleted; an object still selected into a DC cannot be.
+#include "platform/qt/core/gdi_objects.h"
+
+#include <memory>
 #include <unordered_map>
 
-#include "platform/qt/core.h"
+#include "platform/qt/core/errors.h"
+#include "platform/qt/core/handles.h"
 
 namespace platform::core {
 namespace {
@@ -129,22 +133,8 @@ HPEN CreatePen(int style, int width, COLORREF color) {
 
 HBRUSH CreateSolidBrush(COLORREF color) {
   if (platform::core::ConsumeFailure("CreateSolidBrush")) return nullptr;
-  return static_cast<HBRUSH>(platform::core::Insert(platform::core::NewBrush(color & 0xFFFFFF, false)));
-}
-
-HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
-  platform::core::Dc* target = platform::core::DcOf(dc);
-  GdiObject* selected = GdiObjectOf(object);
-  if (target == nullptr || selected == nullptr) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return nullptr;
-  }
-  HGDIOBJ& slot = selected->kind == GdiKind::Pen ? target->pen : target->brush;
-  HGDIOBJ previous = slot;
-  if (GdiObject* old = GdiObjectOf(previous)) --old->selections;
-  ++selected->selections;
-  slot = object;
-  return previous;
+  return static_cast<HBRUSH>(
+      platform::core::Insert(platform::core::NewBrush(color & 0xFFFFFF, false)));
 }
 
 BOOL DeleteObject(HGDIOBJ object) {

@@ -1,9 +1,11 @@
 // Invalidation and painting: the update region with its erase flag,
-// UpdateWindow, and BeginPaint/EndPaint. BeginPaint validates before the
-// procedure draws, so a modal loop started from WM_PAINT cannot re-enter it.
+// UpdateWindow, BeginPaint/EndPaint and the DCs of windows (GetDC/ReleaseDC). BeginPaint validates
+// before the procedure draws, so a modal loop started from WM_PAINT cannot re-enter it.
 #include <cstring>
 
-#include "platform/qt/core.h"
+#include "platform/qt/core/dc.h"
+#include "platform/qt/core/errors.h"
+#include "platform/qt/core/window_table.h"
 
 using platform::core::Window;
 using platform::core::WindowOf;
@@ -78,4 +80,23 @@ BOOL EndPaint(HWND handle, const PAINTSTRUCT* paint) {
   if (dc == nullptr || dc->kind != platform::core::Dc::Kind::Paint) return FALSE;
   platform::core::FreeDc(paint->hdc);
   return TRUE;
+}
+
+HDC GetDC(HWND window) {
+  if (platform::core::ConsumeFailure("GetDC")) return nullptr;
+  platform::core::Window* found = platform::core::WindowOf(window);
+  if (found == nullptr) return nullptr;
+  if (found->adopted) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return nullptr;
+  }
+  return platform::core::NewDc(platform::core::Dc::Kind::Window, window, &found->surface);
+}
+
+int ReleaseDC(HWND window, HDC dc) {
+  (void)window;
+  platform::core::Dc* found = platform::core::DcOf(dc);
+  if (found == nullptr || found->kind != platform::core::Dc::Kind::Window) return 0;
+  platform::core::FreeDc(dc);
+  return 1;
 }

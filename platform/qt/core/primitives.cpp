@@ -3,7 +3,9 @@
 // one-pixel line leaves out its end point, wider pens are centred on the path.
 #include <QPainterPath>
 
-#include "platform/qt/core.h"
+#include "platform/qt/core/dc.h"
+#include "platform/qt/core/errors.h"
+#include "platform/qt/core/gdi_objects.h"
 
 namespace platform::core {
 namespace {
@@ -44,7 +46,7 @@ Dc* Drawable(HDC handle, const char* function) {
 }  // namespace platform::core
 
 using platform::core::Dc;
-using platform::testing::GdiOp;
+using GdiOp = platform::seams::DrawOp;
 
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
   Dc* target = platform::core::Drawable(dc, "Ellipse");
@@ -116,7 +118,7 @@ BOOL PolyBezier(HDC dc, const POINT* points, DWORD count) {
   painter->setBrush(Qt::NoBrush);
   painter->drawPath(path);
   const int spill = platform::core::Spill(*target);
-  platform::core::MarkDirty(*target,
-                            path.controlPointRect().toAlignedRect().adjusted(-spill, -spill, spill, spill));
+  platform::core::MarkDirty(
+      *target, path.controlPointRect().toAlignedRect().adjusted(-spill, -spill, spill, spill));
   return TRUE;
 }

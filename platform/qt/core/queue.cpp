@@ -2,12 +2,15 @@
 // the quit flag, and paint messages made up on demand for windows with an
 // update region once nothing else waits. Waiting means blocking in Qt's event
 // loop, so an idle program costs nothing.
+#include "platform/qt/core/queue.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <deque>
 
-#include "platform/qt/core.h"
+#include "platform/qt/core/window_table.h"
 
 namespace platform::core {
 namespace {
@@ -188,22 +191,4 @@ void PostQuitMessage(int exitCode) {
   queue.quitPending = true;
   queue.quitCode = exitCode;
   platform::core::WakeIfWaiting();
-}
-
-LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  (void)wParam;
-  (void)lParam;
-  switch (message) {
-    case WM_CLOSE:
-      DestroyWindow(window);
-      return 0;
-    case WM_PAINT: {
-      // Validates, so an unhandled paint does not come back forever.
-      PAINTSTRUCT paint;
-      if (BeginPaint(window, &paint) != nullptr) EndPaint(window, &paint);
-      return 0;
-    }
-    default:
-      return 0;
-  }
 }

@@ -1,14 +1,16 @@
 // Module instances, icons and cursors. A module is the table of resources a
 // program compiles in; its icons are .ico bytes, decoded with Qt's ico reader.
+#include "platform/qt/core/resources.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QImageReader>
 #include <QStyle>
-
 #include <map>
 #include <unordered_map>
 
-#include "platform/qt/core.h"
+#include "platform/qt/bridge.h"
+#include "platform/qt/core/handles.h"
 
 namespace platform::core {
 namespace {
@@ -33,12 +35,6 @@ std::unordered_map<uintptr_t, IconEntry>& Icons() {
 std::map<std::pair<const void*, QString>, HICON>& LoadedIcons() {
   static std::map<std::pair<const void*, QString>, HICON> loaded;
   return loaded;
-}
-
-bool SameName(const char* stored, LPCSTR wanted) {
-  if (stored == nullptr || wanted == nullptr) return false;
-  if (IS_INTRESOURCE(stored) || IS_INTRESOURCE(wanted)) return stored == wanted;
-  return FromCp1252(stored).compare(FromCp1252(wanted), Qt::CaseInsensitive) == 0;
 }
 
 QIcon Decode(const IconResource& resource) {
@@ -121,8 +117,8 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
       SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
       return nullptr;
     }
-    QIcon standard = qApp != nullptr ? QApplication::style()->standardIcon(QStyle::SP_DesktopIcon)
-                                     : QIcon();
+    QIcon standard =
+        qApp != nullptr ? QApplication::style()->standardIcon(QStyle::SP_DesktopIcon) : QIcon();
     return platform::core::Remember(nullptr, key, standard);
   }
   const platform::ModuleResources* resources = platform::ResourcesOf(instance);
@@ -132,7 +128,7 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
   }
   for (size_t i = 0; i < resources->iconCount; ++i) {
     const platform::IconResource& icon = resources->icons[i];
-    if (!platform::core::SameName(icon.name, name)) continue;
+    if (!platform::SameResourceName(icon.name, name)) continue;
     QIcon decoded = platform::core::Decode(icon);
     if (decoded.isNull()) break;
     return platform::core::Remember(instance, key, std::move(decoded));
@@ -148,3 +144,13 @@ HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name) {
   }
   return reinterpret_cast<HCURSOR>(platform::core::kArrowCursor);
 }
+
+namespace platform {
+
+bool SameResourceName(const char* stored, LPCSTR wanted) {
+  if (stored == nullptr || wanted == nullptr) return false;
+  if (IS_INTRESOURCE(stored) || IS_INTRESOURCE(wanted)) return stored == wanted;
+  return FromCp1252(stored).compare(FromCp1252(wanted), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace platform

@@ -1,12 +1,12 @@
 // Windows-1252 conversions through Qt's ICU-backed codecs, and the one font the
 // layer draws text with.
-#include <QFont>
+#include "platform/qt/core/text.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
-
 #include <cstring>
 
-#include "platform/qt/core.h"
+#include "platform/qt/bridge.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 // queued messages only while the pointer is over the client area, because Qt
 // keeps sending them to the pressed widget even outside it and the windows
 // here never capture the mouse.
-#include "platform/qt/widgets.h"
+#include "platform/qt/core/widgets.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -12,7 +12,9 @@
 #include <QPainter>
 #include <QtMath>
 
-#include "platform/qt/core.h"
+#include "platform/qt/core/queue.h"
+#include "platform/qt/core/resize.h"
+#include "platform/qt/core/window_table.h"
 
 namespace platform::core {
 

@@ -1,42 +1,24 @@
 // Windows: creation from a class, destruction, visibility, enabling, titles,
-// focus and activation, and the handles of widgets adopted from the interactive
-// part (dialogs and their controls).
+// focus and activation, forgetting adopted widgets, and the default window
+// procedure. The top of the core: it may use every other file of it.
+#include "platform/qt/core/windows.h"
+
 #include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
-
 #include <cstring>
 
-#include "platform/qt/core.h"
-#include "platform/qt/widgets.h"
+#include "platform/qt/core/dc.h"
+#include "platform/qt/core/handles.h"
+#include "platform/qt/core/queue.h"
+#include "platform/qt/core/resize.h"
+#include "platform/qt/core/resources.h"
+#include "platform/qt/core/widgets.h"
+#include "platform/qt/core/window_table.h"
 
 namespace platform::core {
 
-std::map<uintptr_t, std::unique_ptr<Window>>& Windows() {
-  static std::map<uintptr_t, std::unique_ptr<Window>> windows;
-  return windows;
-}
-
-Window* LookupWindow(HWND handle) {
-  auto found = Windows().find(Key(handle));
-  if (found == Windows().end() || found->second->widget.isNull()) return nullptr;
-  return found->second.get();
-}
-
-Window* WindowOf(HWND handle) {
-  Window* window = LookupWindow(handle);
-  if (window == nullptr) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-  return window;
-}
-
 namespace {
-
-HWND Register(std::unique_ptr<Window> window) {
-  HWND handle = reinterpret_cast<HWND>(NewHandleValue());
-  window->handle = handle;
-  Windows()[Key(handle)] = std::move(window);
-  return handle;
-}
 
 int& Cascade() {
   static int cascade = 0;
@@ -104,11 +86,6 @@ void Build(Window& window, LPCSTR title, int x, int y, int width, int height) {
   InvalidateAll(window, true);
 }
 
-Window* LookupWindowRaw(HWND handle) {
-  auto found = Windows().find(Key(handle));
-  return found == Windows().end() ? nullptr : found->second.get();
-}
-
 }  // namespace
 
 void ActivateNextAfter(HWND hidden) {
@@ -145,42 +122,9 @@ void DestroyAllWindows() {
 
 namespace platform {
 
-HWND AdoptWindow(QWidget* topLevel, WindowProcFn proc, HWND owner) {
-  if (topLevel == nullptr || !proc) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
-  }
-  auto window = std::make_unique<core::Window>();
-  window->adopted = true;
-  window->widget = topLevel;
-  window->proc = std::move(proc);
-  window->owner = owner;
-  window->created = true;
-  return core::Register(std::move(window));
-}
-
 void ForgetWindow(HWND window) {
   core::DropMessagesFor(window);
   core::Windows().erase(core::Key(window));
-}
-
-QWidget* TopLevelOf(HWND window) {
-  core::Window* found = core::LookupWindow(window);
-  return found == nullptr ? nullptr : found->widget.data();
-}
-
-HWND HandleOf(const QWidget* topLevel) {
-  if (topLevel == nullptr) return nullptr;
-  for (const auto& [key, window] : core::Windows()) {
-    if (window->widget == topLevel || (window->client != nullptr && window->client == topLevel))
-      return window->handle;
-  }
-  return nullptr;
-}
-
-HWND OwnerOf(HWND window) {
-  core::Window* found = core::LookupWindow(window);
-  return found == nullptr ? nullptr : found->owner;
 }
 
 }  // namespace platform
@@ -213,7 +157,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   record->proc = proc;
   record->owner = parent;
   record->menu = platform::core::MenuFor(*cls, menu);
-  HWND handle = platform::core::Register(std::move(record));
+  HWND handle = platform::core::RegisterWindow(std::move(record));
   platform::core::Build(*platform::core::LookupWindowRaw(handle), windowName, x, y, width, height);
   if (SendMessageA(handle, WM_CREATE, 0, 0) == -1) {
     DestroyWindow(handle);
@@ -305,12 +249,22 @@ BOOL ShowWindow(HWND handle, int command) {
       return wasVisible;
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
-    case SW_SHOWMINNOACTIVE: widget->showMinimized(); break;
-    case SW_SHOWMAXIMIZED: widget->showMaximized(); break;
-    case SW_RESTORE: widget->showNormal(); break;
+    case SW_SHOWMINNOACTIVE:
+      widget->showMinimized();
+      break;
+    case SW_SHOWMAXIMIZED:
+      widget->showMaximized();
+      break;
+    case SW_RESTORE:
+      widget->showNormal();
+      break;
     case SW_SHOWNOACTIVATE:
-    case SW_SHOWNA: ShowAndActivate(widget, false); break;
-    default: ShowAndActivate(widget, true); break;
+    case SW_SHOWNA:
+      ShowAndActivate(widget, false);
+      break;
+    default:
+      ShowAndActivate(widget, true);
+      break;
   }
   // A window that comes into view has nothing valid on it, as far as its
   // procedure knows.
@@ -347,8 +301,8 @@ int GetWindowTextA(HWND handle, LPSTR buffer, int bufferSize) {
   Window* window = WindowOf(handle);
   if (window == nullptr) return 0;
   const char* property = TextProperty(window->widget);
-  const QString value =
-      property != nullptr ? window->widget->property(property).toString() : window->widget->windowTitle();
+  const QString value = property != nullptr ? window->widget->property(property).toString()
+                                            : window->widget->windowTitle();
   const QByteArray bytes = platform::ToCp1252(value);
   const int copied = static_cast<int>(qMin<qsizetype>(bytes.size(), bufferSize - 1));
   std::memcpy(buffer, bytes.constData(), static_cast<size_t>(copied));
@@ -384,4 +338,22 @@ HWND GetActiveWindow() { return platform::HandleOf(QApplication::activeWindow())
 HMENU GetMenu(HWND handle) {
   Window* window = WindowOf(handle);
   return window == nullptr ? nullptr : window->menu;
+}
+
+LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  (void)wParam;
+  (void)lParam;
+  switch (message) {
+    case WM_CLOSE:
+      DestroyWindow(window);
+      return 0;
+    case WM_PAINT: {
+      // Validates, so an unhandled paint does not come back forever.
+      PAINTSTRUCT paint;
+      if (BeginPaint(window, &paint) != nullptr) EndPaint(window, &paint);
+      return 0;
+    }
+    default:
+      return 0;
+  }
 }

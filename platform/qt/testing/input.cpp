@@ -7,8 +7,10 @@
 #include <QTest>
 #include <QWindow>
 
-#include "platform/qt/core.h"
-#include "platform/qt/widgets.h"
+#include "platform/qt/bridge.h"
+#include "platform/qt/core/widgets.h"
+#include "platform/qt/core/window_table.h"
+#include "platform/testing.h"
 
 namespace platform::testing {
 namespace {
@@ -35,8 +37,8 @@ void SendMouse(HWND window, int x, int y, Qt::MouseButtons state, Qt::MouseButto
   if (handle == nullptr) return;
   const QPoint local = client->mapTo(top, QPoint(x, y));
   const QPoint global = client->mapToGlobal(QPoint(x, y));
-  qt_handleMouseEvent(handle, QPointF(local), QPointF(global), state, button, type,
-                      Qt::NoModifier, NextTimestamp());
+  qt_handleMouseEvent(handle, QPointF(local), QPointF(global), state, button, type, Qt::NoModifier,
+                      NextTimestamp());
   core::FlushAllSurfaces();
 }
 
@@ -115,7 +117,8 @@ void RequestClose(HWND window) {
   // As the window system does: no close request reaches a window a modal box blocks.
   if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != top) {
     const bool applicationModal = modal->windowModality() == Qt::ApplicationModal;
-    const QWidget* blockedParent = modal->parentWidget() != nullptr ? modal->parentWidget()->window() : nullptr;
+    const QWidget* blockedParent =
+        modal->parentWidget() != nullptr ? modal->parentWidget()->window() : nullptr;
     if (applicationModal || blockedParent == top) return;
   }
   if (top->windowHandle() == nullptr) top->winId();

@@ -1,18 +1,73 @@
-// Test seams of the window core: the backing image of a window, draining the
-// event loop and the queue, running a task from inside a loop, and resetting
-// the whole platform between tests.
+// Test seams of the window core: the application object, the backing image of
+// a window, draining the event loop and the queue, running a task from inside a
+// loop, failing a call on purpose, and resetting the whole platform between
+// tests.
+#include "platform/testing.h"
+
 #include <QApplication>
 #include <QTimer>
+#include <map>
+#include <string>
 
-#include "platform/qt/core.h"
-#include "platform/qt/widgets.h"
+#include "platform/qt/bridge.h"
+#include "platform/qt/core/application.h"
+#include "platform/qt/core/dc.h"
+#include "platform/qt/core/gdi_objects.h"
+#include "platform/qt/core/queue.h"
+#include "platform/qt/core/window_table.h"
+#include "platform/qt/core/windows.h"
+#include "platform/qt/seams.h"
+#include "platform/qt/testing/seams_state.h"
 
 namespace platform::testing {
+namespace {
+
+std::map<std::string, DWORD>& ArmedFailures() {
+  static std::map<std::string, DWORD> armed;
+  return armed;
+}
+
+bool OnCall(const char* function) {
+  auto& armed = ArmedFailures();
+  auto found = armed.find(function);
+  if (found == armed.end()) return false;
+  SetLastError(found->second);
+  armed.erase(found);
+  if (armed.empty()) seams::Installed().fail = nullptr;
+  return true;
+}
+
+}  // namespace
+
+void EnsureApplication(int* argc, char** argv) {
+  if (qApp != nullptr) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  core::PrepareApplication();
+  static int count = argc != nullptr ? *argc : 0;
+  static char* fallback[] = {const_cast<char*>("test"), nullptr};
+  if (argv == nullptr || count == 0) {
+    count = 1;
+    argv = fallback;
+  }
+  new QApplication(count, argv);
+  core::ConfigureApplication();
+}
+
+void FailNextCall(const char* function, DWORD error) {
+  if (function == nullptr) return;
+  ArmedFailures()[function] = error;
+  seams::Installed().fail = OnCall;
+}
+
+void ResetFailures() {
+  ArmedFailures().clear();
+  seams::Installed().fail = nullptr;
+}
 
 COLORREF Image::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return RGB(255, 255, 255);
-  return core::FromQColor(pixels[static_cast<size_t>(y) * static_cast<size_t>(width) +
-                                 static_cast<size_t>(x)]);
+  return core::FromQColor(
+      pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]);
 }
 
 Image ClientImage(HWND window) {
@@ -54,9 +109,7 @@ void ProcessEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void RunSoon(std::function<void()> task) {
-  QTimer::singleShot(0, qApp, std::move(task));
-}
+void RunSoon(std::function<void()> task) { QTimer::singleShot(0, qApp, std::move(task)); }
 
 void ResetPlatform() {
   StopRecording();
@@ -65,9 +118,10 @@ void ResetPlatform() {
   core::ResetDcs();
   core::ResetGdiObjects();
   core::ResetClasses();
-  core::ResetRecorder();
-  core::ResetFailures();
-  ResetInteractiveState();
+  ResetRecorder();
+  ResetFailures();
+  ResetResponders();
+  ResetMenus();
   SetLastError(ERROR_SUCCESS);
   if (qApp != nullptr) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

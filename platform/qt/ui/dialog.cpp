@@ -1,16 +1,17 @@
 // Modal dialogs from templates. The dialog becomes a window of ours, gets
 // WM_INITDIALOG, and runs in the layer's modal loop until EndDialog; then its
 // widget is destroyed and its handle forgotten.
+#include "platform/qt/ui/dialog.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-
 #include <map>
 
-#include "platform/qt/dialog.h"
+#include "platform/qt/seams.h"
 
 namespace platform::dialog {
 
@@ -25,8 +26,7 @@ const DialogTemplateEx* FindTemplate(HINSTANCE instance, LPCSTR name) {
   const ModuleResources* resources = ResourcesOf(instance);
   if (resources == nullptr || name == nullptr) return nullptr;
   for (size_t i = 0; i < resources->dialogCount; ++i) {
-    if (interactive::SameResourceName(resources->dialogs[i].name, name))
-      return &resources->dialogs[i];
+    if (SameResourceName(resources->dialogs[i].name, name)) return &resources->dialogs[i];
   }
   return nullptr;
 }
@@ -134,8 +134,8 @@ HWND AdoptControl(QWidget* control, HWND dialog) {
 
 // The window system reports the activation later; the responder acts on the
 // dialog as a user would, so it waits for it, for a bounded number of turns.
-void AnswerOnceActive(DialogWindow* window, const interactive::DialogResponder& responder,
-                      HWND handle, int turnsLeft = 50) {
+void AnswerOnceActive(DialogWindow* window, void (*responder)(HWND), HWND handle,
+                      int turnsLeft = 50) {
   QTimer::singleShot(0, window, [window, responder, handle, turnsLeft] {
     if (window->isActiveWindow() || turnsLeft <= 0) {
       responder(handle);
@@ -154,9 +154,8 @@ INT_PTR RunDialog(DialogWindow* window, const std::shared_ptr<DialogState>& stat
   const HWND handle = state->handle;
   for (Control& control : state->controls) control.handle = AdoptControl(control.widget, handle);
   QWidget* first = FirstTabStop(*state);
-  const LRESULT focusDefault =
-      SendMessageA(handle, WM_INITDIALOG, reinterpret_cast<WPARAM>(HandleOfControl(*state, first)),
-                   initParam);
+  const LRESULT focusDefault = SendMessageA(
+      handle, WM_INITDIALOG, reinterpret_cast<WPARAM>(HandleOfControl(*state, first)), initParam);
   if (!state->ended && watched) {
     // Some platforms nudge a window that is shown partly off the screen; the
     // dialog stays where its procedure put it.
@@ -166,7 +165,7 @@ INT_PTR RunDialog(DialogWindow* window, const std::shared_ptr<DialogState>& stat
     window->raise();
     window->activateWindow();
     if (focusDefault && first != nullptr) first->setFocus(Qt::OtherFocusReason);
-    if (const interactive::DialogResponder responder = interactive::DialogBoxResponder())
+    if (auto responder = seams::Installed().answerDialog)
       AnswerOnceActive(window, responder, handle);
   }
   interactive::RunOwnedModalLoop(window, owner, previouslyActive, [&] {

@@ -3,11 +3,10 @@
 
 #include <QPointer>
 #include <QWidget>
-
 #include <memory>
 #include <vector>
 
-#include "platform/qt/interactive.h"
+#include "platform/qt/ui/modal.h"
 
 class QFrame;
 

@@ -9,8 +9,8 @@
 #include <QStyleOptionFrame>
 #include <QValidator>
 
-#include "platform/qt/dialog.h"
-#include "platform/qt/dialog_group_box.h"
+#include "platform/qt/ui/dialog.h"
+#include "platform/qt/ui/dialog_group_box.h"
 
 namespace platform::dialog {
 
@@ -49,7 +49,7 @@ class FitsWidthValidator : public QValidator {
 QWidget* MakeEdit(const DialogItemTemplateEx& item, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   const DWORD align = item.style & kEditAlignMask;
-  edit->setAlignment((align == ES_CENTER ? Qt::AlignHCenter
+  edit->setAlignment((align == ES_CENTER  ? Qt::AlignHCenter
                       : align == ES_RIGHT ? Qt::AlignRight
                                           : Qt::AlignLeft) |
                      Qt::AlignVCenter);

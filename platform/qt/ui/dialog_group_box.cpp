@@ -2,7 +2,7 @@
 // through the middle of its title, the title a little in from the left edge,
 // as the system's button class draws BS_GROUPBOX. Qt's own group box puts the
 // title above the frame, which shrinks the frame around the framed field.
-#include "platform/qt/dialog_group_box.h"
+#include "platform/qt/ui/dialog_group_box.h"
 
 #include <QPainter>
 
@@ -47,8 +47,8 @@ void GroupFrame::paintEvent(QPaintEvent*) {
   const int inset = metrics.averageCharWidth();
   const QRect text(inset, 0, metrics.horizontalAdvance(shown) + 2, metrics.height());
   painter.fillRect(text, colours.color(QPalette::Window));
-  painter.setPen(colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                               QPalette::WindowText));
+  painter.setPen(
+      colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
   painter.drawText(text.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
 

@@ -2,12 +2,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
 #include <algorithm>
 #include <cstring>
 
-#include "platform/qt/dialog.h"
-#include "platform/qt/dialog_group_box.h"
+#include "platform/qt/ui/dialog.h"
+#include "platform/qt/ui/dialog_group_box.h"
 
 namespace {
 

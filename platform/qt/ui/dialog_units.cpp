@@ -3,10 +3,9 @@
 // vertically. The template's face is a font that fontconfig does not have; the
 // same small sans-serif at the same size stands in for it.
 #include <QFontMetrics>
-
 #include <cstdint>
 
-#include "platform/qt/dialog.h"
+#include "platform/qt/ui/dialog.h"
 
 namespace platform::dialog {
 

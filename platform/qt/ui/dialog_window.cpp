@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "platform/qt/dialog.h"
+#include "platform/qt/ui/dialog.h"
 
 namespace platform::dialog {
 

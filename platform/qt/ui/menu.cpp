@@ -7,12 +7,11 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QSignalBlocker>
-
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "platform/qt/interactive.h"
+#include "platform/qt/ui/modal.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ struct MenuEntry {
   UINT id = 0;
   QString text;
   bool checked = false;
-  std::vector<MenuEntry> children;            // a popup's entries
+  std::vector<MenuEntry> children;         // a popup's entries
   std::vector<QPointer<QAction>> shownAs;  // actions of the menu bars built so far
 };
 
@@ -124,7 +123,7 @@ HMENU LoadMenuA(HINSTANCE instance, LPCSTR name) {
   }
   for (size_t i = 0; i < resources->menuCount; ++i) {
     const platform::MenuTemplate& table = resources->menus[i];
-    if (!platform::interactive::SameResourceName(table.name, name)) continue;
+    if (!platform::SameResourceName(table.name, name)) continue;
     auto menu = std::make_unique<Menu>();
     size_t index = 0;
     while (index < table.itemCount) {
@@ -163,9 +162,6 @@ QMenuBar* CreateMenuBar(HMENU handle, HWND window) {
   return bar;
 }
 
-namespace interactive {
-
 void ResetMenus() { Menus().clear(); }
 
-}  // namespace interactive
 }  // namespace platform

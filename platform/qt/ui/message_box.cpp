@@ -5,10 +5,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QWindow>
 
-#include "platform/qt/interactive.h"
+#include "platform/qt/seams.h"
+#include "platform/qt/ui/modal.h"
 
 namespace {
 
@@ -59,15 +59,16 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     platform::SetLastErrorCode(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }
-  platform::testing::MessageBoxCall call{owner, text != nullptr ? text : "",
-                                         caption != nullptr ? caption : "Error", style,
-                                         platform::interactive::Beeps()};
-  platform::interactive::RecordedBoxes().push_back(call);
-  if (const auto& responder = platform::interactive::MessageBoxResponder()) return responder(call);
+  if (text == nullptr) text = "";
+  if (caption == nullptr) caption = "Error";
+  int answer = 0;
+  if (auto hook = platform::seams::Installed().messageBox;
+      hook != nullptr && hook(owner, text, caption, style, &answer))
+    return answer;
 
   QWidget* previouslyActive = QApplication::activeWindow();
-  QPointer<QMessageBox> box = MakeBox(owner, platform::FromCp1252(call.text.c_str()),
-                                      platform::FromCp1252(call.caption.c_str()), style);
+  QPointer<QMessageBox> box =
+      MakeBox(owner, platform::FromCp1252(text), platform::FromCp1252(caption), style);
   bool answered = false;
   QObject::connect(box, &QMessageBox::finished, box, [&answered] { answered = true; });
   box->show();
@@ -84,28 +85,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
 }
 
 BOOL MessageBeep(UINT) {
-  ++platform::interactive::Beeps();
+  if (auto hook = platform::seams::Installed().beep) hook();
   QApplication::beep();
   return TRUE;
 }
-
-namespace platform::testing {
-
-bool KeyClickMessageBox(int virtualKey) {
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (box == nullptr) {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (auto* candidate = qobject_cast<QMessageBox*>(window); candidate && candidate->isVisible())
-        box = candidate;
-    }
-  }
-  if (box == nullptr) return false;
-  const Qt::Key key = virtualKey == VK_ESCAPE ? Qt::Key_Escape : Qt::Key_Return;
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-  QApplication::sendEvent(box, &press);
-  QApplication::sendEvent(box, &release);
-  return true;
-}
-
-}  // namespace platform::testing

@@ -1,7 +1,5 @@
-// State of the interactive part that the test seams reach: responders, the
-// record of message boxes and the beep counter; and the modal loop shared by
-// message boxes and dialogs.
-#include "platform/qt/interactive.h"
+// The modal loop shared by message boxes and dialogs, and resource names.
+#include "platform/qt/ui/modal.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -10,32 +8,6 @@
 #include <QWidget>
 
 namespace platform::interactive {
-
-BoxResponder& MessageBoxResponder() {
-  static BoxResponder responder;
-  return responder;
-}
-
-DialogResponder& DialogBoxResponder() {
-  static DialogResponder responder;
-  return responder;
-}
-
-std::vector<testing::MessageBoxCall>& RecordedBoxes() {
-  static std::vector<testing::MessageBoxCall> boxes;
-  return boxes;
-}
-
-int& Beeps() {
-  static int beeps = 0;
-  return beeps;
-}
-
-bool SameResourceName(const char* stored, LPCSTR wanted) {
-  if (stored == nullptr || wanted == nullptr) return false;
-  if (IS_INTRESOURCE(stored) || IS_INTRESOURCE(wanted)) return stored == wanted;
-  return FromCp1252(stored).compare(FromCp1252(wanted), Qt::CaseInsensitive) == 0;
-}
 
 namespace {
 
@@ -70,8 +42,7 @@ class ModalActivationGuard : public QObject {
     if (modal == nullptr || activated == modal) return false;
     // The owner is disabled while its box or dialog runs; other windows are
     // blocked only by an application-modal box.
-    const bool blocked =
-        !activated->isEnabled() || modal->windowModality() == Qt::ApplicationModal;
+    const bool blocked = !activated->isEnabled() || modal->windowModality() == Qt::ApplicationModal;
     if (!blocked) return false;
     // Asked for later: activating from inside another window's activation is
     // undone by the window system's own bookkeeping.
@@ -112,31 +83,3 @@ bool RunOwnedModalLoop(QWidget* modal, HWND owner, QWidget* previouslyActive,
 }
 
 }  // namespace platform::interactive
-
-namespace platform {
-
-void ResetInteractiveState() {
-  interactive::MessageBoxResponder() = nullptr;
-  interactive::DialogBoxResponder() = nullptr;
-  interactive::RecordedBoxes().clear();
-  interactive::Beeps() = 0;
-  interactive::ResetMenus();
-}
-
-}  // namespace platform
-
-namespace platform::testing {
-
-void SetMessageBoxResponder(std::function<int(const MessageBoxCall&)> responder) {
-  interactive::MessageBoxResponder() = std::move(responder);
-}
-
-void SetDialogResponder(std::function<void(HWND dialog)> responder) {
-  interactive::DialogBoxResponder() = std::move(responder);
-}
-
-int BeepCount() { return interactive::Beeps(); }
-
-const std::vector<MessageBoxCall>& MessageBoxes() { return interactive::RecordedBoxes(); }
-
-}  // namespace platform::testing

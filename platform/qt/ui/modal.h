@@ -3,26 +3,10 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
-#include "platform/qt/internal.h"
+#include "platform/qt/bridge.h"
 
 namespace platform::interactive {
-
-using BoxResponder = std::function<int(const testing::MessageBoxCall&)>;
-using DialogResponder = std::function<void(HWND dialog)>;
-
-BoxResponder& MessageBoxResponder();
-DialogResponder& DialogBoxResponder();
-std::vector<testing::MessageBoxCall>& RecordedBoxes();
-int& Beeps();
-
-// Resource names: integer identifiers (MAKEINTRESOURCEA) match by value, names
-// regardless of case.
-bool SameResourceName(const char* stored, LPCSTR wanted);
-
-// Each file's share of ResetInteractiveState.
-void ResetMenus();
 
 // Runs a modal loop for a box or dialog (modal) owned by owner: the owner is
 // disabled meanwhile, and the window that was active before the box or dialog

@@ -1,0 +1,34 @@
+// What a DC draws into: a window's persistent client image or a memory DC's
+// bitmap.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QSize>
+#include <cstdint>
+
+#include "platform/win32.h"
+
+class QWidget;
+
+namespace platform::core {
+
+// One painter stays open on the image while DCs draw and is closed before the
+// image is read, blitted or resized.
+struct Surface {
+  QImage image;  // logical size × device-pixel ratio, RGB32
+  QSize logical;
+  qreal dpr = 1.0;
+  QPainter painter;
+  HDC painterDc = nullptr;  // whose clip the painter holds
+  uint64_t painterVersion = 0;
+  QRect dirty;                // logical pixels drawn since the last flush
+  QWidget* widget = nullptr;  // shows the surface, when it belongs to a window
+
+  void Allocate(QSize size, qreal ratio, QColor fill);
+  void EndPainting();
+  void FlushDirty();
+};
+
+}  // namespace platform::core

@@ -1,0 +1,89 @@
+// The modal responders, the record of message boxes and the beep counter: the
+// hooks of the interactive part, installed as soon as this file is linked, so
+// that every box is recorded from the test program's start.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+#include "platform/qt/seams.h"
+#include "platform/qt/testing/seams_state.h"
+#include "platform/testing.h"
+
+namespace platform::testing {
+namespace {
+
+struct ResponderState {
+  std::function<int(const MessageBoxCall&)> box;
+  std::function<void(HWND)> dialog;
+  std::vector<MessageBoxCall> boxes;
+  int beeps = 0;
+};
+
+ResponderState& State() {
+  static ResponderState state;
+  return state;
+}
+
+bool OnMessageBox(HWND owner, const char* text, const char* caption, UINT style, int* result) {
+  MessageBoxCall call{owner, text, caption, style, State().beeps};
+  State().boxes.push_back(call);
+  if (!State().box) return false;
+  // A copy: the responder may replace itself.
+  const auto responder = State().box;
+  *result = responder(call);
+  return true;
+}
+
+void OnBeep() { ++State().beeps; }
+
+void OnDialog(HWND dialog) {
+  if (const auto responder = State().dialog) responder(dialog);
+}
+
+const bool installed = [] {
+  seams::Installed().messageBox = OnMessageBox;
+  seams::Installed().beep = OnBeep;
+  return true;
+}();
+
+}  // namespace
+
+void SetMessageBoxResponder(std::function<int(const MessageBoxCall&)> responder) {
+  State().box = std::move(responder);
+}
+
+void SetDialogResponder(std::function<void(HWND dialog)> responder) {
+  State().dialog = std::move(responder);
+  seams::Installed().answerDialog = State().dialog ? OnDialog : nullptr;
+}
+
+int BeepCount() { return State().beeps; }
+
+const std::vector<MessageBoxCall>& MessageBoxes() { return State().boxes; }
+
+void ResetResponders() {
+  (void)installed;
+  SetMessageBoxResponder(nullptr);
+  SetDialogResponder(nullptr);
+  State().boxes.clear();
+  State().beeps = 0;
+}
+
+bool KeyClickMessageBox(int virtualKey) {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (box == nullptr) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* candidate = qobject_cast<QMessageBox*>(window); candidate && candidate->isVisible())
+        box = candidate;
+    }
+  }
+  if (box == nullptr) return false;
+  const Qt::Key key = virtualKey == VK_ESCAPE ? Qt::Key_Escape : Qt::Key_Return;
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(box, &press);
+  QApplication::sendEvent(box, &release);
+  return true;
+}
+
+}  // namespace platform::testing
