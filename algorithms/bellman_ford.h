@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "algorithms/negative_cycle.h"
+#include "algorithms/trace.h"
 #include "graph/graph.h"
 
 struct ShortestPaths {
@@ -25,6 +27,13 @@ struct ShortestPaths {
   int32_t tailDistance = 0;
   int32_t weight = 0;
   int32_t sum = 0;
+  // The cycle that the parents lead to from the violating edge, when it can be
+  // named (see WalkNegativeCycle).
+  NegativeCycle cycle;
+  // A Pass event before each pass and an Improve event for each relaxation
+  // that lowered a distance; when a cycle was found, a Violation event for the
+  // violating cell and a Cycle event for each record of the named cycle.
+  Trace trace;
 };
 
 // An empty graph, or a source that is not a vertex, gives every distance

@@ -13,26 +13,40 @@ struct Walk {
   Colour colour[kMaxVertices];
   int32_t clock = 0;
 
+  void Record(TraceKind kind, int vertex, int from, int edge, EdgeClass edgeClass, int32_t value) {
+    result.trace.push_back(TraceEvent{kind, edgeClass, static_cast<int8_t>(vertex),
+                                      static_cast<int8_t>(from), static_cast<int16_t>(edge),
+                                      value});
+  }
+
+  void Classify(int u, int v, int id, EdgeClass edgeClass) {
+    result.edgeClass[id] = edgeClass;
+    Record(TraceKind::Classify, v, u, id, edgeClass, 0);
+  }
+
   void Visit(int u) {
     colour[u] = Colour::Grey;
     result.discovery[u] = clock++;
+    Record(TraceKind::Discover, u, result.parent[u], Graph::kNoEdge, EdgeClass::Unclassified,
+           result.discovery[u]);
     for (int v = 0; v < graph.VertexCount(); ++v) {
       const int id = graph.EdgeId(u, v);
       if (id == Graph::kNoEdge) continue;
       if (colour[v] == Colour::White) {
-        result.edgeClass[id] = EdgeClass::Tree;
+        Classify(u, v, id, EdgeClass::Tree);
         result.parent[v] = u;
         Visit(v);
       } else if (colour[v] == Colour::Grey) {
-        result.edgeClass[id] = EdgeClass::Back;
+        Classify(u, v, id, EdgeClass::Back);
       } else if (result.discovery[u] < result.discovery[v]) {
-        result.edgeClass[id] = EdgeClass::Forward;
+        Classify(u, v, id, EdgeClass::Forward);
       } else {
-        result.edgeClass[id] = EdgeClass::Cross;
+        Classify(u, v, id, EdgeClass::Cross);
       }
     }
     colour[u] = Colour::Black;
     result.finish[u] = clock++;
+    Record(TraceKind::Finish, u, -1, Graph::kNoEdge, EdgeClass::Unclassified, result.finish[u]);
   }
 };
 
@@ -46,6 +60,12 @@ DfsResult Dfs(const Graph& graph) {
     result.parent[i] = -1;
   }
   for (EdgeClass& edgeClass : result.edgeClass) edgeClass = EdgeClass::Unclassified;
+  // Two stamps per vertex and one class per occupied cell: the whole trace.
+  int cells = 0;
+  for (int u = 0; u < graph.VertexCount(); ++u) {
+    for (int v = 0; v < graph.VertexCount(); ++v) cells += graph.HasEdge(u, v) ? 1 : 0;
+  }
+  result.trace.reserve(2 * graph.VertexCount() + cells);
   Walk walk{graph, result, {}};  // every vertex white
   for (int i = 0; i < graph.VertexCount(); ++i) {
     if (walk.colour[i] == Colour::White) walk.Visit(i);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "algorithms/trace.h"
 #include "graph/annotation.h"
 #include "graph/graph.h"
 
@@ -17,6 +18,8 @@ struct DfsResult {
   int32_t parent[kMaxVertices];  // -1 for a root
   // By record id; Unclassified for a record that no cell holds.
   EdgeClass edgeClass[kMaxEdgeRecords];
+  // Discover, Classify and Finish events in the order the search made them.
+  Trace trace;
 };
 
 DfsResult Dfs(const Graph& graph);
