@@ -14,6 +14,21 @@ constexpr int kOutlineWidth = 3;
 // The first vertex created stands out as the start of the searches.
 constexpr COLORREF kFirstVertexOutline = 0x00C8C8;
 constexpr COLORREF kVertexOutline = 0x000000;
+// The source of the breadth-first search and Bellman-Ford: an orange ring
+// outside the outline.
+constexpr COLORREF kSourceMarker = 0x0080FF;
+constexpr int kSourceMarkerRadius = kVertexRadius + 6;
+
+void DrawSourceMarker(HDC dc, int x, int y) {
+  HPEN pen = CreatePen(PS_DASH, kOutlineWidth, kSourceMarker);
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  Ellipse(dc, x - kSourceMarkerRadius, y - kSourceMarkerRadius, x + kSourceMarkerRadius,
+          y + kSourceMarkerRadius);
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  DeleteObject(pen);
+}
 
 void DrawNumbers(HDC dc, const VertexAnnotation& vertex, int x, int y) {
   if (vertex.distance != kNoDistance) {
@@ -42,6 +57,7 @@ BOOL DrawVertex(HDC dc, const Graph& graph, const Annotation& annotation, int in
   const VertexAnnotation& marks = annotation.vertices[index];
   const int x = graph.Position(index).X();
   const int y = graph.Position(index).Y();
+  if (annotation.source == index) DrawSourceMarker(dc, x, y);
   HPEN pen = CreatePen(PS_DASH, kOutlineWidth, index == 0 ? kFirstVertexOutline : kVertexOutline);
   HGDIOBJ oldPen = SelectObject(dc, pen);
   HBRUSH brush = CreateSolidBrush(marks.fill);

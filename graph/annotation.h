@@ -25,14 +25,22 @@ struct VertexAnnotation {
   bool operator==(const VertexAnnotation&) const = default;
 };
 
+// What the legend of the output window explains: the edge classes after a
+// depth-first search, the numbers after a breadth-first search or Bellman-Ford.
+enum class LegendKind : int32_t { None, EdgeClasses, Levels, Distances, NegativeCycle };
+
 struct Annotation {
   VertexAnnotation vertices[kMaxVertices];
   EdgeClass edges[kMaxEdgeRecords];  // by edge record id
+  int32_t source = -1;  // the vertex drawn with the source marker, -1 for none
+  LegendKind legend = LegendKind::None;
 
   Annotation() { Clear(); }
   void Clear() {
     for (VertexAnnotation& vertex : vertices) vertex = VertexAnnotation{};
     for (EdgeClass& edge : edges) edge = EdgeClass::Unclassified;
+    source = -1;
+    legend = LegendKind::None;
   }
   bool operator==(const Annotation&) const = default;
 };

@@ -1,0 +1,137 @@
+// A curve is covered piece by piece: each eighth of the Bezier curve lies inside
+// the hull of its own four control points, so the box of those points, grown by
+// half the widest pen and a pixel of rounding, holds every pixel of that piece.
+#include "draw/footprint.h"
+
+#include <algorithm>
+
+#include "draw/draw.h"
+#include "draw/geometry.h"
+
+namespace {
+
+constexpr int kPieces = 8;
+// Half the widest pen (4), one pixel for the rasteriser, one to spare.
+constexpr int kStrokeMargin = 4;
+// The disk's outline is 3 wide; the source marker rings it further out.
+constexpr int kVertexReach = kVertexRadius + 9;
+
+struct Vec {
+  double x;
+  double y;
+};
+
+Vec Lerp(Vec a, Vec b, double t) { return Vec{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+
+// The blossom of the cubic: its control points over [a, b] are f(a,a,a),
+// f(a,a,b), f(a,b,b), f(b,b,b).
+Vec Blossom(const Vec* p, double u, double v, double w) {
+  const Vec a = Lerp(p[0], p[1], u), b = Lerp(p[1], p[2], u), c = Lerp(p[2], p[3], u);
+  const Vec d = Lerp(a, b, v), e = Lerp(b, c, v);
+  return Lerp(d, e, w);
+}
+
+void AddBox(Footprint& footprint, const Vec* points, int count, int margin) {
+  double left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
+  for (int i = 1; i < count; ++i) {
+    left = std::min(left, points[i].x);
+    right = std::max(right, points[i].x);
+    top = std::min(top, points[i].y);
+    bottom = std::max(bottom, points[i].y);
+  }
+  footprint.boxes[footprint.count++] =
+      RECT{static_cast<LONG>(left) - margin, static_cast<LONG>(top) - margin,
+           static_cast<LONG>(right) + margin + 1, static_cast<LONG>(bottom) + margin + 1};
+}
+
+Vec Centre(const Graph& graph, int index) {
+  return Vec{static_cast<double>(graph.Position(index).X()),
+             static_cast<double>(graph.Position(index).Y())};
+}
+
+Vec Of(POINT point) { return Vec{static_cast<double>(point.x), static_cast<double>(point.y)}; }
+
+bool Overlap(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
+Footprint VertexFootprint(const Graph& graph, int index) {
+  Footprint footprint;
+  const Vec centre = Centre(graph, index);
+  AddBox(footprint, &centre, 1, kVertexReach);
+  return footprint;
+}
+
+Footprint EdgeFootprint(const Graph& graph, int from, int to) {
+  Footprint footprint;
+  const int id = graph.EdgeId(from, to);
+  if (id == Graph::kNoEdge) return footprint;
+  const Edge& edge = graph.Record(id);
+  const Vec tail = Centre(graph, edge.from);
+  const Vec head = Centre(graph, edge.to);
+  if (!graph.IsDirected()) {
+    for (int i = 0; i < kPieces; ++i) {
+      const Vec piece[2] = {Lerp(tail, head, double(i) / kPieces),
+                            Lerp(tail, head, double(i + 1) / kPieces)};
+      AddBox(footprint, piece, 2, kStrokeMargin);
+    }
+    return footprint;
+  }
+  const POINT tailPoint{static_cast<LONG>(tail.x), static_cast<LONG>(tail.y)};
+  const POINT headPoint{static_cast<LONG>(head.x), static_cast<LONG>(head.y)};
+  const DirectedEdgeShape shape =
+      ShapeDirectedEdge(tailPoint, headPoint, graph.HasEdge(edge.to, edge.from));
+  const Vec curve[4] = {tail, Of(shape.control), Of(shape.control), head};
+  for (int i = 0; i < kPieces; ++i) {
+    const double a = double(i) / kPieces, b = double(i + 1) / kPieces;
+    const Vec piece[4] = {Blossom(curve, a, a, a), Blossom(curve, a, a, b), Blossom(curve, a, b, b),
+                          Blossom(curve, b, b, b)};
+    AddBox(footprint, piece, 4, kStrokeMargin);
+  }
+  if (shape.hasArrow) {
+    const Vec arrow[3] = {Of(shape.tip), Of(shape.firstBarb), Of(shape.secondBarb)};
+    AddBox(footprint, arrow, 3, kStrokeMargin);
+  }
+  if (graph.IsWeighted()) {
+    const RECT label = shape.labelRect;
+    footprint.boxes[footprint.count++] =
+        RECT{label.left - 1, label.top - 1, label.right + 1, label.bottom + 1};
+  }
+  return footprint;
+}
+
+void ComputeFootprints(const Graph& graph, Footprints& footprints) {
+  const int n = graph.VertexCount();
+  for (int i = 0; i < kMaxVertices; ++i) {
+    footprints.vertex[i] = i < n ? VertexFootprint(graph, i) : Footprint{};
+    for (int j = 0; j < kMaxVertices; ++j) {
+      footprints.cell[i][j] = i < n && j < n ? EdgeFootprint(graph, i, j) : Footprint{};
+    }
+  }
+}
+
+bool Meets(const Footprint& footprint, const RECT* boxes, int count) {
+  for (int i = 0; i < footprint.count; ++i) {
+    for (int j = 0; j < count; ++j) {
+      if (Overlap(footprint.boxes[i], boxes[j])) return true;
+    }
+  }
+  return false;
+}
+
+BOOL DrawWithin(HDC dc, const Graph& graph, const Annotation& annotation,
+                const Footprints& footprints, const RECT* boxes, int count) {
+  const int n = graph.VertexCount();
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      if (graph.HasEdge(i, j) && Meets(footprints.cell[i][j], boxes, count))
+        DrawEdge(dc, graph, annotation, i, j);
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    if (Meets(footprints.vertex[i], boxes, count)) DrawVertex(dc, graph, annotation, i);
+  }
+  return TRUE;
+}

@@ -1,0 +1,33 @@
+// Boxes that together cover every pixel one element of the drawing paints, so
+// that part of a picture can be redrawn by drawing only the elements that meet
+// it: within the redrawn part the pixels are those of a whole Draw, as long as
+// the device context is clipped to it.
+#pragma once
+
+#include "graph/annotation.h"
+#include "graph/graph.h"
+#include "platform/win32.h"
+
+constexpr int kFootprintBoxes = 12;
+
+struct Footprint {
+  int count = 0;
+  RECT boxes[kFootprintBoxes];
+};
+
+// Of every element of a graph, computed once for a graph that does not change.
+struct Footprints {
+  Footprint vertex[kMaxVertices];
+  Footprint cell[kMaxVertices][kMaxVertices];  // count 0 for an empty cell
+};
+
+Footprint VertexFootprint(const Graph& graph, int index);
+Footprint EdgeFootprint(const Graph& graph, int from, int to);
+void ComputeFootprints(const Graph& graph, Footprints& footprints);
+
+bool Meets(const Footprint& footprint, const RECT* boxes, int count);
+
+// Draw's order, every edge cell and then every vertex, skipping the elements
+// whose footprints meet none of `boxes`.
+BOOL DrawWithin(HDC dc, const Graph& graph, const Annotation& annotation,
+                const Footprints& footprints, const RECT* boxes, int count);

@@ -1,0 +1,128 @@
+// Each row is a short stroke in the pen the drawing uses (or a sample disk) and
+// its text. The texts name the source, so they are formatted per drawing.
+#include "draw/legend.h"
+
+#include "draw/draw.h"
+#include "graph/graph.h"
+
+namespace {
+
+constexpr int kRowHeight = 20;
+constexpr int kWidth = 190;
+constexpr int kMargin = 8;
+constexpr int kSampleLength = 28;
+
+enum class Sample { Pen, Number };
+
+struct Row {
+  Sample sample;
+  EdgeClass edgeClass;  // for a Pen row
+  const char* number;   // for a Number row
+  char text[48];
+};
+
+int RowsFor(const Annotation& annotation, Row* rows) {
+  const char source = annotation.source >= 0 ? Graph::VertexName(annotation.source) : 'A';
+  int count = 0;
+  auto add = [&](Sample sample, EdgeClass edgeClass, const char* number, const char* format) {
+    Row& row = rows[count++];
+    row.sample = sample;
+    row.edgeClass = edgeClass;
+    row.number = number;
+    wsprintfA(row.text, format, source);
+  };
+  const EdgeClass none = EdgeClass::Unclassified;
+  switch (annotation.legend) {
+    case LegendKind::None:
+      break;
+    case LegendKind::EdgeClasses:
+      add(Sample::Pen, EdgeClass::Tree, "", "Tree");
+      add(Sample::Pen, EdgeClass::Back, "", "Back");
+      add(Sample::Pen, EdgeClass::Forward, "", "Forward");
+      add(Sample::Pen, EdgeClass::Cross, "", "Cross");
+      add(Sample::Number, none, "3/8", "scoperta/fine");
+      break;
+    case LegendKind::Levels:
+      add(Sample::Pen, EdgeClass::Tree, "", "albero della visita");
+      add(Sample::Number, none, "2", "livello: archi da %c");
+      break;
+    case LegendKind::Distances:
+    case LegendKind::NegativeCycle:
+      add(Sample::Pen, EdgeClass::Tree, "", "cammini minimi");
+      add(Sample::Number, none, "7", "distanza da %c");
+      if (annotation.legend == LegendKind::NegativeCycle)
+        add(Sample::Pen, EdgeClass::Back, "", "ciclo negativo");
+      break;
+  }
+  return count;
+}
+
+void DrawPenSample(HDC dc, EdgeClass edgeClass, int x, int y) {
+  const EdgePen look = PenFor(edgeClass);
+  HPEN pen = CreatePen(PS_DASH, look.width, look.color);
+  HGDIOBJ old = SelectObject(dc, pen);
+  MoveToEx(dc, x, y, nullptr);
+  LineTo(dc, x + kSampleLength, y);
+  SelectObject(dc, old);
+  DeleteObject(pen);
+}
+
+void DrawNumberSample(HDC dc, const char* sample, int x, int y) {
+  RECT box{x, y - 8, x + kSampleLength + 8, y + 8};
+  DrawTextA(dc, sample, -1, &box, DT_SINGLELINE | DT_VCENTER);
+}
+
+// The surface has no rectangle fill, so the box is filled row by row; a wide
+// pen would need its caps to be exact.
+void FillWhite(HDC dc, RECT box) {
+  HPEN pen = CreatePen(PS_SOLID, 1, 0xFFFFFF);
+  HGDIOBJ old = SelectObject(dc, pen);
+  for (int y = box.top; y < box.bottom; ++y) {
+    MoveToEx(dc, box.left, y, nullptr);
+    LineTo(dc, box.right, y);
+  }
+  SelectObject(dc, old);
+  DeleteObject(pen);
+}
+
+}  // namespace
+
+RECT LegendRect(const Annotation& annotation, RECT client) {
+  Row rows[6];
+  const int count = RowsFor(annotation, rows);
+  if (count == 0) return RECT{0, 0, 0, 0};
+  const int height = count * kRowHeight + 8;
+  return RECT{client.right - kMargin - kWidth, client.bottom - kMargin - height,
+              client.right - kMargin, client.bottom - kMargin};
+}
+
+BOOL DrawLegend(HDC dc, const Annotation& annotation, RECT client) {
+  Row rows[6];
+  const int count = RowsFor(annotation, rows);
+  if (count == 0) return FALSE;
+  const RECT box = LegendRect(annotation, client);
+  FillWhite(dc, box);
+  HPEN outline = CreatePen(PS_SOLID, 1, 0x808080);
+  HGDIOBJ oldPen = SelectObject(dc, outline);
+  MoveToEx(dc, box.left, box.top, nullptr);
+  LineTo(dc, box.right - 1, box.top);
+  LineTo(dc, box.right - 1, box.bottom - 1);
+  LineTo(dc, box.left, box.bottom - 1);
+  LineTo(dc, box.left, box.top);
+  SelectObject(dc, oldPen);
+  DeleteObject(outline);
+
+  const int sampleX = box.left + 8;
+  const int textX = sampleX + kSampleLength + 10;
+  for (int i = 0; i < count; ++i) {
+    const int y = box.top + 4 + i * kRowHeight + kRowHeight / 2;
+    if (rows[i].sample == Sample::Pen) {
+      DrawPenSample(dc, rows[i].edgeClass, sampleX, y);
+    } else {
+      DrawNumberSample(dc, rows[i].number, sampleX, y);
+    }
+    RECT text{textX, y - 9, box.right - 4, y + 9};
+    DrawTextA(dc, rows[i].text, -1, &text, DT_SINGLELINE | DT_VCENTER);
+  }
+  return TRUE;
+}

@@ -1,0 +1,155 @@
+// What the output window adds to the drawing: the source marker, the legend,
+// and the footprints by which part of a picture is redrawn.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "draw/draw.h"
+#include "draw/footprint.h"
+#include "draw/legend.h"
+#include "draw/palette.h"
+#include "tests/draw/draw_fixture.h"
+
+namespace {
+
+using platform::testing::ClientImage;
+using platform::testing::Image;
+
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kMarker = 0x0080FF;
+
+using OutputDrawTest = DrawTest;
+
+void Wipe(HWND window) {
+  InvalidateRect(window, nullptr, TRUE);
+  UpdateWindow(window);
+}
+
+TEST_F(OutputDrawTest, SourceMarkerRingsOnlyTheSource) {
+  Graph graph = MakeGraph(true, false);
+  AddVertexAt(graph, 100, 100);
+  AddVertexAt(graph, 250, 100);
+  Annotation annotation;
+  Draw(dc, graph, annotation);
+  const Image plain = ClientImage(window);
+  EXPECT_EQ(plain.Pixel(100 + 31, 100), kWhite);
+
+  annotation.source = 1;
+  Draw(dc, graph, annotation);
+  const Image marked = ClientImage(window);
+  EXPECT_EQ(marked.Pixel(250 + 31, 100), kMarker);
+  EXPECT_EQ(marked.Pixel(250, 100 - 31), kMarker);
+  EXPECT_EQ(marked.Pixel(100 + 31, 100), kWhite);
+  // The disk itself is drawn as before, over the ring's inside.
+  EXPECT_EQ(marked.Pixel(262, 88), plain.Pixel(262, 88));
+}
+
+// Each legend: inside its box, on white, one row per entry; the pen rows carry
+// their class colours, and nothing is drawn for None.
+TEST_F(OutputDrawTest, LegendRowsInTheirColours) {
+  const RECT client{0, 0, 480, 360};
+  struct Case {
+    LegendKind kind;
+    std::vector<COLORREF> pens;
+  };
+  const Case cases[] = {
+      {LegendKind::EdgeClasses,
+       {PenFor(EdgeClass::Tree).color, PenFor(EdgeClass::Back).color,
+        PenFor(EdgeClass::Forward).color, PenFor(EdgeClass::Cross).color}},
+      {LegendKind::Levels, {PenFor(EdgeClass::Tree).color}},
+      {LegendKind::NegativeCycle,
+       {PenFor(EdgeClass::Tree).color, 0, PenFor(EdgeClass::Back).color}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    Wipe(window);
+    Annotation annotation;
+    annotation.legend = c.kind;
+    ASSERT_TRUE(DrawLegend(dc, annotation, client));
+    const RECT box = LegendRect(annotation, client);
+    EXPECT_EQ(box.right, client.right - 8);
+    EXPECT_EQ(box.bottom, client.bottom - 8);
+    const Image image = ClientImage(window);
+    for (size_t row = 0; row < c.pens.size(); ++row) {
+      if (c.pens[row] == 0) continue;
+      const int y = box.top + 4 + static_cast<int>(row) * 20 + 10;
+      EXPECT_EQ(image.Pixel(box.left + 20, y), c.pens[row]) << "row " << row;
+    }
+    // Everything it drew lies inside its box.
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        const bool inside = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+        if (!inside && image.Pixel(x, y) != kWhite) FAIL() << x << "," << y;
+      }
+    }
+  }
+  Annotation none;
+  EXPECT_FALSE(DrawLegend(dc, none, client));
+  EXPECT_EQ(LegendRect(none, client).right, 0);
+}
+
+// The legend names the source in its numbers row.
+TEST_F(OutputDrawTest, LegendNamesTheSource) {
+  platform::testing::StartRecording();
+  Annotation annotation;
+  annotation.legend = LegendKind::Distances;
+  annotation.source = 2;
+  DrawLegend(dc, annotation, RECT{0, 0, 480, 360});
+  bool named = false;
+  for (const auto& record : Records(platform::testing::GdiOp::DrawText))
+    named = named || record.text == "distanza da C";
+  EXPECT_TRUE(named);
+}
+
+bool Inside(const Footprint& footprint, int x, int y) {
+  for (int i = 0; i < footprint.count; ++i) {
+    const RECT& b = footprint.boxes[i];
+    if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) return true;
+  }
+  return false;
+}
+
+// Every pixel an element paints lies inside its footprint: each element of
+// seeded random graphs drawn alone, in its widest pen, onto a white window.
+TEST_F(OutputDrawTest, FootprintsCoverEveryPixelOfTheirElement) {
+  std::mt19937 gen(42);
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    Graph graph = MakeGraph(round % 3 != 0, round % 2 == 0);
+    while (graph.VertexCount() < 7) {
+      graph.AddVertex(ScreenPoint::FromXY(40 + gen() % 400, 40 + gen() % 280));
+    }
+    for (int u = 0; u < 7; ++u) {
+      for (int v = 0; v < 7; ++v) {
+        if (u != v && gen() % 3 == 0) graph.AddEdge(u, v, static_cast<int>(gen() % 2000) - 1000);
+      }
+    }
+    Annotation annotation;
+    for (int id = 0; id < graph.RecordCount(); ++id) annotation.edges[id] = EdgeClass::Tree;
+    annotation.source = 3;
+    annotation.vertices[3].distance = -1234;
+    for (int u = 0; u < 7; ++u) {
+      for (int v = -1; v < 7; ++v) {
+        if (v >= 0 && !graph.HasEdge(u, v)) continue;
+        Wipe(window);
+        const Footprint footprint = v < 0 ? VertexFootprint(graph, u) : EdgeFootprint(graph, u, v);
+        if (v < 0) {
+          DrawVertex(dc, graph, annotation, u);
+        } else {
+          DrawEdge(dc, graph, annotation, u, v);
+        }
+        const Image image = ClientImage(window);
+        int outside = 0;
+        for (int y = 0; y < image.height; ++y) {
+          for (int x = 0; x < image.width; ++x) {
+            if (image.Pixel(x, y) != kWhite && !Inside(footprint, x, y)) ++outside;
+          }
+        }
+        EXPECT_EQ(outside, 0) << "element " << u << "," << v;
+      }
+    }
+  }
+}
+
+}  // namespace
