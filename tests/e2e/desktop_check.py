@@ -19,7 +19,8 @@ WANTED = {
     "Exec": "verticello",
     "Icon": "verticello",
     "Terminal": "false",
-    "Categories": "Education;Science;Math;",
+    "Categories": "Education;Math;ComputerScience;",
+    "StartupNotify": "true",
 }
 failures = []
 
