@@ -1,0 +1,85 @@
+// GraphML documents as plain data, and the files that hold them. The platform
+// reads and writes the XML; what the nodes, edges and keys mean is the
+// program's business. Paths are Windows-1252, like every "A" string of the
+// surface; ids and values are UTF-8 as they stand in the file.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// One <data> element: the key it names and its text.
+struct GraphmlData {
+  std::string key;
+  std::string value;
+};
+
+// One <key> declaration.
+struct GraphmlKey {
+  std::string id;
+  std::string domain;  // the "for" attribute: node, edge, graph, all (empty: all)
+  std::string name;    // attr.name, empty when absent
+  std::string type;    // attr.type, empty when absent
+  bool hasDefault = false;
+  std::string defaultValue;
+};
+
+struct GraphmlNode {
+  std::string id;
+  std::vector<GraphmlData> data;
+};
+
+enum class GraphmlDirection { Default, Directed, Undirected };
+
+struct GraphmlEdge {
+  std::string source;
+  std::string target;
+  GraphmlDirection direction = GraphmlDirection::Default;  // the edge's own directed=
+  std::vector<GraphmlData> data;
+};
+
+// The first <graph> of a file, with the keys declared before and around it.
+struct GraphmlDocument {
+  std::vector<GraphmlKey> keys;
+  std::string graphId;
+  bool directed = true;  // edgedefault
+  std::vector<GraphmlData> graphData;
+  std::vector<GraphmlNode> nodes;
+  std::vector<GraphmlEdge> edges;
+};
+
+enum class GraphmlFailure {
+  None,
+  CannotOpen,     // detail: the system's text
+  TooLarge,       // over kGraphmlSizeCap, refused before parsing
+  NotWellFormed,  // detail: the reader's text, with line and column
+  Entities,       // a document type that declares entities
+  NotGraphml,     // well-formed, but no graphml root or no graph in it
+  Unsupported,    // nested graphs or hyperedges
+};
+
+struct GraphmlError {
+  GraphmlFailure failure = GraphmlFailure::None;
+  std::string detail;  // Windows-1252; may be empty
+  long long line = 0;  // 0 when the reader gives no position
+  long long column = 0;
+};
+
+// Larger files are refused unread: a graph of 26 vertices with every edge and
+// a drawing tool's decorations stays far below it.
+constexpr size_t kGraphmlSizeCap = 8u << 20;
+
+bool ParseGraphml(const char* bytes, size_t size, GraphmlDocument* document, GraphmlError* error);
+bool ReadGraphmlFile(const char* path, GraphmlDocument* document, GraphmlError* error);
+
+// UTF-8 XML, one element a line.
+std::string SerializeGraphml(const GraphmlDocument& document);
+
+// Writes the bytes to a temporary file beside the path, flushes it and renames
+// it over the path, so the path holds either its old content or all of the
+// new. False with the system's text (Windows-1252) in *error.
+bool WriteFileAtomically(const char* path, const std::string& bytes, std::string* error);
+
+}  // namespace platform

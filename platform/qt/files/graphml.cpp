@@ -1,0 +1,325 @@
+// GraphML through Qt's stream reader and writer. The reader keeps the first
+// graph of the file and what the program may need of it (keys, nodes, edges,
+// their data) and skips every element it does not know, as GraphML allows.
+// It refuses, before building anything, what it cannot read safely: files over
+// the size cap, documents that declare entities, nested graphs, hyperedges.
+//
+// [X] keys with defaults, graph/node/edge data, edgedefault and per-edge directed
+// [X] data holding elements of another tool (their text is kept, nothing else)
+// [ ] ports, hyperedges, nested graphs (refused or skipped)
+#include "platform/graphml.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include "platform/qt/bridge.h"
+
+namespace platform {
+namespace {
+
+std::string Utf8(QStringView text) { return text.toUtf8().toStdString(); }
+
+class Reader {
+ public:
+  Reader(const char* bytes, size_t size, GraphmlDocument* document)
+      : xml_(QByteArray::fromRawData(bytes, static_cast<qsizetype>(size))), doc_(document) {}
+
+  bool Read(GraphmlError* error);
+
+ private:
+  bool Fail(GraphmlFailure failure, std::string detail) {
+    if (failure_ == GraphmlFailure::None) {
+      failure_ = failure;
+      detail_ = std::move(detail);
+      line_ = xml_.lineNumber();
+      column_ = xml_.columnNumber();
+    }
+    return false;
+  }
+  bool Prolog();
+  bool Root();
+  bool Key();
+  bool Graph();
+  bool Node();
+  bool Edge();
+  bool Data(std::vector<GraphmlData>* into);
+  bool Attribute(const char* name, std::string* value) const;
+
+  QXmlStreamReader xml_;
+  GraphmlDocument* doc_;
+  bool seenGraph_ = false;
+  GraphmlFailure failure_ = GraphmlFailure::None;
+  std::string detail_;
+  long long line_ = 0;
+  long long column_ = 0;
+};
+
+bool Reader::Attribute(const char* name, std::string* value) const {
+  const QXmlStreamAttributes attributes = xml_.attributes();
+  if (!attributes.hasAttribute(QLatin1String(name))) return false;
+  *value = Utf8(attributes.value(QLatin1String(name)));
+  return true;
+}
+
+// Up to the root element: a document type may name an external DTD (old
+// GraphML files do, and the reader never fetches it) but may declare no
+// entity, so nothing in the file can expand into more than it says.
+bool Reader::Prolog() {
+  while (!xml_.atEnd()) {
+    switch (xml_.readNext()) {
+      case QXmlStreamReader::DTD:
+        if (!xml_.entityDeclarations().isEmpty() || xml_.text().contains(u"<!ENTITY")) {
+          return Fail(GraphmlFailure::Entities, {});
+        }
+        break;
+      case QXmlStreamReader::EntityReference:
+        return Fail(GraphmlFailure::Entities, {});
+      case QXmlStreamReader::StartElement:
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+bool Reader::Read(GraphmlError* error) {
+  bool ok = Prolog() && Root();
+  // The rest of the document must be well-formed too: a file cut short after
+  // its graph is still a damaged file.
+  while (ok && !xml_.atEnd()) {
+    if (xml_.readNext() == QXmlStreamReader::EntityReference)
+      ok = Fail(GraphmlFailure::Entities, {});
+  }
+  if (xml_.hasError() && failure_ == GraphmlFailure::None) {
+    Fail(GraphmlFailure::NotWellFormed, ToCp1252(xml_.errorString()).toStdString());
+  }
+  if (failure_ == GraphmlFailure::None && !seenGraph_) {
+    Fail(GraphmlFailure::NotGraphml, "graph");
+    line_ = column_ = 0;
+  }
+  if (failure_ == GraphmlFailure::None) return true;
+  if (error != nullptr) *error = GraphmlError{failure_, detail_, line_, column_};
+  return false;
+}
+
+bool Reader::Root() {
+  if (xml_.name() != u"graphml") return Fail(GraphmlFailure::NotGraphml, "graphml");
+  while (xml_.readNextStartElement()) {
+    if (xml_.name() == u"key") {
+      if (!Key()) return false;
+    } else if (xml_.name() == u"graph" && !seenGraph_) {
+      seenGraph_ = true;
+      if (!Graph()) return false;
+    } else {
+      xml_.skipCurrentElement();
+    }
+  }
+  return !xml_.hasError();
+}
+
+bool Reader::Key() {
+  GraphmlKey key;
+  if (!Attribute("id", &key.id)) return Fail(GraphmlFailure::NotGraphml, "key id");
+  Attribute("for", &key.domain);
+  Attribute("attr.name", &key.name);
+  Attribute("attr.type", &key.type);
+  while (xml_.readNextStartElement()) {
+    if (xml_.name() == u"default") {
+      key.hasDefault = true;
+      key.defaultValue = Utf8(xml_.readElementText(QXmlStreamReader::IncludeChildElements));
+    } else {
+      xml_.skipCurrentElement();
+    }
+  }
+  doc_->keys.push_back(std::move(key));
+  return !xml_.hasError();
+}
+
+bool Reader::Graph() {
+  Attribute("id", &doc_->graphId);
+  std::string edgeDefault = "directed";
+  Attribute("edgedefault", &edgeDefault);
+  if (edgeDefault != "directed" && edgeDefault != "undirected") {
+    return Fail(GraphmlFailure::NotGraphml, "edgedefault");
+  }
+  doc_->directed = edgeDefault == "directed";
+  while (xml_.readNextStartElement()) {
+    const QStringView name = xml_.name();
+    bool ok = true;
+    if (name == u"node") {
+      ok = Node();
+    } else if (name == u"edge") {
+      ok = Edge();
+    } else if (name == u"data") {
+      ok = Data(&doc_->graphData);
+    } else if (name == u"hyperedge") {
+      ok = Fail(GraphmlFailure::Unsupported, "hyperedge");
+    } else {
+      xml_.skipCurrentElement();
+    }
+    if (!ok) return false;
+  }
+  return !xml_.hasError();
+}
+
+bool Reader::Node() {
+  GraphmlNode node;
+  if (!Attribute("id", &node.id)) return Fail(GraphmlFailure::NotGraphml, "node id");
+  while (xml_.readNextStartElement()) {
+    if (xml_.name() == u"data") {
+      if (!Data(&node.data)) return false;
+    } else if (xml_.name() == u"graph") {
+      return Fail(GraphmlFailure::Unsupported, "graph");
+    } else {
+      xml_.skipCurrentElement();
+    }
+  }
+  doc_->nodes.push_back(std::move(node));
+  return !xml_.hasError();
+}
+
+bool Reader::Edge() {
+  GraphmlEdge edge;
+  if (!Attribute("source", &edge.source) || !Attribute("target", &edge.target)) {
+    return Fail(GraphmlFailure::NotGraphml, "edge source/target");
+  }
+  std::string directed;
+  if (Attribute("directed", &directed)) {
+    if (directed == "true") {
+      edge.direction = GraphmlDirection::Directed;
+    } else if (directed == "false") {
+      edge.direction = GraphmlDirection::Undirected;
+    } else {
+      return Fail(GraphmlFailure::NotGraphml, "directed");
+    }
+  }
+  while (xml_.readNextStartElement()) {
+    if (xml_.name() == u"data") {
+      if (!Data(&edge.data)) return false;
+    } else if (xml_.name() == u"graph") {
+      return Fail(GraphmlFailure::Unsupported, "graph");
+    } else {
+      xml_.skipCurrentElement();
+    }
+  }
+  doc_->edges.push_back(std::move(edge));
+  return !xml_.hasError();
+}
+
+bool Reader::Data(std::vector<GraphmlData>* into) {
+  GraphmlData data;
+  if (!Attribute("key", &data.key)) return Fail(GraphmlFailure::NotGraphml, "data key");
+  data.value = Utf8(xml_.readElementText(QXmlStreamReader::IncludeChildElements));
+  if (xml_.hasError()) return false;
+  into->push_back(std::move(data));
+  return true;
+}
+
+void WriteData(QXmlStreamWriter& xml, const std::vector<GraphmlData>& data) {
+  for (const GraphmlData& item : data) {
+    xml.writeStartElement(QStringLiteral("data"));
+    xml.writeAttribute(QStringLiteral("key"), QString::fromStdString(item.key));
+    xml.writeCharacters(QString::fromStdString(item.value));
+    xml.writeEndElement();
+  }
+}
+
+void WriteKey(QXmlStreamWriter& xml, const GraphmlKey& key) {
+  xml.writeStartElement(QStringLiteral("key"));
+  xml.writeAttribute(QStringLiteral("id"), QString::fromStdString(key.id));
+  if (!key.domain.empty())
+    xml.writeAttribute(QStringLiteral("for"), QString::fromStdString(key.domain));
+  if (!key.name.empty()) {
+    xml.writeAttribute(QStringLiteral("attr.name"), QString::fromStdString(key.name));
+  }
+  if (!key.type.empty()) {
+    xml.writeAttribute(QStringLiteral("attr.type"), QString::fromStdString(key.type));
+  }
+  if (key.hasDefault) {
+    xml.writeTextElement(QStringLiteral("default"), QString::fromStdString(key.defaultValue));
+  }
+  xml.writeEndElement();
+}
+
+void WriteEdge(QXmlStreamWriter& xml, const GraphmlEdge& edge) {
+  xml.writeStartElement(QStringLiteral("edge"));
+  xml.writeAttribute(QStringLiteral("source"), QString::fromStdString(edge.source));
+  xml.writeAttribute(QStringLiteral("target"), QString::fromStdString(edge.target));
+  if (edge.direction != GraphmlDirection::Default) {
+    xml.writeAttribute(QStringLiteral("directed"), edge.direction == GraphmlDirection::Directed
+                                                       ? QStringLiteral("true")
+                                                       : QStringLiteral("false"));
+  }
+  WriteData(xml, edge.data);
+  xml.writeEndElement();
+}
+
+}  // namespace
+
+bool ParseGraphml(const char* bytes, size_t size, GraphmlDocument* document, GraphmlError* error) {
+  *document = GraphmlDocument{};
+  if (size > kGraphmlSizeCap) {
+    if (error != nullptr) *error = GraphmlError{GraphmlFailure::TooLarge, {}, 0, 0};
+    return false;
+  }
+  Reader reader(bytes, size, document);
+  if (reader.Read(error)) return true;
+  *document = GraphmlDocument{};
+  return false;
+}
+
+bool ReadGraphmlFile(const char* path, GraphmlDocument* document, GraphmlError* error) {
+  *document = GraphmlDocument{};
+  QFile file(FromCp1252(path));
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error != nullptr) {
+      *error = GraphmlError{GraphmlFailure::CannotOpen, ToCp1252(file.errorString()).toStdString(),
+                            0, 0};
+    }
+    return false;
+  }
+  // One byte more than the cap tells a file at the cap from a larger one, even
+  // when the file grows while it is read or its size is not known beforehand.
+  const QByteArray bytes = file.read(static_cast<qint64>(kGraphmlSizeCap) + 1);
+  if (file.error() != QFileDevice::NoError) {
+    if (error != nullptr) {
+      *error = GraphmlError{GraphmlFailure::CannotOpen, ToCp1252(file.errorString()).toStdString(),
+                            0, 0};
+    }
+    return false;
+  }
+  return ParseGraphml(bytes.constData(), static_cast<size_t>(bytes.size()), document, error);
+}
+
+std::string SerializeGraphml(const GraphmlDocument& document) {
+  QByteArray bytes;
+  bytes.reserve(64 * 1024);
+  QXmlStreamWriter xml(&bytes);
+  xml.setAutoFormatting(true);
+  xml.setAutoFormattingIndent(2);
+  xml.writeStartDocument();
+  xml.writeStartElement(QStringLiteral("graphml"));
+  xml.writeDefaultNamespace(QStringLiteral("http://graphml.graphdrawing.org/xmlns"));
+  for (const GraphmlKey& key : document.keys) WriteKey(xml, key);
+  xml.writeStartElement(QStringLiteral("graph"));
+  if (!document.graphId.empty()) {
+    xml.writeAttribute(QStringLiteral("id"), QString::fromStdString(document.graphId));
+  }
+  xml.writeAttribute(QStringLiteral("edgedefault"),
+                     document.directed ? QStringLiteral("directed") : QStringLiteral("undirected"));
+  WriteData(xml, document.graphData);
+  for (const GraphmlNode& node : document.nodes) {
+    xml.writeStartElement(QStringLiteral("node"));
+    xml.writeAttribute(QStringLiteral("id"), QString::fromStdString(node.id));
+    WriteData(xml, node.data);
+    xml.writeEndElement();
+  }
+  for (const GraphmlEdge& edge : document.edges) WriteEdge(xml, edge);
+  xml.writeEndDocument();
+  return bytes.toStdString();
+}
+
+}  // namespace platform
