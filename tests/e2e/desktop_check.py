@@ -16,7 +16,8 @@ SIZES = (16, 32, 48)
 WANTED = {
     "Type": "Application",
     "Name": "Verticello",
-    "Exec": "verticello",
+    "Exec": "verticello %f",
+    "MimeType": "application/graphml+xml;",
     "Icon": "verticello",
     "Terminal": "false",
     "Categories": "Education;Math;ComputerScience;",
