@@ -1,10 +1,10 @@
-# Verticello: make run | make test | make bench | make clean
+# Verticello: make run | make test | make package | make bench | make clean
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test check test-release test-sanitize sanitize-build bench clean screenshots \
+.PHONY: all deps configure build program run package test check test-release test-sanitize sanitize-build bench clean screenshots \
   fuzz fuzz-build fuzz-run
 
 all: build
@@ -18,12 +18,22 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program: the tests and benchmarks are built by make test and make bench.
+program: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target verticello
+
+run:
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "make run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run it from a desktop session, or headless with: xvfb-run make run" >&2; \
 	  exit 1; \
 	fi
+	@$(MAKE) --no-print-directory program
 	@./$(BUILD)/verticello
+
+# The Debian package, $(BUILD)/verticello_<version>_amd64.deb.
+package: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target verticello_package_files
+	@cd $(BUILD) && cpack -G DEB
 
 # Every test, on the release build and again on a build with the address, leak
 # and undefined-behaviour sanitizers (tests labelled no-sanitize run only once).

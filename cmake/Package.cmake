@@ -16,6 +16,7 @@ add_custom_command(OUTPUT ${changelog}.gz
   DEPENDS ${changelog}
   COMMENT "Compressing the package changelog")
 add_custom_target(verticello_package_docs ALL DEPENDS ${changelog}.gz)
+add_custom_target(verticello_package_files DEPENDS verticello verticello_icons verticello_package_docs)
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/debian/copyright ${changelog}.gz DESTINATION ${doc_dir})
 
 set(CPACK_GENERATOR DEB)

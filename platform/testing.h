@@ -69,7 +69,7 @@ Image ClientImage(HWND window);
 void MousePress(HWND window, int x, int y);                   // left button, client point
 void MouseMove(HWND window, int x, int y, bool leftButtonHeld);
 void MouseRelease(HWND window, int x, int y);
-void KeyClick(HWND window, int virtualKey);  // VK_RETURN, VK_ESCAPE, or a letter 'A'..'Z'
+void KeyClick(HWND window, int virtualKey);  // Return, Escape, Space, arrows, Home, End, 'A'..'Z'
 void AltKey(HWND window, char letter);       // Alt+letter, as for a menu mnemonic
 void TypeText(HWND window, const char* text);  // Windows-1252 characters, one key each
 void RequestClose(HWND window);                // the window manager's close request

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include "platform/qt/core/keys.h"
 #include "platform/qt/core/queue.h"
 #include "platform/qt/core/resize.h"
 #include "platform/qt/core/window_table.h"
@@ -98,6 +99,18 @@ void ClientWidget::mouseMoveEvent(QMouseEvent* event) { Translate(event, WM_MOUS
 
 // Qt reports the second press of a double click twice; the press already went.
 void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+// A key the windows know becomes WM_KEYDOWN for the window; any other key, and
+// every key held with Alt, goes on to the frame and the menus.
+void ClientWidget::keyPressEvent(QKeyEvent* event) {
+  const WPARAM key = VirtualKeyFor(*event);
+  if (key == 0) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  PostInput(handle_, WM_KEYDOWN, key, KeyDownFlags(*event));
+}
 
 void ClientWidget::Translate(QMouseEvent* event, UINT message) {
   event->accept();

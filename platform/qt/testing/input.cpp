@@ -62,6 +62,25 @@ Qt::Key KeyFor(char c) {
   return Qt::Key_unknown;
 }
 
+Qt::Key MovementKeyFor(int virtualKey) {
+  switch (virtualKey) {
+    case VK_LEFT:
+      return Qt::Key_Left;
+    case VK_RIGHT:
+      return Qt::Key_Right;
+    case VK_UP:
+      return Qt::Key_Up;
+    case VK_DOWN:
+      return Qt::Key_Down;
+    case VK_HOME:
+      return Qt::Key_Home;
+    case VK_END:
+      return Qt::Key_End;
+    default:
+      return Qt::Key_unknown;
+  }
+}
+
 }  // namespace
 
 void MousePress(HWND window, int x, int y) {
@@ -88,6 +107,10 @@ void KeyClick(HWND window, int virtualKey) {
     const char letter = static_cast<char>(virtualKey - 'A' + 'a');
     QTest::sendKeyEvent(QTest::Click, target, KeyFor(letter), QString(QChar(letter)),
                         Qt::NoModifier);
+  } else if (virtualKey == VK_SPACE) {
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier);
+  } else if (const Qt::Key key = MovementKeyFor(virtualKey); key != Qt::Key_unknown) {
+    QTest::sendKeyEvent(QTest::Click, target, key, QString(), Qt::NoModifier);
   }
 }
 
