@@ -92,5 +92,22 @@ TEST_F(InputTest, AltF4AndTheWindowManagerBothAskTheProcedureToClose) {
   EXPECT_FALSE(IsWindow(window));
 }
 
+// Keys reach the window with focus as WM_KEYDOWN and their virtual-key codes;
+// Alt+letter stays with the menus.
+TEST_F(InputTest, KeysArriveAsKeyDownWithTheirVirtualKeys) {
+  HWND window = MakeWindow(200, 150);
+  const int keys[] = {VK_RIGHT, VK_SPACE, VK_LEFT, VK_HOME, VK_END, VK_ESCAPE, 'Q'};
+  for (int key : keys) platform::testing::KeyClick(window, key);
+  platform::testing::AltKey(window, 'q');
+  ProcessEvents();
+  const auto downs = MessagesOf(WM_KEYDOWN);
+  ASSERT_EQ(downs.size(), std::size(keys));
+  for (size_t i = 0; i < downs.size(); ++i) {
+    EXPECT_EQ(downs[i].window, window);
+    EXPECT_EQ(downs[i].wParam, static_cast<WPARAM>(keys[i]));
+    EXPECT_EQ(downs[i].lParam & 0xFFFF, 1);
+  }
+}
+
 }  // namespace
 }  // namespace core_test
