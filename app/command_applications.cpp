@@ -1,9 +1,11 @@
 // The Applicationi menu: graph information, the breadth-first search
 // placeholder (a test figure drawn through a memory device context, then a
 // warning), and the four algorithm commands, whose drivers are in
-// algorithm_commands.cpp.
+// algorithm_commands.cpp. Each of those starts from clean results, so that a
+// drawing shows one search's result and never a mix of two.
 #include "app/algorithm_commands.h"
 #include "app/globals.h"
+#include "app/graph_changes.h"
 #include "app/shell.h"
 #include "platform/win32.h"
 #include "resources/resource.h"
@@ -64,15 +66,19 @@ int OnApplicationCommand(HWND window, WPARAM command, LPARAM) {
       RunBfsPlaceholder(window);
       return 1;
     case IDM_DFS:
+      StartFromCleanResults();
       RunDfsCommand(window);
       return 1;
     case IDM_BELLMAN_FORD:
+      StartFromCleanResults();
       RunBellmanFordCommand(window);
       return 1;
     case IDM_COLORING:
+      StartFromCleanResults();
       RunColoringCommand(window);
       return 1;
     case IDM_CLIQUE:
+      StartFromCleanResults();
       RunCliqueCommand(window);
       return 1;
     default:

@@ -1,10 +1,13 @@
 // The File, Nuovo Grafo, Edit and Help commands of the menu bar, the status line
 // setter, and the dispatch that passes every other command to the Applicationi
 // menu. Each command keeps its check marks in step with the state it changes.
+#include "app/editing.h"
 #include "app/globals.h"
+#include "app/graph_changes.h"
 #include "app/shell.h"
 #include "platform/win32.h"
 #include "resources/resource.h"
+#include "resources/resources.h"
 
 namespace {
 
@@ -33,31 +36,34 @@ void SetGraphType(HWND window, int command) {
   }
 }
 
+// A vertex being dragged goes back first; a pending edge is simply abandoned.
 void SelectAddVertexMode(HWND window) {
+  if (g_editMode == kModeDragVertex) LeaveDrag();
   lstrcpyA(g_statusText, "Aggiungi nuovo vertice");
   RepaintMainWindow(TRUE);
-  MarkMenuItem(window, IDM_ADD_EDGE, false);
-  MarkMenuItem(window, IDM_ADD_VERTEX, true);
+  MarkEditMode(window, kModeAddVertex);
   g_editMode = kModeAddVertex;
 }
 
 void SelectAddEdgeMode(HWND window) {
+  if (g_editMode == kModeDragVertex) LeaveDrag();
   lstrcpyA(g_statusText, "Selezionare il vertice di partenza dell'arco");
   RepaintMainWindow(TRUE);
   g_editMode = kModePickSource;
-  MarkMenuItem(window, IDM_ADD_VERTEX, false);
-  MarkMenuItem(window, IDM_ADD_EDGE, true);
+  MarkEditMode(window, kModePickSource);
 }
 
 // Both calls for every ordered pair: in an undirected graph the first one, from
 // the higher index, creates the edge and the second is refused as a duplicate.
 void CompleteGraph() {
+  const Graph before = g_graph;
   for (int i = 0; i < g_graph.VertexCount(); ++i) {
     for (int j = 0; j < g_graph.VertexCount(); ++j) {
       g_graph.AddEdge(j, i, 1);
       g_graph.AddEdge(i, j, 1);
     }
   }
+  CommitGraphChange(before);
   RepaintMainWindow(FALSE);
 }
 
@@ -94,10 +100,14 @@ int OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
     case IDM_DIRECTED:
     case IDM_WEIGHTED:
     case IDM_UNWEIGHTED:
-    case IDM_UNDIRECTED:
+    case IDM_UNDIRECTED: {
+      const Graph before = g_graph;
       SetGraphType(window, static_cast<int>(wParam));
+      CommitGraphChange(before);
       return 1;
+    }
     case IDM_CLEAR:
+      ClearResults();
       RepaintMainWindow(TRUE);
       return 1;
     case IDM_PRINT:
@@ -119,8 +129,15 @@ int OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
     case IDM_SNAP_TO_GRID:
       ToggleSnapToGrid(window);
       return 1;
+    case IDM_MOVE_VERTEX:
+    case IDM_DELETE:
+    case IDM_REWEIGH:
+    case IDM_UNDO:
+    case IDM_REDO:
+    case IDM_LEAVE_DRAG:
+      return OnEditCommand(window, wParam);
     case IDM_HELP:
-      Warn(window, "Help is not yet implemented!");
+      MessageBoxA(window, kHelpText, kHelpCaption, MB_ICONINFORMATION);
       return 1;
     case IDM_ABOUT:
       MessageBoxA(window, "Arcovia di grafi", "Verticello rev. 1 By Quorvani", MB_ICONINFORMATION);

@@ -2,14 +2,19 @@
 // (mode 33); a press on a vertex, a drag and a release on another add an edge
 // (modes 34 and 35), asking for its weight when the graph is weighted. New
 // vertices and the rubber band are drawn straight onto the window and stay
-// until the next repaint.
+// until the next repaint. The later modes edit what is drawn: a vertex dragged
+// elsewhere, a vertex or edge deleted by a click, an edge's weight asked again.
+// Every change goes through CommitGraphChange, so each is one undo step.
 #include "app/editing.h"
 
 #include "app/arithmetic.h"
+#include "app/drag_view.h"
 #include "app/globals.h"
+#include "app/graph_changes.h"
 #include "app/shell.h"
 #include "app/weight_dialog.h"
 #include "draw/draw.h"
+#include "draw/hit_test.h"
 #include "resources/resource.h"
 
 namespace {
@@ -21,6 +26,28 @@ constexpr int kRoundingThreshold = 30;
 constexpr COLORREF kBandColor = 0x00FF00;
 constexpr COLORREF kBandEraseColor = 0xFFFFFF;
 constexpr int kBandPenWidth = 2;
+
+constexpr char kPickSourceStatus[] = "Selezionare il vertice di partenza dell'arco";
+constexpr char kMoveStatus[] = "Premere su un vertice e trascinarlo nella nuova posizione";
+constexpr char kDraggingStatus[] =
+    "Rilasciare il vertice nella nuova posizione (Esc lo rimette dov'era)";
+constexpr char kDeleteStatus[] =
+    "Clic su un vertice o su un arco da eliminare: i vertici seguenti scalano di una lettera";
+constexpr char kReweighStatus[] = "Clic su un arco per cambiarne il peso";
+constexpr char kNotWeightedText[] =
+    "Il grafo non \xE8 pesato: scegliere File > Nuovo Grafo > Pesato per dare un peso agli archi.";
+
+// The vertex being dragged: where it started, where the press caught it
+// relative to its centre (so that it does not jump under the pointer), and the
+// graph from before the drag, which becomes the undo step.
+struct VertexDrag {
+  int index = -1;
+  ScreenPoint start;
+  int grabX = 0;
+  int grabY = 0;
+  Graph before;
+};
+VertexDrag vertexDrag;
 
 // The end of the band drawn last, once one has been drawn. Until the first band
 // exists there is nothing to erase, and g_lastDragPoint's initial (0, 0) must not
@@ -66,20 +93,78 @@ void DrawNewVertex(int index) {
   ReleaseDC(g_mainWindow, dc);
 }
 
+// The snapped point when snapping is on and it keeps its distance from every
+// vertex, the point itself otherwise: the rule of a new vertex.
+ScreenPoint PlacementFor(ScreenPoint point) {
+  if (g_snapToGrid == 1) {
+    const ScreenPoint snapped = Snapped(point);
+    if (g_graph.FindVertexAt(snapped, kVertexSpacing) == -1) return snapped;
+  }
+  return point;
+}
+
+// A moved vertex must keep its distance from the others, as a new one does.
+bool CrowdsAnotherVertex(int index, ScreenPoint point) {
+  for (int i = 0; i < g_graph.VertexCount(); ++i) {
+    if (i == index) continue;
+    const double dx = g_graph.Position(i).X() - point.X();
+    const double dy = g_graph.Position(i).Y() - point.Y();
+    if (dx * dx + dy * dy < static_cast<double>(kVertexSpacing) * kVertexSpacing) return true;
+  }
+  return false;
+}
+
+ScreenPoint DraggedCentre(ScreenPoint pointer) {
+  return ScreenPoint::FromXY(pointer.X() + vertexDrag.grabX, pointer.Y() + vertexDrag.grabY);
+}
+
+void EndVertexDrag() {
+  EndVertexDragView();
+  vertexDrag.index = -1;
+  g_editMode = kModeMoveVertex;
+  lstrcpyA(g_statusText, kMoveStatus);
+}
+
+// The drop point is tested against the other vertices as they stand, without
+// the dragged one, which may sit anywhere by now.
+void DropVertex(ScreenPoint centre) {
+  const int index = vertexDrag.index;
+  g_graph.MoveVertex(index, vertexDrag.start);
+  ScreenPoint target = centre;
+  if (g_snapToGrid == 1 && !CrowdsAnotherVertex(index, Snapped(centre))) target = Snapped(centre);
+  if (CrowdsAnotherVertex(index, target)) {
+    MessageBeep(0);
+  } else {
+    g_graph.MoveVertex(index, target);
+  }
+  const Graph before = vertexDrag.before;
+  EndVertexDrag();
+  CommitGraphChange(before);
+  RepaintMainWindow(TRUE);
+}
+
+EdgeCell EdgeUnder(ScreenPoint point) { return FindEdgeAt(g_graph, POINT{point.X(), point.Y()}); }
+
+void SelectMode(HWND window, EditMode mode, const char* status) {
+  LeaveDrag();
+  lstrcpyA(g_statusText, status);
+  RepaintMainWindow(TRUE);
+  MarkEditMode(window, mode);
+  g_editMode = mode;
+}
+
 }  // namespace
 
 void OnAddVertexClick(ScreenPoint point) {
-  ScreenPoint position = point;
-  if (g_snapToGrid == 1) {
-    const ScreenPoint snapped = Snapped(point);
-    if (g_graph.FindVertexAt(snapped, kVertexSpacing) == -1) position = snapped;
-  }
+  const ScreenPoint position = PlacementFor(point);
   if (g_graph.FindVertexAt(position, kVertexSpacing) != -1) return;
 
+  const Graph before = g_graph;
   if (!g_graph.AddVertex(position)) {
     Warn(g_mainWindow, "Impossibile aggiungere nuovo vertice !");
     return;
   }
+  CommitGraphChange(before);
   DrawNewVertex(g_graph.VertexCount() - 1);
 }
 
@@ -105,16 +190,135 @@ void OnEdgeTargetRelease(ScreenPoint point) {
   if (target != -1) {
     g_editMode = kModePickSource;
     ShowStatus("Immettere il peso dell'arco", TRUE);
+    // A cancelled weight cancels the edge: adding it with a stale weight
+    // would be a result the user refused.
+    bool confirmed = true;
     if (g_graph.IsWeighted()) {
-      DialogBoxParamA(g_instance, MAKEINTRESOURCEA(IDD_WEIGHT), g_mainWindow, WeightDlgProc, 0);
+      confirmed = DialogBoxParamA(g_instance, MAKEINTRESOURCEA(IDD_WEIGHT), g_mainWindow,
+                                  WeightDlgProc, 0) == IDOK;
     } else {
       g_pendingWeight = 1;
     }
-    lstrcpyA(g_statusText, "Selezionare il vertice di partenza dell'arco");
-    // Vertices never move, so the press point still lies on the source; the
-    // check only keeps an impossible -1 away from the matrix.
+    lstrcpyA(g_statusText, kPickSourceStatus);
+    // No vertex moves during the gesture, so the press point still lies on the
+    // source; the check only keeps an impossible -1 away from the matrix.
     const int source = g_graph.FindVertexAt(g_edgeStart, kPickRadius);
-    if (source != -1) g_graph.AddEdge(source, target, g_pendingWeight);
+    const Graph before = g_graph;
+    if (confirmed && source != -1 && g_graph.AddEdge(source, target, g_pendingWeight)) {
+      CommitGraphChange(before);
+    }
   }
   RepaintMainWindow(TRUE);
+}
+
+void OnMoveVertexPress(ScreenPoint point) {
+  const int index = g_graph.FindVertexAt(point, kPickRadius);
+  if (index == -1) return;
+  vertexDrag.index = index;
+  vertexDrag.start = g_graph.Position(index);
+  vertexDrag.grabX = vertexDrag.start.X() - point.X();
+  vertexDrag.grabY = vertexDrag.start.Y() - point.Y();
+  vertexDrag.before = g_graph;
+  g_editMode = kModeDragVertex;
+  ShowStatus(kDraggingStatus, TRUE);
+  BeginVertexDragView(index);
+}
+
+// Without the button the release happened outside the window, where no
+// message reports it: the vertex is dropped where it was last shown.
+void OnVertexDrag(ScreenPoint point, bool buttonHeld) {
+  if (vertexDrag.index < 0) return;
+  if (!buttonHeld) {
+    DropVertex(g_graph.Position(vertexDrag.index));
+    return;
+  }
+  const ScreenPoint centre = DraggedCentre(point);
+  if (centre == g_graph.Position(vertexDrag.index)) return;
+  g_graph.MoveVertex(vertexDrag.index, centre);
+  ShowVertexDragStep();
+}
+
+void OnVertexRelease(ScreenPoint point) {
+  if (vertexDrag.index < 0) return;
+  DropVertex(DraggedCentre(point));
+}
+
+void OnDeleteClick(ScreenPoint point) {
+  const Graph before = g_graph;
+  const int vertex = g_graph.FindVertexAt(point, kPickRadius);
+  if (vertex != -1) {
+    g_graph.RemoveVertex(vertex);
+  } else {
+    const EdgeCell edge = EdgeUnder(point);
+    if (!edge.Found()) return;
+    g_graph.RemoveEdge(edge.from, edge.to);
+  }
+  CommitGraphChange(before);
+  RepaintMainWindow(TRUE);
+}
+
+void OnReweighClick(ScreenPoint point) {
+  if (g_graph.FindVertexAt(point, kPickRadius) != -1) return;
+  const EdgeCell edge = EdgeUnder(point);
+  if (!edge.Found()) return;
+  if (!g_graph.IsWeighted()) {
+    Warn(g_mainWindow, kNotWeightedText);
+    return;
+  }
+  int32_t weight = g_graph.EdgeAt(edge.from, edge.to)->weight;
+  const INT_PTR result = DialogBoxParamA(g_instance, MAKEINTRESOURCEA(IDD_WEIGHT), g_mainWindow,
+                                         WeightDlgProc, reinterpret_cast<LPARAM>(&weight));
+  if (result != IDOK) return;
+  const Graph before = g_graph;
+  g_graph.SetWeight(edge.from, edge.to, g_pendingWeight);
+  if (CommitGraphChange(before)) RepaintMainWindow(TRUE);
+}
+
+bool LeaveDrag() {
+  if (g_editMode == kModeDragEdge) {
+    g_editMode = kModePickSource;
+    ShowStatus(kPickSourceStatus, TRUE);
+    return true;
+  }
+  if (g_editMode == kModeDragVertex) {
+    if (vertexDrag.index >= 0) g_graph.MoveVertex(vertexDrag.index, vertexDrag.start);
+    EndVertexDrag();
+    RepaintMainWindow(TRUE);
+    return true;
+  }
+  return false;
+}
+
+void MarkEditMode(HWND window, int mode) {
+  const int marked = mode == kModeDragEdge     ? kModePickSource
+                     : mode == kModeDragVertex ? kModeMoveVertex
+                                               : mode;
+  for (int item : {IDM_ADD_VERTEX, IDM_ADD_EDGE, IDM_MOVE_VERTEX, IDM_DELETE, IDM_REWEIGH}) {
+    MarkMenuItem(window, item, item == marked);
+  }
+}
+
+int OnEditCommand(HWND window, WPARAM command) {
+  switch (command) {
+    case IDM_MOVE_VERTEX:
+      SelectMode(window, kModeMoveVertex, kMoveStatus);
+      return 1;
+    case IDM_DELETE:
+      SelectMode(window, kModeDelete, kDeleteStatus);
+      return 1;
+    case IDM_REWEIGH:
+      SelectMode(window, kModeReweigh, kReweighStatus);
+      return 1;
+    case IDM_UNDO:
+      UndoGraphChange(window);
+      return 1;
+    case IDM_REDO:
+      RedoGraphChange(window);
+      return 1;
+    case IDM_LEAVE_DRAG:
+      LeaveDrag();
+      return 1;
+    default:
+      return 0;
+  }
 }

@@ -21,10 +21,24 @@ void PaintMainWindow(HWND window) {
 }
 
 void OnLeftButtonDown(ScreenPoint point) {
-  if (g_editMode == kModeAddVertex) {
-    OnAddVertexClick(point);
-  } else if (g_editMode == kModePickSource) {
-    OnEdgeSourceClick(point);
+  switch (g_editMode) {
+    case kModeAddVertex:
+      OnAddVertexClick(point);
+      break;
+    case kModePickSource:
+      OnEdgeSourceClick(point);
+      break;
+    case kModeMoveVertex:
+      OnMoveVertexPress(point);
+      break;
+    case kModeDelete:
+      OnDeleteClick(point);
+      break;
+    case kModeReweigh:
+      OnReweighClick(point);
+      break;
+    default:
+      break;
   }
 }
 
@@ -44,6 +58,8 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_MOUSEMOVE:
       if (g_editMode == kModeDragEdge && (wParam & MK_LBUTTON) != 0) {
         OnEdgeDrag(ScreenPoint::FromLParam(lParam));
+      } else if (g_editMode == kModeDragVertex) {
+        OnVertexDrag(ScreenPoint::FromLParam(lParam), (wParam & MK_LBUTTON) != 0);
       }
       return 0;
     case WM_LBUTTONDOWN:
@@ -51,6 +67,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       return 0;
     case WM_LBUTTONUP:
       if (g_editMode == kModeDragEdge) OnEdgeTargetRelease(ScreenPoint::FromLParam(lParam));
+      if (g_editMode == kModeDragVertex) OnVertexRelease(ScreenPoint::FromLParam(lParam));
       return 0;
     default:
       return DefWindowProcA(window, message, wParam, lParam);

@@ -1,7 +1,6 @@
 // The edge-weight dialog's procedure, its placement over the main window and the
-// rule that turns the typed text into a weight. The template has no push
-// buttons: the platform's dialog keys turn Enter into IDOK, Escape into IDCANCEL,
-// and the close box arrives as WM_CLOSE.
+// rule that turns the typed text into a weight. OK and Enter arrive as IDOK,
+// Annulla and Escape as IDCANCEL, the close box and Alt+F4 as WM_CLOSE.
 #include "app/weight_dialog.h"
 
 #include "app/arithmetic.h"
@@ -28,12 +27,22 @@ INT_PTR OnWeightCommand(HWND dialog, WPARAM wParam) {
   return TRUE;
 }
 
+// The platform selects the whole text of the field it gives the first focus to,
+// so a weight filled in here is replaced by whatever the user types.
+void FillInWeight(HWND dialog, const int32_t* weight) {
+  if (weight == nullptr) return;
+  char text[16];
+  wsprintfA(text, "%d", *weight);
+  SetDlgItemTextA(dialog, IDC_WEIGHT_EDIT, text);
+}
+
 }  // namespace
 
-INT_PTR CALLBACK WeightDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK WeightDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
       CenterOverMainWindow(dialog);
+      FillInWeight(dialog, reinterpret_cast<const int32_t*>(lParam));
       return TRUE;
     case WM_CLOSE:
       PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);

@@ -6,6 +6,8 @@
 
 #include "platform/win32.h"
 
+// The dialog's parameter is null for a new edge, whose field starts empty, or
+// points to the int32_t weight that the field starts with.
 INT_PTR CALLBACK WeightDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void CenterOverMainWindow(HWND window);
 

@@ -17,6 +17,14 @@
 #define IDM_ADD_EDGE 34
 #define IDM_COMPLETE_GRAPH 40005
 #define IDM_SNAP_TO_GRID 40008
+// Edit: three more editing modes, each equal to its command, and the undo history
+#define IDM_MOVE_VERTEX 40200
+#define IDM_DELETE 40201
+#define IDM_REWEIGH 40202
+#define IDM_UNDO 40203
+#define IDM_REDO 40204
+// Escape: leaves a drag. A key only, in no menu.
+#define IDM_LEAVE_DRAG 40205
 // Applicationi
 #define IDM_GRAPH_INFO 49
 #define IDM_DFS 50

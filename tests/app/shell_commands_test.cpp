@@ -70,7 +70,7 @@ TEST(TypeCommandTest, EachSetsTheTypeAndBothMarksOfItsPairWithoutRepaint) {
   }});
 }
 
-TEST(ClearCommandTest, RepaintsWithEraseAndKeepsTheGraph) {
+TEST(ClearCommandTest, RepaintsWithEraseWipesTheResultsAndKeepsTheGraph) {
   RunProgram({[] {
     AddVertices(3);
     g_graph.AddEdge(2, 0, 4);
@@ -78,7 +78,7 @@ TEST(ClearCommandTest, RepaintsWithEraseAndKeepsTheGraph) {
     EXPECT_EQ(ChooseAndSeeRepaint(IDM_CLEAR), Repaint::WithErase);
     EXPECT_EQ(g_graph.VertexCount(), 3);
     EXPECT_EQ(g_graph.EdgeCount(), 1);
-    EXPECT_EQ(g_annotation.vertices[1].distance, 9);
+    EXPECT_EQ(g_annotation, Annotation{});
     EXPECT_STREQ(g_statusText, "Editare un grafo");
     const POINT c = VertexCentre(2);
     EXPECT_GT(InkIn(g_mainWindow, RECT{c.x - 30, c.y - 30, c.x + 30, c.y + 30}), 0)
@@ -98,7 +98,6 @@ TEST(NotImplementedCommandTest, BeepThenWarnWithTheApplicationsName) {
        "File functions are not yet implemented!"},
       {IDM_SAVE_AS, "File functions are not yet implemented!",
        "File functions are not yet implemented!"},
-      {IDM_HELP, "Help is not yet implemented!", nullptr},
       {IDM_BFS, "No APPLICATIONS are currently implemented!", nullptr},
   };
   for (const auto& c : cases) {

@@ -2,6 +2,8 @@
 // in Windows-1252, and the icon file with its four images.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <string>
 
 #include "platform/resource_types.h"
@@ -56,6 +58,12 @@ TEST(MenuResourceTest, TheBarHoldsTheItalianMenusInOrder) {
             "&Edit\n"
             "  Aggiungi &Vertice =33\n"
             "  Aggiungi &Arco =34\n"
+            "  S&posta Vertice =40200\n"
+            "  &Elimina =40201\n"
+            "  &Modifica Peso =40202\n"
+            "  ---\n"
+            "  A&nnulla =40203\n"
+            "  &Ripeti =40204\n"
             "  ---\n"
             "  Completa il Grafo =40005\n"
             "  Snap To Grid =40008\n"
@@ -73,6 +81,29 @@ TEST(MenuResourceTest, TheBarHoldsTheItalianMenusInOrder) {
   for (size_t i = 0; i < kVerticelloMenu.itemCount; ++i) {
     EXPECT_EQ(kVerticelloMenu.items[i].flags & (MF_CHECKED | MF_GRAYED), 0u) << i;
   }
+}
+
+// Alt+letter must lead to one item only: within each level of the menu, no two
+// entries share a mnemonic (case does not matter).
+void CheckMnemonics(const platform::MenuTemplate& menu, size_t& index, const std::string& level) {
+  std::map<char, std::string> taken;
+  while (index < menu.itemCount) {
+    const platform::MenuItemTemplate& item = menu.items[index++];
+    const std::string text = item.text != nullptr ? item.text : "";
+    const size_t amp = text.find('&');
+    if (amp != std::string::npos && amp + 1 < text.size()) {
+      const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(text[amp + 1])));
+      const auto [where, fresh] = taken.emplace(key, text);
+      EXPECT_TRUE(fresh) << level << ": \"" << text << "\" and \"" << where->second << "\"";
+    }
+    if (item.flags & MF_POPUP) CheckMnemonics(menu, index, text);
+    if (item.flags & MF_END) return;
+  }
+}
+
+TEST(MenuResourceTest, NoTwoEntriesOfAMenuShareAMnemonic) {
+  size_t index = 0;
+  CheckMnemonics(kVerticelloMenu, index, "the bar");
 }
 
 uint32_t Read32(const unsigned char* p) {

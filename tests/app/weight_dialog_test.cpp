@@ -111,36 +111,63 @@ TEST(WeightDialog, EnterStoresTheParsedWeightOnTheNewEdge) {
   }});
 }
 
-// A cancelled dialog still adds the edge, with whatever g_pendingWeight held:
-// 0 at start-up, the last confirmed weight, or 1 from an unweighted edge.
-TEST(WeightDialog, CancelKeepsThePreviousWeight) {
-  RunProgram({[] {
-    StartWeightedEdgeMode(6);
+// Every way of cancelling adds no edge, returns to picking a source and keeps
+// g_pendingWeight; a confirmed weight after them still lands on its edge.
+TEST(WeightDialog, CancelAddsNoEdgeAndKeepsThePendingWeight) {
+  const struct {
+    const char* name;
     std::function<void(HWND)> answer;
-    pt::SetDialogResponder([&answer](HWND dialog) { answer(dialog); });
-    const auto escape = [](HWND dialog) { pt::KeyClick(dialog, VK_ESCAPE); };
-    const auto closeBox = [](HWND dialog) { pt::RequestClose(dialog); };
+  } cases[] = {
+      {"Escape", [](HWND dialog) { pt::KeyClick(dialog, VK_ESCAPE); }},
+      {"the close box", [](HWND dialog) { pt::RequestClose(dialog); }},
+      {"Annulla",
+       [](HWND dialog) {
+         HWND button = GetDlgItem(dialog, IDCANCEL);
+         pt::MousePress(button, 5, 5);
+         pt::MouseRelease(button, 5, 5);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunProgram({[&c] {
+      StartWeightedEdgeMode(3);
+      g_pendingWeight = 37;
+      pt::SetDialogResponder([&c](HWND dialog) {
+        pt::TypeText(GetDlgItem(dialog, IDC_WEIGHT_EDIT), "5");
+        c.answer(dialog);
+      });
+      Drag(VertexCentre(0), VertexCentre(1));
+      EXPECT_EQ(g_graph.EdgeCount(), 0);
+      EXPECT_EQ(g_pendingWeight, 37);
+      EXPECT_EQ(g_editMode, kModePickSource);
+      EXPECT_STREQ(g_statusText, "Selezionare il vertice di partenza dell'arco");
+      EXPECT_TRUE(IsWindowEnabled(g_mainWindow));
 
-    answer = escape;
+      pt::SetDialogResponder([](HWND dialog) { Confirm(dialog, "8"); });
+      Drag(VertexCentre(0), VertexCentre(2));
+      ASSERT_NE(g_graph.EdgeAt(0, 2), nullptr);
+      EXPECT_EQ(g_graph.EdgeAt(0, 2)->weight, 8);
+      pt::SetDialogResponder(nullptr);
+    }});
+  }
+}
+
+// The OK button confirms as Enter does.
+TEST(WeightDialog, TheOkButtonConfirms) {
+  RunProgram({[] {
+    StartWeightedEdgeMode(2);
+    pt::SetDialogResponder([](HWND dialog) {
+      pt::TypeText(GetDlgItem(dialog, IDC_WEIGHT_EDIT), "-21");
+      HWND button = GetDlgItem(dialog, IDOK);
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(app_test::WindowTitle(button), "OK");
+      EXPECT_EQ(app_test::WindowTitle(GetDlgItem(dialog, IDCANCEL)), "Annulla");
+      pt::MousePress(button, 5, 5);
+      pt::MouseRelease(button, 5, 5);
+    });
     Drag(VertexCentre(0), VertexCentre(1));
-    EXPECT_EQ(g_graph.EdgeAt(0, 1)->weight, 0);
-
-    answer = [](HWND dialog) { Confirm(dialog, "37"); };
-    Drag(VertexCentre(0), VertexCentre(2));
-    answer = escape;
-    Drag(VertexCentre(0), VertexCentre(3));
-    EXPECT_EQ(g_graph.EdgeAt(0, 3)->weight, 37);
-    answer = closeBox;
-    Drag(VertexCentre(0), VertexCentre(4));
-    EXPECT_EQ(g_graph.EdgeAt(0, 4)->weight, 37);
-
-    app_test::Choose(IDM_UNWEIGHTED);
-    Drag(VertexCentre(1), VertexCentre(2));
-    app_test::Choose(IDM_WEIGHTED);
-    Drag(VertexCentre(1), VertexCentre(5));
-    EXPECT_EQ(g_graph.EdgeAt(1, 5)->weight, 1);
-    EXPECT_EQ(g_graph.EdgeCount(), 6);
-    EXPECT_TRUE(IsWindowEnabled(g_mainWindow));
+    ASSERT_NE(g_graph.EdgeAt(0, 1), nullptr);
+    EXPECT_EQ(g_graph.EdgeAt(0, 1)->weight, -21);
     pt::SetDialogResponder(nullptr);
   }});
 }

@@ -25,8 +25,16 @@ int& Cascade() {
   return cascade;
 }
 
-// CW_USEDEFAULT: a client area of about 800 × 600 that fits the screen, at
-// cascaded positions.
+// The last window placed at the default position, for the next to sit beside.
+QRect& LastDefaultPlaced() {
+  static QRect last;
+  return last;
+}
+
+// CW_USEDEFAULT: a client area of about 800 × 600 that fits the screen. A
+// window goes to the right of the one placed by default before it when the
+// screen has room for it there, so that a second window does not cover the
+// first; otherwise to the next cascaded position.
 QRect OuterGeometry(int x, int y, int width, int height, int menuHeight) {
   QScreen* screen = QGuiApplication::primaryScreen();
   const QRect work = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
@@ -35,12 +43,20 @@ QRect OuterGeometry(int x, int y, int width, int height, int menuHeight) {
     height = qMin(600 + menuHeight, work.height());
   }
   if (x == CW_USEDEFAULT) {
-    const QPoint step(26, 26);
-    QPoint at = work.topLeft() + step * (Cascade()++ % 8);
+    const QRect& last = LastDefaultPlaced();
+    QPoint at;
+    if (!last.isNull() && last.right() + 1 + width <= work.right() + 1) {
+      at = QPoint(last.right() + 1, last.top());
+      ++Cascade();
+    } else {
+      const QPoint step(26, 26);
+      at = work.topLeft() + step * (Cascade()++ % 8);
+    }
     at.setX(qMax(work.left(), qMin(at.x(), work.right() + 1 - width)));
     at.setY(qMax(work.top(), qMin(at.y(), work.bottom() + 1 - height)));
     x = at.x();
     y = at.y();
+    LastDefaultPlaced() = QRect(x, y, qMax(width, 0), qMax(height, 0));
   }
   return QRect(x, y, qMax(width, 0), qMax(height, 0));
 }
@@ -115,6 +131,7 @@ void DestroyAllWindows() {
   }
   Windows().clear();
   Cascade() = 0;
+  LastDefaultPlaced() = QRect();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -164,7 +165,12 @@ INT_PTR RunDialog(DialogWindow* window, const std::shared_ptr<DialogState>& stat
     window->show();
     window->raise();
     window->activateWindow();
-    if (focusDefault && first != nullptr) first->setFocus(Qt::OtherFocusReason);
+    if (focusDefault && first != nullptr) {
+      first->setFocus(Qt::OtherFocusReason);
+      // The dialog manager selects the whole text of an edit control it gives
+      // the first focus to, so typing replaces a value the procedure filled in.
+      if (auto* edit = qobject_cast<QLineEdit*>(first)) edit->selectAll();
+    }
     if (auto responder = seams::Installed().answerDialog)
       AnswerOnceActive(window, responder, handle);
   }

@@ -1,0 +1,78 @@
+// The undo history of g_graph and the wiping of results that goes with every
+// change of it.
+#include "app/graph_changes.h"
+
+#include "app/editing.h"
+#include "app/globals.h"
+#include "app/shell.h"
+#include "resources/resource.h"
+
+History g_history;
+
+namespace {
+
+void InvalidateBoth() {
+  InvalidateRect(g_mainWindow, nullptr, TRUE);
+  InvalidateRect(g_outputWindow, nullptr, TRUE);
+}
+
+void AfterStep(HWND window) {
+  g_annotation.Clear();
+  MarkGraphType(window);
+  InvalidateBoth();
+  UpdateWindow(g_mainWindow);
+  UpdateWindow(g_outputWindow);
+}
+
+}  // namespace
+
+bool CommitGraphChange(const Graph& before) {
+  if (before == g_graph) return false;
+  g_history.Push(before);
+  ClearResults();
+  return true;
+}
+
+// A gesture under way holds vertex indices and positions of the graph that is
+// about to be replaced, so it ends first.
+void UndoGraphChange(HWND window) {
+  LeaveDrag();
+  if (!g_history.Undo(g_graph)) {
+    MessageBeep(0);
+    return;
+  }
+  AfterStep(window);
+}
+
+void RedoGraphChange(HWND window) {
+  LeaveDrag();
+  if (!g_history.Redo(g_graph)) {
+    MessageBeep(0);
+    return;
+  }
+  AfterStep(window);
+}
+
+bool HasResults() { return !(g_annotation == Annotation{}); }
+
+void ClearResults() {
+  if (!HasResults()) return;
+  g_annotation.Clear();
+  InvalidateBoth();
+}
+
+void StartFromCleanResults() {
+  if (!HasResults()) return;
+  ClearResults();
+  UpdateWindow(g_mainWindow);
+  UpdateWindow(g_outputWindow);
+}
+
+void MarkGraphType(HWND window) {
+  const bool directed = g_graph.IsDirected();
+  const bool weighted = g_graph.IsWeighted();
+  MarkMenuItem(window, IDM_DIRECTED, directed);
+  MarkMenuItem(window, IDM_UNDIRECTED, !directed);
+  MarkMenuItem(window, IDM_WEIGHTED, weighted);
+  MarkMenuItem(window, IDM_UNWEIGHTED, !weighted);
+}
