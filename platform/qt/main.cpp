@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/qt/core/application.h"
+#include "platform/qt/core/termination.h"
 #include "platform/resource_types.h"
 #include "platform/win32.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   platform::core::PrepareApplication();
   QApplication application(argc, argv);
   platform::core::ConfigureApplication();
+  platform::core::CloseWindowsOnTermination();
   HINSTANCE instance = platform::RegisterModule(&g_moduleResources);
   char commandLine[] = "";
   return WinMain(instance, nullptr, commandLine, SW_SHOWDEFAULT);
