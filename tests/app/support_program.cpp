@@ -6,6 +6,7 @@
 #include <new>
 
 #include "app/globals.h"
+#include "app/graph_changes.h"
 #include "platform/resource_types.h"
 #include "tests/app/support.h"
 
@@ -45,6 +46,7 @@ void ResetProgram() {
   pt::ResetPlatform();
   g_graph = Graph("K\xF6nisberg");
   g_annotation.Clear();
+  g_history.Clear();
   g_editMode = kModeAddVertex;
   g_snapToGrid = 0;
   g_statusText[0] = '\0';
