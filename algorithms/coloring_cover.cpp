@@ -7,15 +7,23 @@
 // uncovered vertices hold a clique (grown greedily) larger than the classes
 // left, or when the classes left, none larger than the largest independent
 // set of the uncovered vertices, cannot hold them all. States known to fail
-// are remembered, since the same uncovered vertices are reached by filling
-// classes in other orders, and a state fails at once when one vertex fewer is
-// known to fail.
+// are remembered exactly, since the same uncovered vertices are reached by
+// filling classes in other orders, and a state fails at once when one vertex
+// fewer is known to fail.
+//
+// Every piece of work is a counted step: a search node, a node of the
+// largest-independent-set bound, a node of the packing bound and of the
+// listing of the largest sets. Recursion is at most one level per class
+// (colour) plus one per vertex of a class being filled, and the bounds recurse
+// at most once per vertex.
 #include "algorithms/coloring_cover.h"
 
 #include <algorithm>
 #include <climits>
 #include <memory>
 #include <new>
+
+#include "algorithms/failed_sets.h"
 
 namespace coloring {
 namespace {
@@ -25,31 +33,38 @@ using search::Count;
 using search::Lowest;
 using search::VertexSet;
 
-constexpr int kMemoBits = 16;
+// Largest sets listed for the packing bound; past this many the bound falls
+// back to one set per class. 64 settled climbed_coloring_7 and _8, whose
+// proofs lean on packings of a few dozen largest sets.
 constexpr int kMaxLargestSets = 64;
-
-uint64_t Key(VertexSet set, int classesLeft) {
-  return uint64_t{set} | uint64_t(classesLeft) << 32;
-}
+// Steps the packing bound may take at one node before it settles for one set
+// per class; without a limit climbed graphs with 64 overlapping largest sets
+// spent 95% of their time there (adv_coloring_10 of the first climb: 66 ms).
+constexpr long kPackingSteps = 200;
 
 }  // namespace
 
 class Cover {
  public:
   Cover(const VertexSet* neighbours, int colorCount)
-      : neighbours_(neighbours), colorCount_(colorCount),
-        failed_(new (std::nothrow) uint64_t[size_t{1} << kMemoBits]()) {}
+      : neighbours_(neighbours), colorCount_(colorCount) {}
 
   void Start(int8_t* colorOf, long budget) {
     colorOf_ = colorOf;
     budget_ = budget;
   }
 
-  // Lists the largest independent sets of `open`, for the bound.
-  void SetLargest(VertexSet open) {
+  // Lists the largest independent sets of `open`, for the bound; false when
+  // the budget ran out first.
+  bool SetLargest(VertexSet open) {
     largest_ = LargestIndependent(open, 0, 0);
+    if (GaveUp()) {
+      largest_ = kMaxVertices;
+      return false;
+    }
     limit_ = largest_;
     ListLargest(0, 0, open);
+    return !GaveUp();
   }
   bool Run(VertexSet uncovered, int classes);
   // Run with the first class holding all of `together` and none of `apart`.
@@ -60,9 +75,10 @@ class Cover {
   bool Branch(VertexSet uncovered, int classes);
   int GreedyClique(VertexSet set) const;
   int CliqueCover(VertexSet set) const;
+  bool Settle(VertexSet uncovered, int classes);
   int LargestIndependent(VertexSet candidates, int size, int best);
   int Room(VertexSet uncovered, int classesLeft);
-  int Packing(const VertexSet* sets, int count, VertexSet used, int enough) const;
+  int Packing(const VertexSet* sets, int count, VertexSet used, int enough);
   void ListLargest(VertexSet taken, int size, VertexSet candidates);
   bool Fill(VertexSet uncovered, int classes, VertexSet taken, VertexSet candidates,
             VertexSet excluded);
@@ -70,22 +86,14 @@ class Cover {
   // that is thrown away.
   bool Spend() { return --budget_ < 0; }
   VertexSet NonNeighbours(int v) const { return ~neighbours_[v] & ~Bit(v); }
-  bool KnownToFail(VertexSet uncovered, int classesLeft) {
-    const uint64_t* slot = Slot(uncovered, classesLeft);
-    return slot != nullptr && *slot == Key(uncovered, classesLeft);
-  }
-  uint64_t* Slot(VertexSet uncovered, int classesLeft) {
-    if (failed_ == nullptr) return nullptr;
-    return &failed_[(Key(uncovered, classesLeft) * 0x9E3779B97F4A7C15ull) >> (64 - kMemoBits)];
-  }
 
   const VertexSet* neighbours_;
   int colorCount_;
   int8_t* colorOf_ = nullptr;
   long budget_ = 0;
-  // A lossy record of states already known to fail, by uncovered vertices and
-  // classes left; none when there was no memory for it.
-  std::unique_ptr<uint64_t[]> failed_;
+  // The states known to fail: uncovered vertices and classes left.
+  FailedSets failed_;
+  long packingLeft_ = 0;
   int largest_ = kMaxVertices;  // no independent set of the open vertices is larger
   // No independent set of the uncovered vertices is larger: that of the
   // parent node, whose uncovered vertices include them.
@@ -134,15 +142,17 @@ int Cover::Room(VertexSet uncovered, int classesLeft) {
     for (int i = 0; i < largestSetCount_; ++i) {
       if ((largestSets_[i] & ~uncovered) == 0) inside[count++] = largestSets_[i];
     }
+    packingLeft_ = kPackingSteps;
     return room + Packing(inside, count, 0, classesLeft);
   }
   return room + classesLeft;
 }
 
 // The most disjoint sets among sets[0 .. count - 1] outside `used`, up to
-// `enough`.
-int Cover::Packing(const VertexSet* sets, int count, VertexSet used, int enough) const {
+// `enough`; `enough` itself when its steps run out, which bounds it too.
+int Cover::Packing(const VertexSet* sets, int count, VertexSet used, int enough) {
   if (enough == 0) return 0;
+  if (--packingLeft_ < 0 || Spend()) return enough;
   int best = 0;
   for (int i = 0; i < count && best < enough; ++i) {
     if ((sets[i] & used) != 0) continue;
@@ -160,7 +170,7 @@ void Cover::ListLargest(VertexSet taken, int size, VertexSet candidates) {
     return;
   }
   for (; candidates != 0 && largestSetCount_ <= kMaxLargestSets; candidates &= candidates - 1) {
-    if (size + Count(candidates) < largest_) return;
+    if (size + Count(candidates) < largest_ || Spend()) return;
     const int v = Lowest(candidates);
     ListLargest(taken | Bit(v), size + 1, (candidates & (candidates - 1)) & NonNeighbours(v));
   }
@@ -170,17 +180,16 @@ bool Cover::Run(VertexSet uncovered, int classes) {
   if (uncovered == 0) return true;
   if (classes == colorCount_ || Spend()) return false;
   const int classesLeft = colorCount_ - classes;
-  if (KnownToFail(uncovered, classesLeft)) return false;
+  if (failed_.Fails(uncovered, classesLeft)) return false;
   // Nor can the uncovered vertices be coloured when one fewer of them could
   // not: filling classes in other orders often leaves sets a vertex apart.
   for (VertexSet rest = uncovered; rest != 0; rest &= rest - 1) {
-    if (KnownToFail(uncovered & ~Bit(Lowest(rest)), classesLeft)) return false;
+    if (failed_.Fails(uncovered & ~Bit(Lowest(rest)), classesLeft)) return false;
   }
   const int limit = limit_;
   const bool colored = Branch(uncovered, classes);
   limit_ = limit;
-  uint64_t* slot = Slot(uncovered, classesLeft);
-  if (!colored && !GaveUp() && slot != nullptr) *slot = Key(uncovered, classesLeft);
+  if (!colored && !GaveUp()) failed_.Add(uncovered, classesLeft);
   return colored;
 }
 
@@ -200,8 +209,36 @@ int Cover::GreedyClique(VertexSet set) const {
   return largest;
 }
 
+// Whether `uncovered` splits into the one or two classes left, by growing
+// both sides of each component from its lowest vertex; writes the classes.
+bool Cover::Settle(VertexSet uncovered, int classes) {
+  VertexSet side[2] = {0, 0};
+  for (VertexSet left = uncovered; left != 0; left &= ~(side[0] | side[1])) {
+    VertexSet frontier = Bit(Lowest(left));
+    for (int s = 0; frontier != 0; s ^= 1) {
+      if (Spend()) return false;
+      side[s] |= frontier;
+      VertexSet next = 0;
+      for (VertexSet rest = frontier; rest != 0; rest &= rest - 1) {
+        next |= neighbours_[Lowest(rest)];
+      }
+      frontier = next & uncovered & ~side[0] & ~side[1];
+    }
+  }
+  if (colorCount_ - classes == 1 && side[1] != 0) return false;
+  for (int s = 0; s < 2; ++s) {
+    for (VertexSet rest = side[s]; rest != 0; rest &= rest - 1) {
+      if ((neighbours_[Lowest(rest)] & side[s]) != 0) return false;
+      colorOf_[Lowest(rest)] = static_cast<int8_t>(classes + s);
+    }
+  }
+  return true;
+}
+
 bool Cover::Branch(VertexSet uncovered, int classes) {
   const int classesLeft = colorCount_ - classes;
+  // Two classes or one are a question of bipartiteness, settled at once.
+  if (classesLeft <= 2) return Settle(uncovered, classes);
   if (GreedyClique(uncovered) > classesLeft) return false;
   if (Count(uncovered) > Room(uncovered, classesLeft)) return false;
   int best = -1;
@@ -259,11 +296,6 @@ CoverSearch::CoverSearch(const VertexSet neighbours[kMaxVertices], int colorCoun
     : open_(open), colorCount_(colorCount) {
   if (colorCount < 1 || colorCount > kMaxVertices) return;
   cover_.reset(new (std::nothrow) Cover(neighbours, colorCount));
-  if (cover_ == nullptr) return;
-  // The largest sets are listed once, without a budget: on 26 vertices that is
-  // quick, and every later answer relies on the list.
-  cover_->Start(nullptr, LONG_MAX);
-  cover_->SetLargest(open);
 }
 
 CoverSearch::~CoverSearch() = default;
@@ -273,8 +305,12 @@ CoverAnswer CoverSearch::Answer(int8_t colorOf[kMaxVertices], long budget, Verte
   if (colorCount_ < 1 || colorCount_ > kMaxVertices) return CoverAnswer::kNotColorable;
   if (cover_ == nullptr) return CoverAnswer::kGaveUp;
   cover_->Start(colorOf, budget);
-  const bool colored = together == 0 ? cover_->Run(open_, 0)
-                                     : cover_->RunWith(open_, together & open_, apart);
+  // The largest sets are listed once, from the first answer's budget; every
+  // later answer relies on the list.
+  if (!listed_ && !cover_->SetLargest(open_)) return CoverAnswer::kGaveUp;
+  listed_ = true;
+  const bool colored =
+      together == 0 ? cover_->Run(open_, 0) : cover_->RunWith(open_, together & open_, apart);
   if (cover_->GaveUp()) return CoverAnswer::kGaveUp;
   return colored ? CoverAnswer::kColored : CoverAnswer::kNotColorable;
 }

@@ -32,13 +32,14 @@ class CoverSearch {
   // vertices share a colour that none of `apart` has count. A later call goes
   // faster over the ground an earlier one covered, whatever its `together`:
   // what failed there is remembered.
-  CoverAnswer Answer(int8_t colorOf[kMaxVertices], long budget,
-                     search::VertexSet together = 0, search::VertexSet apart = 0);
+  CoverAnswer Answer(int8_t colorOf[kMaxVertices], long budget, search::VertexSet together = 0,
+                     search::VertexSet apart = 0);
 
  private:
   std::unique_ptr<Cover> cover_;  // none when there was no memory for it
   search::VertexSet open_;
   int colorCount_;
+  bool listed_ = false;  // the largest independent sets, which every answer needs
 };
 
 }  // namespace coloring

@@ -1,0 +1,98 @@
+// An exact record of vertex sets known not to fit into some number of
+// colour classes, for the class-by-class search. Failure is monotone: a set
+// that does not fit into c classes fits into none fewer, so each set keeps
+// only the most classes it is known to fail with. Open addressing over a table
+// that doubles when half full; it starts small, so a question that needs few
+// states pays for few. Memory is bounded by the states added, which the
+// search counts as steps, and by kMostEntries: past that, new failures are
+// simply not remembered (never a wrong answer, only a slower one).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <new>
+
+#include "algorithms/search_masks.h"
+
+namespace coloring {
+
+class FailedSets {
+ public:
+  static constexpr size_t kFirstEntries = 1024;
+  static constexpr size_t kMostEntries = size_t{1} << 21;  // 16 MB
+
+  // Whether `set` is known not to fit into `classes` classes. Never for the
+  // empty set, which always fits.
+  bool Fails(search::VertexSet set, int classes) const {
+    if (!MayHold(set)) return false;
+    for (size_t i = Home(set);; i = (i + 1) & mask_) {
+      const uint64_t entry = table_[i];
+      if (entry == 0) return false;
+      if (static_cast<search::VertexSet>(entry) == set) {
+        return static_cast<int>(entry >> 32) >= classes;
+      }
+    }
+  }
+
+  void Add(search::VertexSet set, int classes) {
+    if (set == 0 || classes < 0) return;
+    if (table_ == nullptr || 2 * (count_ + 1) > mask_ + 1) {
+      if (!Grow()) return;
+    }
+    const uint64_t entry = uint64_t{set} | uint64_t(classes) << 32;
+    const uint32_t bit = Filter(set);
+    filter_[bit >> 6] |= uint64_t{1} << (bit & 63);
+    for (size_t i = Home(set);; i = (i + 1) & mask_) {
+      uint64_t& slot = table_[i];
+      if (slot == 0) {
+        slot = entry;
+        ++count_;
+        return;
+      }
+      if (static_cast<search::VertexSet>(slot) == set) {
+        if (static_cast<int>(slot >> 32) < classes) slot = entry;
+        return;
+      }
+    }
+  }
+
+ private:
+  static constexpr int kFilterBits = 16;
+
+  // Most lookups are of sets never added; a small bit filter, which stays in
+  // the nearest cache, answers those without touching the table.
+  static uint32_t Filter(search::VertexSet set) {
+    return static_cast<uint32_t>((uint64_t{set} * 0xD6E8FEB86659FD93ull) >> (64 - kFilterBits));
+  }
+  bool MayHold(search::VertexSet set) const {
+    const uint32_t bit = Filter(set);
+    return table_ != nullptr && ((filter_[bit >> 6] >> (bit & 63)) & 1) != 0;
+  }
+
+  size_t Home(search::VertexSet set) const {
+    return static_cast<size_t>((uint64_t{set} * 0x9E3779B97F4A7C15ull) >> 40) & mask_;
+  }
+
+  bool Grow() {
+    const size_t size = table_ == nullptr ? kFirstEntries : 2 * (mask_ + 1);
+    if (size > kMostEntries) return false;
+    std::unique_ptr<uint64_t[]> grown(new (std::nothrow) uint64_t[size]());
+    if (grown == nullptr) return false;
+    std::unique_ptr<uint64_t[]> old = std::move(table_);
+    const size_t oldSize = old == nullptr ? 0 : mask_ + 1;
+    table_ = std::move(grown);
+    mask_ = size - 1;
+    count_ = 0;
+    for (size_t i = 0; i < oldSize; ++i) {
+      if (old[i] != 0) Add(static_cast<search::VertexSet>(old[i]), static_cast<int>(old[i] >> 32));
+    }
+    return true;
+  }
+
+  uint64_t filter_[(size_t{1} << kFilterBits) / 64] = {};
+  std::unique_ptr<uint64_t[]> table_;
+  size_t mask_ = 0;
+  size_t count_ = 0;
+};
+
+}  // namespace coloring
