@@ -76,6 +76,15 @@ struct IconResource {
   size_t icoSize;
 };
 
+// A table of keyboard accelerators: each entry is a virtual key with the
+// modifiers it needs (FVIRTKEY with FCONTROL, FSHIFT, FALT) and its command.
+struct AcceleratorTable {
+  const char* name;
+  WORD language;
+  const ACCEL* entries;
+  size_t entryCount;
+};
+
 struct ModuleResources {
   const MenuTemplate* menus;
   size_t menuCount;
@@ -83,6 +92,8 @@ struct ModuleResources {
   size_t dialogCount;
   const IconResource* icons;
   size_t iconCount;
+  const AcceleratorTable* accelerators = nullptr;
+  size_t acceleratorCount = 0;
 };
 
 // Gives the module that owns these resources its instance handle. The same table

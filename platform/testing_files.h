@@ -32,6 +32,10 @@ void PrintToFile(const char* pdfPath);
 // SIZE_MAX arms nothing.
 void FailNextSave(size_t afterBytes);
 
+// Ctrl (and Shift) with a letter, as for an accelerator, through the same
+// path as a real key press.
+void ControlKeyClick(HWND window, char letter, bool shift = false);
+
 void ResetFileSeams();
 
 }  // namespace platform::testing

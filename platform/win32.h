@@ -91,6 +91,7 @@ struct MSG {
   LPARAM lParam;
   DWORD time;
   POINT pt;
+  DWORD lPrivate;  // the platform's own: the modifier keys held, for input
 };
 
 struct WNDCLASSA {
@@ -275,6 +276,11 @@ struct WNDCLASSA {
 #define MF_SEPARATOR 0x00000800L
 
 #define MB_OK 0x00000000L
+#define MB_OKCANCEL 0x00000001L
+#define MB_YESNOCANCEL 0x00000003L
+#define MB_YESNO 0x00000004L
+#define MB_DEFBUTTON2 0x00000100L
+#define MB_DEFBUTTON3 0x00000200L
 #define MB_ICONERROR 0x00000010L
 #define MB_ICONQUESTION 0x00000020L
 #define MB_ICONWARNING 0x00000030L
@@ -282,6 +288,8 @@ struct WNDCLASSA {
 
 #define IDOK 1
 #define IDCANCEL 2
+#define IDYES 6
+#define IDNO 7
 
 // ---- Errors ----------------------------------------------------------------
 
@@ -418,3 +426,147 @@ int wsprintfA(char (&destination)[N], LPCSTR format, ...) {
   va_end(arguments);
   return written;
 }
+
+// ---- Common dialogs: open and save file names, printing ----------------------------
+
+typedef void* HGLOBAL;
+typedef uintptr_t UINT_PTR;
+typedef UINT_PTR(CALLBACK* LPOFNHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
+
+struct SIZE {
+  LONG cx;
+  LONG cy;
+};
+
+struct OPENFILENAMEA {
+  DWORD lStructSize;
+  HWND hwndOwner;
+  HINSTANCE hInstance;
+  LPCSTR lpstrFilter;  // pairs of display text and pattern(s), each ended by '\0', then '\0'
+  LPSTR lpstrCustomFilter;
+  DWORD nMaxCustFilter;
+  DWORD nFilterIndex;  // 1-based
+  LPSTR lpstrFile;     // in: the initial name; out: the full path
+  DWORD nMaxFile;
+  LPSTR lpstrFileTitle;
+  DWORD nMaxFileTitle;
+  LPCSTR lpstrInitialDir;
+  LPCSTR lpstrTitle;
+  DWORD Flags;
+  WORD nFileOffset;
+  WORD nFileExtension;
+  LPCSTR lpstrDefExt;
+  LPARAM lCustData;
+  LPOFNHOOKPROC lpfnHook;
+  LPCSTR lpTemplateName;
+  void* pvReserved;
+  DWORD dwReserved;
+  DWORD FlagsEx;
+};
+
+#define OFN_READONLY 0x00000001
+#define OFN_OVERWRITEPROMPT 0x00000002
+#define OFN_HIDEREADONLY 0x00000004
+#define OFN_NOCHANGEDIR 0x00000008
+#define OFN_PATHMUSTEXIST 0x00000800
+#define OFN_FILEMUSTEXIST 0x00001000
+
+#define CDERR_STRUCTSIZE 0x0001
+#define CDERR_INITIALIZATION 0x0002
+#define PDERR_NODEFAULTPRN 0x1008
+#define FNERR_INVALIDFILENAME 0x3002
+#define FNERR_BUFFERTOOSMALL 0x3003
+
+BOOL GetOpenFileNameA(OPENFILENAMEA* ofn);
+BOOL GetSaveFileNameA(OPENFILENAMEA* ofn);
+DWORD CommDlgExtendedError();
+
+struct PRINTDLGA {
+  DWORD lStructSize;
+  HWND hwndOwner;
+  HGLOBAL hDevMode;
+  HGLOBAL hDevNames;
+  HDC hDC;  // out, with PD_RETURNDC: the printer's DC, freed with DeleteDC
+  DWORD Flags;
+  WORD nFromPage;
+  WORD nToPage;
+  WORD nMinPage;
+  WORD nMaxPage;
+  WORD nCopies;
+  HINSTANCE hInstance;
+  LPARAM lCustData;
+  void* lpfnPrintHook;
+  void* lpfnSetupHook;
+  LPCSTR lpPrintTemplateName;
+  LPCSTR lpSetupTemplateName;
+  HGLOBAL hPrintTemplate;
+  HGLOBAL hSetupTemplate;
+};
+
+#define PD_NOSELECTION 0x00000004
+#define PD_NOPAGENUMS 0x00000008
+#define PD_RETURNDC 0x00000100
+#define PD_RETURNDEFAULT 0x00000400
+
+struct DOCINFOA {
+  int cbSize;
+  LPCSTR lpszDocName;
+  LPCSTR lpszOutput;  // a file to print to instead of the printer, or null
+  LPCSTR lpszDatatype;
+  DWORD fwType;
+};
+
+#define SP_ERROR (-1)
+
+BOOL PrintDlgA(PRINTDLGA* pd);
+int StartDocA(HDC dc, const DOCINFOA* info);
+int StartPage(HDC dc);
+int EndPage(HDC dc);
+int EndDoc(HDC dc);
+int AbortDoc(HDC dc);
+
+#define HORZRES 8
+#define VERTRES 10
+#define LOGPIXELSX 88
+#define LOGPIXELSY 90
+int GetDeviceCaps(HDC dc, int index);
+
+// Mapping of logical to device units, for the DCs of printers.
+#define MM_TEXT 1
+#define MM_ISOTROPIC 7
+#define MM_ANISOTROPIC 8
+int SetMapMode(HDC dc, int mode);
+BOOL SetWindowExtEx(HDC dc, int x, int y, SIZE* previous);
+BOOL SetViewportExtEx(HDC dc, int x, int y, SIZE* previous);
+BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* previous);
+
+// ---- Keyboard accelerators -------------------------------------------------------
+
+struct HACCEL__;
+typedef HACCEL__* HACCEL;
+
+#define FVIRTKEY 0x01
+#define FNOINVERT 0x02
+#define FSHIFT 0x04
+#define FCONTROL 0x08
+#define FALT 0x10
+
+struct ACCEL {
+  BYTE fVirt;
+  WORD key;
+  WORD cmd;
+};
+
+// From the module's accelerator table of that name. Translating a key-down
+// message that matches an entry sends WM_COMMAND (MAKEWPARAM(cmd, 1), 0) to the
+// window and returns nonzero; the message is then not to be dispatched.
+HACCEL LoadAcceleratorsA(HINSTANCE instance, LPCSTR name);
+int TranslateAcceleratorA(HWND window, HACCEL accelerators, MSG* msg);
+BOOL DestroyAcceleratorTable(HACCEL accelerators);
+
+#define WM_SYSKEYDOWN 0x0104
+#define VK_SHIFT 0x10
+#define VK_CONTROL 0x11
+#define VK_MENU 0x12
+// The high bit is set while the key is down, as of the input processed last.
+short GetKeyState(int virtualKey);

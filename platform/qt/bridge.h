@@ -4,13 +4,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "platform/resource_types.h"
 #include "platform/win32.h"
 
 class QMenuBar;
+class QPaintDevice;
 class QWidget;
 
 namespace platform {
@@ -34,6 +37,20 @@ HWND OwnerOf(HWND window);
 // the wait, until done() holds; done() is tested inside the wait too. Returns false
 // when WM_QUIT arrived meanwhile: the loop then ends and the quit is posted again.
 bool RunModalLoop(const std::function<bool()>& done);
+
+// A DC of its own on a printer or a picture: width x height logical units,
+// white, painting on the device once begun. DeleteDC frees it with the device.
+HDC NewDeviceDc(std::unique_ptr<QPaintDevice> device, QSize logical);
+QPaintDevice* DeviceOf(HDC dc);  // nullptr unless a DC made by NewDeviceDc
+// Begins painting on the device (a printer starts its job), first filling the
+// whole of it with white if asked; false when it cannot.
+bool BeginDevicePainting(HDC dc, bool fillWhite = false);
+// Ends painting: a printer finishes its job, a picture is complete.
+void EndDevicePainting(HDC dc);
+
+// Starts keeping the modifier keys with each input message (GetKeyState), so
+// that the first key is known too; later calls do nothing.
+void WatchInputModifiers();
 
 // Windows-1252 conversions through Qt's ICU-backed codec.
 QString FromCp1252(const char* text, int length = -1);

@@ -83,7 +83,8 @@ QPainter* PainterFor(Dc& dc) {
   if (surface == nullptr) return nullptr;
   QPainter& painter = surface->painter;
   if (!painter.isActive()) {
-    if (!painter.begin(&surface->image)) return nullptr;
+    QPaintDevice* device = surface->device ? surface->device.get() : &surface->image;
+    if (!painter.begin(device)) return nullptr;
     painter.setFont(DefaultFont());
     surface->painterDc = nullptr;
   }
@@ -124,7 +125,7 @@ HDC CreateCompatibleDC(HDC dc) {
 
 BOOL DeleteDC(HDC dc) {
   Dc* found = DcOf(dc);
-  if (found == nullptr || found->kind != Dc::Kind::Memory) {
+  if (found == nullptr || (found->kind != Dc::Kind::Memory && found->kind != Dc::Kind::Device)) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }

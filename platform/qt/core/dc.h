@@ -15,7 +15,7 @@ namespace platform::core {
 
 struct Dc {
   HDC handle = nullptr;
-  enum class Kind { Window, Paint, Memory } kind = Kind::Window;
+  enum class Kind { Window, Paint, Memory, Device } kind = Kind::Window;
   HWND window = nullptr;
   Surface* surface = nullptr;           // null once the window is gone
   std::unique_ptr<Surface> ownSurface;  // memory DCs

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <deque>
 
+#include "platform/qt/core/key_state.h"
 #include "platform/qt/core/window_table.h"
 
 namespace platform::core {
@@ -77,9 +78,11 @@ void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return;
     }
   }
+  WatchKeyState();
   MSG msg = Make(window, message, wParam, lParam);
   const QPoint global = QCursor::pos();
   msg.pt = {global.x(), global.y()};
+  msg.lPrivate = ModifiersNow();
   messages.push_back(msg);
   WakeIfWaiting();
 }
@@ -95,6 +98,7 @@ bool TakeMessage(MSG* msg, HWND filter, UINT first, UINT last, bool takeQuit) {
     if ((filter == nullptr || it->hwnd == filter) && InRange(it->message, first, last)) {
       *msg = *it;
       queue.messages.erase(it);
+      TookMessage(*msg);
       return true;
     }
   }

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <cstdint>
+#include <memory>
 
 #include "platform/win32.h"
 
@@ -20,6 +21,9 @@ struct Surface {
   QImage image;  // logical size × device-pixel ratio, RGB32
   QSize logical;
   qreal dpr = 1.0;
+  // When set (a printer, a picture file), painted instead of the image; it
+  // outlives the painter, which is destroyed first.
+  std::unique_ptr<QPaintDevice> device;
   QPainter painter;
   HDC painterDc = nullptr;  // whose clip the painter holds
   uint64_t painterVersion = 0;

@@ -1,8 +1,12 @@
 // The file seams: a responder for the file dialogs, a PDF file for the print
 // dialog, a save that fails part way.
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
 #include <cerrno>
 #include <cstdint>
 
+#include "platform/qt/bridge.h"
 #include "platform/qt/files/file_seams.h"
 #include "platform/testing_files.h"
 
@@ -35,6 +39,16 @@ int FileDialogCount() { return files::FileSeams().fileDialogCount; }
 
 void PrintToFile(const char* pdfPath) {
   files::FileSeams().printToFile = pdfPath == nullptr ? std::string() : std::string(pdfPath);
+}
+
+void ControlKeyClick(HWND window, char letter, bool shift) {
+  QWidget* target = TopLevelOf(window);
+  if (target == nullptr || letter < 'A' || letter > 'Z') return;
+  if (QWidget* focus = target->focusWidget()) target = focus;
+  Qt::KeyboardModifiers modifiers = Qt::ControlModifier;
+  if (shift) modifiers |= Qt::ShiftModifier;
+  QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')),
+                      QString(), modifiers);
 }
 
 void ResetFileSeams() {

@@ -3,6 +3,7 @@
 // loop, failing a call on purpose, and resetting the whole platform between
 // tests.
 #include "platform/testing.h"
+#include "platform/testing_files.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -122,6 +123,7 @@ void ResetPlatform() {
   ResetFailures();
   ResetResponders();
   ResetMenus();
+  ResetFileSeams();
   SetLastError(ERROR_SUCCESS);
   if (qApp != nullptr) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QWindow>
+#include <vector>
 
 #include "platform/qt/seams.h"
 #include "platform/qt/ui/modal.h"
@@ -29,6 +30,69 @@ QMessageBox::Icon IconFor(UINT style) {
   }
 }
 
+constexpr UINT kButtonsMask = 0x0000000F;
+constexpr UINT kDefaultMask = 0x00000F00;
+
+// Win32's button sets, labelled in the program's language; each button keeps
+// the answer it gives in its "id" property. Escape and the close box give the
+// last button (Annulla, No, or the only one).
+void AddButtons(QMessageBox* box, UINT style) {
+  struct Button {
+    const char* text;
+    int id;
+    QMessageBox::ButtonRole role;
+  };
+  static const Button kOk{"OK", IDOK, QMessageBox::AcceptRole};
+  static const Button kCancel{"Annulla", IDCANCEL, QMessageBox::RejectRole};
+  static const Button kYes{"S\xEC", IDYES, QMessageBox::YesRole};
+  static const Button kNo{"No", IDNO, QMessageBox::NoRole};
+  std::vector<Button> buttons;
+  switch (style & kButtonsMask) {
+    case MB_OKCANCEL:
+      buttons = {kOk, kCancel};
+      break;
+    case MB_YESNOCANCEL:
+      buttons = {kYes, kNo, kCancel};
+      break;
+    case MB_YESNO:
+      buttons = {kYes, kNo};
+      break;
+    default:
+      buttons = {kOk};
+      break;
+  }
+  const size_t defaultIndex = (style & kDefaultMask) >> 8;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    QPushButton* button = box->addButton(platform::FromCp1252(buttons[i].text), buttons[i].role);
+    button->setProperty("id", buttons[i].id);
+    if (i == (defaultIndex < buttons.size() ? defaultIndex : 0)) box->setDefaultButton(button);
+    if (i + 1 == buttons.size()) box->setEscapeButton(button);
+  }
+}
+
+int AnswerOf(const QMessageBox* box) {
+  const QAbstractButton* clicked = box->clickedButton();
+  return clicked != nullptr ? clicked->property("id").toInt() : IDOK;
+}
+
+// What a title bar needs besides its text: the window menu or icon and the
+// minimise, maximise and close buttons, in logical pixels.
+constexpr int kTitleBarAllowance = 120;
+
+// A box is only as wide as its text and buttons, and a window manager cuts a
+// caption that does not fit into its title bar. A spacer across the box's
+// grid keeps it at least as wide as the caption needs, in the bold face most
+// title bars use.
+void FitCaption(QMessageBox* box, const QString& caption) {
+  auto* grid = qobject_cast<QGridLayout*>(box->layout());
+  if (grid == nullptr || caption.isEmpty()) return;
+  QFont title = box->font();
+  title.setBold(true);
+  const int width = QFontMetrics(title).horizontalAdvance(caption) + kTitleBarAllowance;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 // Not a Qt child of the owner: disabling the owner would disable the box too,
 // and destroying it would free the box behind our back. The owner's window is
 // its transient parent instead, which also makes Qt block it.
@@ -38,9 +102,7 @@ QMessageBox* MakeBox(HWND owner, const QString& text, const QString& caption, UI
   box->setIcon(IconFor(style));
   box->setWindowTitle(caption);
   box->setText(text);
-  QPushButton* ok = box->addButton(QMessageBox::Ok);
-  box->setDefaultButton(ok);
-  box->setEscapeButton(ok);
+  AddButtons(box, style);
   QWidget* ownerWidget = platform::TopLevelOf(owner);
   if (ownerWidget != nullptr && ownerWidget->isVisible() && ownerWidget->windowHandle()) {
     box->winId();
@@ -80,8 +142,9 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     return answered || ownerLost || box.isNull();
   });
   const bool ok = answered && !ownerLost && !box.isNull();
+  const int result = ok ? AnswerOf(box) : 0;
   delete box.data();
-  return ok ? IDOK : 0;
+  return result;
 }
 
 BOOL MessageBeep(UINT) {

@@ -1,0 +1,175 @@
+// The common file dialogs on QFileDialog: Qt's own dialog rather than the
+// desktop's, so it behaves the same everywhere and runs in the layer's modal
+// loop like every box and dialog. The chosen path comes back as Windows-1252;
+// a path that has no such spelling is refused as an invalid name rather than
+// handed over mangled.
+//
+// [X] filters with their index, initial name and folder, title, default extension
+// [X] OFN_FILEMUSTEXIST (open), OFN_OVERWRITEPROMPT (save), the file title
+// [ ] hooks, templates, multiple selection, custom filters
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPointer>
+#include <QWindow>
+#include <cstring>
+
+#include "platform/qt/files/file_seams.h"
+#include "platform/qt/ui/common_dialogs.h"
+#include "platform/qt/ui/modal.h"
+
+namespace platform::interactive {
+namespace {
+DWORD g_extendedError = 0;
+}  // namespace
+
+void SetCommonDialogError(DWORD error) { g_extendedError = error; }
+
+}  // namespace platform::interactive
+
+namespace {
+
+struct Filter {
+  QString shown;  // what the dialog lists
+  std::string raw;
+};
+
+// "Grafi GraphML (*.graphml)\0*.graphml\0Tutti i file\0*.*\0\0": Qt reads the
+// patterns from the parentheses at the end of the text it shows.
+std::vector<Filter> ParseFilters(LPCSTR filters) {
+  std::vector<Filter> parsed;
+  if (filters == nullptr) return parsed;
+  for (const char* p = filters; *p != '\0';) {
+    const char* text = p;
+    p += std::strlen(p) + 1;
+    const char* patterns = p;
+    if (*p != '\0') p += std::strlen(p) + 1;
+    QString qtPatterns = platform::FromCp1252(patterns).replace(';', ' ').trimmed();
+    qtPatterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+    QString shown = platform::FromCp1252(text);
+    if (!shown.endsWith(QLatin1Char(')'))) shown += QStringLiteral(" (%1)").arg(qtPatterns);
+    parsed.push_back({shown, std::string(text) + "|" + patterns});
+  }
+  return parsed;
+}
+
+bool Fail(DWORD error) {
+  platform::interactive::SetCommonDialogError(error);
+  return FALSE;
+}
+
+// Fills in the structure's answer, as the system does: the path, where its
+// name and extension begin, the name alone.
+BOOL Answer(OPENFILENAMEA* ofn, const QByteArray& path, int filterIndex) {
+  if (ofn->lpstrFile == nullptr || static_cast<DWORD>(path.size()) >= ofn->nMaxFile) {
+    if (ofn->lpstrFile != nullptr && ofn->nMaxFile >= 2) {
+      const auto needed = static_cast<WORD>(std::min<qsizetype>(path.size() + 1, 0xFFFF));
+      std::memcpy(ofn->lpstrFile, &needed, sizeof needed);
+    }
+    return Fail(FNERR_BUFFERTOOSMALL);
+  }
+  std::memcpy(ofn->lpstrFile, path.constData(), static_cast<size_t>(path.size()));
+  ofn->lpstrFile[path.size()] = '\0';
+  const qsizetype slash = path.lastIndexOf('/');
+  const qsizetype dot = path.lastIndexOf('.');
+  ofn->nFileOffset = static_cast<WORD>(slash + 1);
+  ofn->nFileExtension = static_cast<WORD>(dot > slash ? dot + 1 : path.size());
+  if (ofn->lpstrFileTitle != nullptr && ofn->nMaxFileTitle > 0) {
+    lstrcpynA(ofn->lpstrFileTitle, path.constData() + slash + 1,
+              static_cast<int>(ofn->nMaxFileTitle));
+  }
+  if (filterIndex > 0) ofn->nFilterIndex = static_cast<DWORD>(filterIndex);
+  platform::interactive::SetCommonDialogError(0);
+  return TRUE;
+}
+
+QFileDialog* MakeDialog(const OPENFILENAMEA& ofn, bool save, const std::vector<Filter>& filters) {
+  auto* dialog = new QFileDialog();
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(save || (ofn.Flags & OFN_FILEMUSTEXIST) == 0 ? QFileDialog::AnyFile
+                                                                   : QFileDialog::ExistingFile);
+  if (save && (ofn.Flags & OFN_OVERWRITEPROMPT) == 0) {
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  }
+  if (ofn.lpstrTitle != nullptr) dialog->setWindowTitle(platform::FromCp1252(ofn.lpstrTitle));
+  QStringList names;
+  for (const Filter& filter : filters) names << filter.shown;
+  if (!names.isEmpty()) {
+    dialog->setNameFilters(names);
+    const DWORD index = ofn.nFilterIndex == 0 ? 1 : ofn.nFilterIndex;
+    if (index <= static_cast<DWORD>(names.size())) dialog->selectNameFilter(names[index - 1]);
+  }
+  if (ofn.lpstrDefExt != nullptr) dialog->setDefaultSuffix(platform::FromCp1252(ofn.lpstrDefExt));
+  const QString initial =
+      ofn.lpstrFile != nullptr ? platform::FromCp1252(ofn.lpstrFile) : QString();
+  if (ofn.lpstrInitialDir != nullptr) {
+    dialog->setDirectory(platform::FromCp1252(ofn.lpstrInitialDir));
+  } else if (initial.contains(QLatin1Char('/'))) {
+    dialog->setDirectory(QFileInfo(initial).absolutePath());
+  }
+  if (!initial.isEmpty()) dialog->selectFile(QFileInfo(initial).fileName());
+  return dialog;
+}
+
+// The responder's answer, or the user's through a real dialog; a null string
+// when cancelled.
+QString Choose(OPENFILENAMEA* ofn, bool save, const std::vector<Filter>& filters,
+               int* filterIndex) {
+  platform::files::FileHooks& seams = platform::files::FileSeams();
+  if (seams.fileDialog) {
+    ++seams.fileDialogCount;
+    std::string joined;
+    for (const Filter& filter : filters) joined += (joined.empty() ? "" : "|") + filter.raw;
+    const std::string answer =
+        seams.fileDialog({ofn->hwndOwner, save, ofn->lpstrTitle ? ofn->lpstrTitle : "",
+                          ofn->lpstrFile ? ofn->lpstrFile : "", joined});
+    return answer.empty() ? QString() : platform::FromCp1252(answer.c_str());
+  }
+  QWidget* previouslyActive = QApplication::activeWindow();
+  QPointer<QFileDialog> dialog = MakeDialog(*ofn, save, filters);
+  QWidget* owner = platform::TopLevelOf(ofn->hwndOwner);
+  if (owner != nullptr && owner->isVisible() && owner->windowHandle() != nullptr) {
+    dialog->winId();
+    dialog->windowHandle()->setTransientParent(owner->windowHandle());
+    dialog->setWindowModality(Qt::WindowModal);
+  } else {
+    dialog->setWindowModality(Qt::ApplicationModal);
+  }
+  bool finished = false;
+  QObject::connect(dialog, &QDialog::finished, dialog, [&finished] { finished = true; });
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+  platform::interactive::RunOwnedModalLoop(dialog, ofn->hwndOwner, previouslyActive, [&] {
+    return finished || dialog.isNull() || (ofn->hwndOwner != nullptr && !IsWindow(ofn->hwndOwner));
+  });
+  QString chosen;
+  if (dialog && dialog->result() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
+    chosen = dialog->selectedFiles().first();
+    *filterIndex =
+        static_cast<int>(dialog->nameFilters().indexOf(dialog->selectedNameFilter())) + 1;
+  }
+  delete dialog.data();
+  return chosen;
+}
+
+BOOL RunFileDialog(OPENFILENAMEA* ofn, bool save) {
+  if (ofn == nullptr || ofn->lStructSize != sizeof(OPENFILENAMEA)) return Fail(CDERR_STRUCTSIZE);
+  if (ofn->hwndOwner != nullptr && !IsWindow(ofn->hwndOwner)) return Fail(CDERR_INITIALIZATION);
+  const std::vector<Filter> filters = ParseFilters(ofn->lpstrFilter);
+  int filterIndex = 0;
+  const QString chosen = Choose(ofn, save, filters, &filterIndex);
+  if (chosen.isNull()) return Fail(0);
+  const QByteArray path = platform::ToCp1252(chosen);
+  if (platform::FromCp1252(path.constData(), static_cast<int>(path.size())) != chosen) {
+    return Fail(FNERR_INVALIDFILENAME);
+  }
+  return Answer(ofn, path, filterIndex);
+}
+
+}  // namespace
+
+BOOL GetOpenFileNameA(OPENFILENAMEA* ofn) { return RunFileDialog(ofn, false); }
+BOOL GetSaveFileNameA(OPENFILENAMEA* ofn) { return RunFileDialog(ofn, true); }
+DWORD CommDlgExtendedError() { return platform::interactive::g_extendedError; }

@@ -1,0 +1,151 @@
+// Printing: PrintDlgA on QPrintDialog with a QPrinter behind the DC it
+// returns, and the job calls on that DC. The printer's DC measures its page in
+// device pixels, as a Win32 printer DC does; a program scales its drawing to it
+// with a mapping mode. Qt's dialog offers printing to a PDF file as one of its
+// printers; a test seam skips the dialog and prints to a PDF file directly.
+//
+// [X] PD_RETURNDC, PD_RETURNDEFAULT, the document name, lpszOutput (a PDF file)
+// [ ] page ranges, copies, hDevMode/hDevNames, hooks and templates
+#include <QApplication>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QWindow>
+#include <unordered_map>
+
+#include "platform/qt/bridge.h"
+#include "platform/qt/files/file_seams.h"
+#include "platform/qt/ui/common_dialogs.h"
+#include "platform/qt/ui/modal.h"
+
+namespace {
+
+struct Job {
+  bool started = false;
+  int pages = 0;
+};
+
+std::unordered_map<HDC, Job>& Jobs() {
+  static std::unordered_map<HDC, Job> jobs;
+  return jobs;
+}
+
+QPrinter* PrinterOf(HDC dc) { return dynamic_cast<QPrinter*>(platform::DeviceOf(dc)); }
+
+// True when the user chose a printer (and set it up) in the dialog.
+bool AskUser(HWND ownerHandle, QPrinter* printer) {
+  QWidget* previouslyActive = QApplication::activeWindow();
+  QPointer<QPrintDialog> dialog = new QPrintDialog(printer);
+  dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+  QWidget* owner = platform::TopLevelOf(ownerHandle);
+  if (owner != nullptr && owner->isVisible() && owner->windowHandle() != nullptr) {
+    dialog->winId();
+    dialog->windowHandle()->setTransientParent(owner->windowHandle());
+    dialog->setWindowModality(Qt::WindowModal);
+  } else {
+    dialog->setWindowModality(Qt::ApplicationModal);
+  }
+  bool finished = false;
+  QObject::connect(dialog, &QDialog::finished, dialog, [&finished] { finished = true; });
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+  platform::interactive::RunOwnedModalLoop(dialog, ownerHandle, previouslyActive, [&] {
+    return finished || dialog.isNull() || (ownerHandle != nullptr && !IsWindow(ownerHandle));
+  });
+  const bool accepted = dialog && dialog->result() == QDialog::Accepted;
+  delete dialog.data();
+  return accepted;
+}
+
+std::unique_ptr<QPrinter> ChoosePrinter(PRINTDLGA* pd) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  const std::string& toFile = platform::files::FileSeams().printToFile;
+  if (!toFile.empty()) {
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(platform::FromCp1252(toFile.c_str()));
+    return printer;
+  }
+  if ((pd->Flags & PD_RETURNDEFAULT) != 0) {
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+      platform::interactive::SetCommonDialogError(PDERR_NODEFAULTPRN);
+      return nullptr;
+    }
+    return printer;
+  }
+  if (!AskUser(pd->hwndOwner, printer.get())) return nullptr;
+  return printer;
+}
+
+}  // namespace
+
+BOOL PrintDlgA(PRINTDLGA* pd) {
+  using platform::interactive::SetCommonDialogError;
+  if (pd == nullptr || pd->lStructSize != sizeof(PRINTDLGA)) {
+    SetCommonDialogError(CDERR_STRUCTSIZE);
+    return FALSE;
+  }
+  if (pd->hwndOwner != nullptr && !IsWindow(pd->hwndOwner)) {
+    SetCommonDialogError(CDERR_INITIALIZATION);
+    return FALSE;
+  }
+  SetCommonDialogError(0);
+  std::unique_ptr<QPrinter> printer = ChoosePrinter(pd);
+  if (printer == nullptr) return FALSE;
+  pd->hDC = nullptr;
+  if ((pd->Flags & PD_RETURNDC) != 0) {
+    const QSize page(printer->width(), printer->height());
+    pd->hDC = platform::NewDeviceDc(std::move(printer), page);
+    Jobs()[pd->hDC] = Job{};
+  }
+  return TRUE;
+}
+
+int StartDocA(HDC dc, const DOCINFOA* info) {
+  QPrinter* printer = PrinterOf(dc);
+  if (printer == nullptr || Jobs()[dc].started) return SP_ERROR;
+  if (info != nullptr && info->lpszDocName != nullptr) {
+    printer->setDocName(platform::FromCp1252(info->lpszDocName));
+  }
+  if (info != nullptr && info->lpszOutput != nullptr) {
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(platform::FromCp1252(info->lpszOutput));
+  }
+  if (!platform::BeginDevicePainting(dc)) return SP_ERROR;
+  Jobs()[dc].started = true;
+  return 1;
+}
+
+int StartPage(HDC dc) {
+  QPrinter* printer = PrinterOf(dc);
+  auto job = Jobs().find(dc);
+  if (printer == nullptr || job == Jobs().end() || !job->second.started) return SP_ERROR;
+  // The first page exists once the job starts; each later one is asked for.
+  if (job->second.pages > 0 && !printer->newPage()) return SP_ERROR;
+  ++job->second.pages;
+  return platform::BeginDevicePainting(dc) ? 1 : SP_ERROR;
+}
+
+int EndPage(HDC dc) {
+  auto job = Jobs().find(dc);
+  return PrinterOf(dc) != nullptr && job != Jobs().end() && job->second.started ? 1 : SP_ERROR;
+}
+
+int EndDoc(HDC dc) {
+  auto job = Jobs().find(dc);
+  if (PrinterOf(dc) == nullptr || job == Jobs().end() || !job->second.started) return SP_ERROR;
+  platform::EndDevicePainting(dc);
+  Jobs().erase(job);
+  return 1;
+}
+
+int AbortDoc(HDC dc) {
+  QPrinter* printer = PrinterOf(dc);
+  auto job = Jobs().find(dc);
+  if (printer == nullptr || job == Jobs().end()) return SP_ERROR;
+  printer->abort();
+  platform::EndDevicePainting(dc);
+  Jobs().erase(job);
+  return 1;
+}
