@@ -18,15 +18,19 @@ using search::Range;
 using search::VertexSet;
 
 // The members, taken from `candidates`, of the completion that leaves each
-// vertex out whenever the rest can still make up `needed` members.
-VertexSet FirstCompletion(const VertexSet* neighbours, VertexSet candidates, int needed) {
+// vertex out whenever the rest can still make up `needed` members. `witness`
+// is such a completion; leaving out a vertex outside it needs no search, and
+// each search that succeeds gives the next witness.
+VertexSet FirstCompletion(const VertexSet* neighbours, VertexSet candidates, int needed,
+                          VertexSet witness) {
   VertexSet members = 0;
   while (needed > 0) {
     const int u = search::Lowest(candidates);
     candidates &= ~Bit(u);
-    if (HasClique(neighbours, candidates, needed)) continue;
+    if ((witness & Bit(u)) == 0 || HasClique(neighbours, candidates, needed, &witness)) continue;
     members |= Bit(u);
     candidates &= neighbours[u];
+    witness &= ~Bit(u);
     --needed;
   }
   return members;
@@ -44,8 +48,10 @@ bool CliqueFromMasks(const VertexSet* neighbours, int n, int a, int count, int s
   for (int u = a; u < n; ++u) member[u] = false;
   const int64_t needed = int64_t{size} - count;
   if (needed < 1 || needed > n - a) return false;
-  if (!HasClique(neighbours, candidates, static_cast<int>(needed))) return false;
-  const VertexSet members = FirstCompletion(neighbours, candidates, static_cast<int>(needed));
+  VertexSet witness = 0;
+  if (!HasClique(neighbours, candidates, static_cast<int>(needed), &witness)) return false;
+  const VertexSet members =
+      FirstCompletion(neighbours, candidates, static_cast<int>(needed), witness);
   for (int u = a; u < n; ++u) member[u] = (members & Bit(u)) != 0;
   return true;
 }
@@ -71,12 +77,18 @@ CliqueRun FindLargestClique(const Graph& graph) {
   const int n = graph.VertexCount();
   VertexSet neighbours[kMaxVertices];
   search::CliqueNeighbours(graph, neighbours);
+  // One search for a largest clique answers every size: those above it fail
+  // and leave every vertex out, and it is the witness for its own size.
+  const VertexSet largest = clique::LargestClique(neighbours, Range(0, n));
   for (int size = n; size != 0; --size) {
     CliqueAttempt& attempt = run.attempts[run.attemptCount++];
     attempt.size = size;
     for (bool& in : attempt.member) in = false;
-    attempt.found = CliqueFromMasks(neighbours, n, 0, 0, size, attempt.member);
-    if (attempt.found) break;
+    attempt.found = size <= search::Count(largest);
+    if (!attempt.found) continue;
+    const VertexSet members = FirstCompletion(neighbours, Range(0, n), size, largest);
+    for (int u = 0; u < n; ++u) attempt.member[u] = (members & Bit(u)) != 0;
+    break;
   }
   return run;
 }

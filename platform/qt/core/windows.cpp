@@ -31,7 +31,12 @@ QRect& LastDefaultPlaced() {
   return last;
 }
 
-// CW_USEDEFAULT: a client area of about 800 × 600 that fits the screen. A
+// Room for a window manager's frame (title bar and borders), which a screen's
+// work area does not leave, in logical pixels.
+constexpr QSize kFrameAllowance(16, 48);
+
+// CW_USEDEFAULT: a client area of about 800 × 600 that fits the screen's work
+// area, frame included, in logical pixels whatever the scale factor. A
 // window goes to the right of the one placed by default before it when the
 // screen has room for it there, so that a second window does not cover the
 // first; otherwise to the next cascaded position.
@@ -39,8 +44,8 @@ QRect OuterGeometry(int x, int y, int width, int height, int menuHeight) {
   QScreen* screen = QGuiApplication::primaryScreen();
   const QRect work = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
   if (width == CW_USEDEFAULT) {
-    width = qMin(800, work.width());
-    height = qMin(600 + menuHeight, work.height());
+    width = qMin(800, work.width() - kFrameAllowance.width());
+    height = qMin(600 + menuHeight, work.height() - kFrameAllowance.height());
   }
   if (x == CW_USEDEFAULT) {
     const QRect& last = LastDefaultPlaced();

@@ -2,9 +2,11 @@
 // and run in the layer's own modal loop, so the queue keeps being dispatched
 // while it is open and the owner may even be destroyed meanwhile.
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 #include <vector>
 
@@ -88,7 +90,9 @@ void FitCaption(QMessageBox* box, const QString& caption) {
   if (grid == nullptr || caption.isEmpty()) return;
   QFont title = box->font();
   title.setBold(true);
-  const int width = QFontMetrics(title).horizontalAdvance(caption) + kTitleBarAllowance;
+  int width = QFontMetrics(title).horizontalAdvance(caption) + kTitleBarAllowance;
+  if (const QScreen* screen = box->screen())
+    width = qMin(width, screen->availableGeometry().width());
   grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                 grid->rowCount(), 0, 1, grid->columnCount());
 }
@@ -111,6 +115,7 @@ QMessageBox* MakeBox(HWND owner, const QString& text, const QString& caption, UI
   } else if (owner == nullptr) {
     box->setWindowModality(Qt::ApplicationModal);
   }
+  FitCaption(box, caption);
   return box;
 }
 
