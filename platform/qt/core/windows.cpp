@@ -57,8 +57,8 @@ QRect OuterGeometry(int x, int y, int width, int height, int menuHeight) {
       const QPoint step(26, 26);
       at = work.topLeft() + step * (Cascade()++ % 8);
     }
-    at.setX(qMax(work.left(), qMin(at.x(), work.right() + 1 - width)));
-    at.setY(qMax(work.top(), qMin(at.y(), work.bottom() + 1 - height)));
+    at.setX(qMax(work.left(), qMin(at.x(), work.right() + 1 - width - kFrameAllowance.width())));
+    at.setY(qMax(work.top(), qMin(at.y(), work.bottom() + 1 - height - kFrameAllowance.height())));
     x = at.x();
     y = at.y();
     LastDefaultPlaced() = QRect(x, y, qMax(width, 0), qMax(height, 0));
