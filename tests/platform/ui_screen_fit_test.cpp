@@ -42,7 +42,8 @@ TEST_F(ScreenFitTest, DefaultWindowsFitTheWorkAreaWithRoomForATitleBar) {
   for (const char* title : {"Primo", "Secondo"}) {
     HWND window = CreateDefaultWindow(title);
     const QRect outer = platform::TopLevelOf(window)->frameGeometry();
-    EXPECT_TRUE(work.contains(outer)) << title << " at " << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height() << " in " << work.width() << "x" << work.height();
+    EXPECT_TRUE(work.contains(outer)) << title << ": " << outer.x() << "," << outer.y() << " "
+                                      << outer.width() << "x" << outer.height();
     EXPECT_LE(outer.height() + 24, work.height()) << title << ": no room for a title bar";
     RECT client;
     ASSERT_TRUE(GetClientRect(window, &client));
