@@ -371,6 +371,12 @@ HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);
 BOOL BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
             int sourceY, DWORD rop);
+// A bitmap for a memory DC to draw into, its content undefined until drawn;
+// selected with SelectObject, deleted with DeleteObject once deselected.
+struct HBITMAP__;
+typedef HBITMAP__* HBITMAP;
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 
 // ---- Menus -------------------------------------------------------------------
 

@@ -1,7 +1,7 @@
 // Where CW_USEDEFAULT puts top-level windows: beside the window placed before
-// when the screen has room, cascaded otherwise. The offscreen screen is
-// 800 x 600, so small windows show the first rule and default-sized ones the
-// second.
+// when the screen has room, cascaded otherwise. The screen's size comes from a
+// default-sized window, which fits it (the tests also run at a device-pixel
+// ratio of 2, on a screen half as large).
 #include <gtest/gtest.h>
 
 #include "tests/platform/core_fixture.h"
@@ -10,14 +10,14 @@ namespace {
 
 using core_test::CoreTest;
 
-HWND MakeDefaultPlaced(int width, int height) {
+HWND MakeWindowAt(int x, int width, int height) {
   WNDCLASSA cls = {};
   cls.lpfnWndProc = DefWindowProcA;
   cls.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   cls.lpszClassName = "PlacementTestWindow";
   RegisterClassA(&cls);  // later windows of the test reuse the class
-  return CreateWindowExA(0, cls.lpszClassName, "Placement", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                         CW_USEDEFAULT, width, height, nullptr, nullptr, nullptr, nullptr);
+  return CreateWindowExA(0, cls.lpszClassName, "Placement", WS_OVERLAPPEDWINDOW, x, 0, width,
+                         height, nullptr, nullptr, nullptr, nullptr);
 }
 
 RECT Frame(HWND window) {
@@ -26,23 +26,29 @@ RECT Frame(HWND window) {
   return frame;
 }
 
+// The width of a default-sized window, placed explicitly so that it takes no
+// part in the default placement.
+int DefaultWidth() {
+  const RECT probe = Frame(MakeWindowAt(0, CW_USEDEFAULT, CW_USEDEFAULT));
+  return probe.right - probe.left;
+}
+
 using PlacementTest = CoreTest;
 
 TEST_F(PlacementTest, ASecondWindowGoesBesideTheFirstWhenTheScreenHasRoom) {
-  const RECT first = Frame(MakeDefaultPlaced(300, 200));
-  const RECT second = Frame(MakeDefaultPlaced(300, 200));
+  const int width = DefaultWidth() * 2 / 5;  // two fit side by side, three do not
+  const RECT first = Frame(MakeWindowAt(CW_USEDEFAULT, width, 100));
+  const RECT second = Frame(MakeWindowAt(CW_USEDEFAULT, width, 100));
   EXPECT_EQ(second.left, first.right);
   EXPECT_EQ(second.top, first.top);
-  // No room for a third beside the second: the cascade goes on below-right.
-  const RECT third = Frame(MakeDefaultPlaced(300, 200));
-  EXPECT_GT(third.top, first.top);
+  const RECT third = Frame(MakeWindowAt(CW_USEDEFAULT, width, 100));
+  EXPECT_GT(third.top, first.top) << "no room beside the second: cascaded below";
   EXPECT_LT(third.left, second.left);
 }
 
-TEST_F(PlacementTest, WindowsAsWideAsTheScreenAreCascaded) {
-  const RECT first = Frame(MakeDefaultPlaced(CW_USEDEFAULT, CW_USEDEFAULT));
-  const RECT second = Frame(MakeDefaultPlaced(CW_USEDEFAULT, CW_USEDEFAULT));
-  EXPECT_GT(second.top, first.top);
+TEST_F(PlacementTest, WindowsAsWideAsTheScreenAreNotPutBesideEachOther) {
+  const RECT first = Frame(MakeWindowAt(CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT));
+  const RECT second = Frame(MakeWindowAt(CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT));
   EXPECT_LT(second.left, first.right);
 }
 

@@ -6,6 +6,7 @@
 
 #include <unordered_map>
 
+#include "platform/qt/core/bitmaps.h"
 #include "platform/qt/core/errors.h"
 #include "platform/qt/core/gdi_objects.h"
 #include "platform/qt/core/handles.h"
@@ -64,6 +65,8 @@ void FreeDc(HDC handle) {
     surface->EndPainting();
     surface->FlushDirty();
   }
+  // Last: the selection may hold the only reference to the surface above.
+  ReleaseBitmapOf(*dc);
 }
 
 void DetachDcsFrom(const Surface* surface) {
@@ -140,6 +143,8 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
   }
+  if (selected->kind == platform::core::GdiKind::Bitmap)
+    return platform::core::SelectBitmap(*target, object, *selected);
   HGDIOBJ& slot = selected->kind == platform::core::GdiKind::Pen ? target->pen : target->brush;
   HGDIOBJ previous = slot;
   if (platform::core::GdiObject* old = platform::core::GdiObjectOf(previous)) --old->selections;

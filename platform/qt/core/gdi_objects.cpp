@@ -78,6 +78,8 @@ HGDIOBJ* StockTable() {
 
 }  // namespace
 
+HGDIOBJ AddGdiObject(std::unique_ptr<GdiObject> object) { return Insert(std::move(object)); }
+
 GdiObject* GdiObjectOf(HGDIOBJ handle) {
   StockTable();
   auto found = Objects().find(Key(handle));

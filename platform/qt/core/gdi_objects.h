@@ -4,12 +4,15 @@
 #include <QBrush>
 #include <QColor>
 #include <QPen>
+#include <memory>
 
 #include "platform/win32.h"
 
 namespace platform::core {
 
-enum class GdiKind { Pen, Brush };
+enum class GdiKind { Pen, Brush, Bitmap };
+
+struct Surface;
 
 struct GdiObject {
   GdiKind kind;
@@ -20,8 +23,12 @@ struct GdiObject {
   bool null = false;  // NULL_PEN, NULL_BRUSH
   QPen pen;
   QBrush brush;
-  int selections = 0;  // DCs that hold it now
+  std::shared_ptr<Surface> bitmap;  // bitmaps; none for the stock one-pixel bitmap
+  int selections = 0;               // DCs that hold it now
 };
+
+// Takes the object over and gives it a handle.
+HGDIOBJ AddGdiObject(std::unique_ptr<GdiObject> object);
 
 GdiObject* GdiObjectOf(HGDIOBJ handle);
 QColor ToQColor(COLORREF color);
