@@ -300,19 +300,19 @@ CoverSearch::CoverSearch(const VertexSet neighbours[kMaxVertices], int colorCoun
 
 CoverSearch::~CoverSearch() = default;
 
-CoverAnswer CoverSearch::Answer(int8_t colorOf[kMaxVertices], long budget, VertexSet together,
-                                VertexSet apart) {
-  if (colorCount_ < 1 || colorCount_ > kMaxVertices) return CoverAnswer::kNotColorable;
-  if (cover_ == nullptr) return CoverAnswer::kGaveUp;
+Answer CoverSearch::Ask(int8_t colorOf[kMaxVertices], long budget, VertexSet together,
+                        VertexSet apart) {
+  if (colorCount_ < 1 || colorCount_ > kMaxVertices) return Answer::kNotColorable;
+  if (cover_ == nullptr) return Answer::kGaveUp;
   cover_->Start(colorOf, budget);
   // The largest sets are listed once, from the first answer's budget; every
   // later answer relies on the list.
-  if (!listed_ && !cover_->SetLargest(open_)) return CoverAnswer::kGaveUp;
+  if (!listed_ && !cover_->SetLargest(open_)) return Answer::kGaveUp;
   listed_ = true;
   const bool colored =
       together == 0 ? cover_->Run(open_, 0) : cover_->RunWith(open_, together & open_, apart);
-  if (cover_->GaveUp()) return CoverAnswer::kGaveUp;
-  return colored ? CoverAnswer::kColored : CoverAnswer::kNotColorable;
+  if (cover_->GaveUp()) return Answer::kGaveUp;
+  return colored ? Answer::kColored : Answer::kNotColorable;
 }
 
 }  // namespace coloring

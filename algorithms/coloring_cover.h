@@ -8,11 +8,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "algorithms/coloring_answer.h"
 #include "algorithms/search_masks.h"
 
 namespace coloring {
-
-enum class CoverAnswer { kColored, kNotColorable, kGaveUp };
 
 class Cover;
 
@@ -32,8 +31,8 @@ class CoverSearch {
   // vertices share a colour that none of `apart` has count. A later call goes
   // faster over the ground an earlier one covered, whatever its `together`:
   // what failed there is remembered.
-  CoverAnswer Answer(int8_t colorOf[kMaxVertices], long budget, search::VertexSet together = 0,
-                     search::VertexSet apart = 0);
+  Answer Ask(int8_t colorOf[kMaxVertices], long budget, search::VertexSet together = 0,
+             search::VertexSet apart = 0);
 
  private:
   std::unique_ptr<Cover> cover_;  // none when there was no memory for it

@@ -1,36 +1,30 @@
-// Exact k-colourability of a set of open vertices around vertices already
-// coloured, by two exact searches on bit masks taken in turn: a DSATUR-style
-// branch and bound and a class-by-class partition search. Answers the same
-// questions the plain backtracking of the colouring search answers, without
-// its exponential walks: the searches built on it ask a handful of these.
+// The driver of exact colouring questions: whether a set of open vertices can
+// be coloured around vertices already coloured, answered by two exact
+// searches taken in turn. It answers the same questions the plain
+// backtracking of the colouring command answers, without its exponential
+// walks: the lexicographic build of coloring.cpp asks a handful of these.
 #pragma once
 
 #include <cstdint>
 
+#include "algorithms/coloring_contraction.h"
 #include "algorithms/search_masks.h"
 
 namespace coloring {
-
-// A graph of 26 vertices never needs more colours than this; larger counts
-// behave exactly like it.
-constexpr int kMaxColors = kMaxVertices;
-
-struct Palette {
-  int colorCount = 0;                          // 1 .. kMaxColors
-  search::VertexSet members[kMaxColors] = {};  // the vertices holding each colour, none open
-  // One open vertex may be held to the colours below a cap; -1 for none. On
-  // success it has the smallest colour that any such colouring gives it.
-  int cappedVertex = -1;
-  int cap = 0;
-};
 
 // True when every vertex of `open` can get a colour below colorCount such that
 // no two neighbours share one, the vertices already in `palette` keeping
 // theirs (their mutual conflicts are not looked at). On success colorOf holds
 // the colour of every open vertex; otherwise colorOf is unspecified. `hint`,
 // when given, names for each vertex a colour to try first (any value).
+//
+// Worst cost: the question becomes at most colorCount plain ones (the capped
+// vertex's candidate colours), each answered in rounds r = 0, 1, ... 9 of at
+// most 2,000 * 2^r vertex-search nodes and 256,000 * 2^r class-search steps,
+// about 2 M nodes and 262 M steps in all; only a question none of them
+// settles goes on to an unbudgeted vertex search, at most colorCount^n nodes.
+// No graph found so far, climbed or hunted, gets past round 3.
 bool CanColor(const search::VertexSet neighbours[kMaxVertices], const Palette& palette,
-              search::VertexSet open, int8_t colorOf[kMaxVertices],
-              const int8_t* hint = nullptr);
+              search::VertexSet open, int8_t colorOf[kMaxVertices], const int8_t* hint = nullptr);
 
 }  // namespace coloring

@@ -13,8 +13,8 @@
 
 namespace {
 
+using coloring::Answer;
 using coloring::CanColor;
-using coloring::CoverAnswer;
 using coloring::CoverSearch;
 using coloring::Palette;
 using search::Bit;
@@ -143,9 +143,9 @@ TEST(ColoringSolverTest, ClassByClassSearchAgreesWithBacktracking) {
     std::copy(none, none + kMaxVertices, expected);
     const bool colourable = Plain(g, k, expected, 0, -1, k);
     int8_t colour[kMaxVertices] = {};
-    const CoverAnswer answer = CoverSearch(g.neighbours, k, open).Answer(colour, 1L << 40);
-    ASSERT_NE(answer, CoverAnswer::kGaveUp) << "seed " << seed;
-    ASSERT_EQ(answer == CoverAnswer::kColored, colourable) << "seed " << seed << " k " << k;
+    const Answer answer = CoverSearch(g.neighbours, k, open).Ask(colour, 1L << 40);
+    ASSERT_NE(answer, Answer::kGaveUp) << "seed " << seed;
+    ASSERT_EQ(answer == Answer::kColored, colourable) << "seed " << seed << " k " << k;
     if (colourable) {
       EXPECT_TRUE(Proper(g, k, none, open, colour)) << "seed " << seed;
     }
@@ -158,9 +158,9 @@ TEST(ColoringSolverTest, ClassByClassSearchAgreesWithBacktracking) {
     for (bool together : {true, false}) {
       if (together && (g.neighbours[u] & Bit(w)) != 0) continue;
       const bool expected = PlainWith(g, k, u, together ? w : -1, together ? 0 : apart);
-      const CoverAnswer with = together ? tied.Answer(colour, 1L << 40, Bit(u) | Bit(w))
-                                        : tied.Answer(colour, 1L << 40, Bit(u), apart);
-      ASSERT_EQ(with == CoverAnswer::kColored, expected) << "seed " << seed << " tied " << together;
+      const Answer with = together ? tied.Ask(colour, 1L << 40, Bit(u) | Bit(w))
+                                   : tied.Ask(colour, 1L << 40, Bit(u), apart);
+      ASSERT_EQ(with == Answer::kColored, expected) << "seed " << seed << " tied " << together;
       if (!expected) continue;
       EXPECT_TRUE(Proper(g, k, none, open, colour)) << "seed " << seed;
       if (together) {
@@ -187,9 +187,9 @@ TEST(ColoringSolverTest, ClassByClassSearchGivesUpAtItsBudget) {
   }
   int8_t colour[kMaxVertices];
   const VertexSet wheel = Bit(12) - 1;
-  EXPECT_EQ(CoverSearch(neighbours, 3, wheel).Answer(colour, 1), CoverAnswer::kGaveUp);
-  EXPECT_EQ(CoverSearch(neighbours, 3, wheel).Answer(colour, 1L << 40), CoverAnswer::kNotColorable);
-  EXPECT_EQ(CoverSearch(neighbours, 4, wheel).Answer(colour, 1L << 40), CoverAnswer::kColored);
+  EXPECT_EQ(CoverSearch(neighbours, 3, wheel).Ask(colour, 1), Answer::kGaveUp);
+  EXPECT_EQ(CoverSearch(neighbours, 3, wheel).Ask(colour, 1L << 40), Answer::kNotColorable);
+  EXPECT_EQ(CoverSearch(neighbours, 4, wheel).Ask(colour, 1L << 40), Answer::kColored);
 }
 
 // Around a palette with gaps (colours nobody holds below and above those held)
