@@ -2,6 +2,7 @@
 // setter, and the dispatch that passes every other command to the Applicationi
 // menu. Each command keeps its check marks in step with the state it changes.
 #include "app/editing.h"
+#include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"
 #include "app/shell.h"
@@ -77,12 +78,6 @@ void ToggleSnapToGrid(HWND window) {
   }
 }
 
-void NotImplementedFile(HWND window) {
-  constexpr char kText[] = "File functions are not yet implemented!";
-  SetStatusText(kText);
-  Warn(window, kText);
-}
-
 }  // namespace
 
 void SetStatusText(const char* text) {
@@ -96,6 +91,8 @@ void SetStatusText(const char* text) {
 }
 
 int OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
+  // An accelerator's command carries 1 in the high half; it is the menu's.
+  if (HIWORD(wParam) == 1) wParam = LOWORD(wParam);
   switch (wParam) {
     case IDM_DIRECTED:
     case IDM_WEIGHTED:
@@ -110,9 +107,23 @@ int OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
       ClearResults();
       RepaintMainWindow(TRUE);
       return 1;
-    case IDM_PRINT:
+    case IDM_NEW:
+      OnNewGraph(window);
+      return 1;
+    case IDM_OPEN:
+      OnOpenGraph(window);
+      return 1;
+    case IDM_SAVE:
+      OnSaveGraph(window);
+      return 1;
     case IDM_SAVE_AS:
-      NotImplementedFile(window);
+      OnSaveGraphAs(window);
+      return 1;
+    case IDM_PRINT:
+      OnPrintGraph(window);
+      return 1;
+    case IDM_EXPORT:
+      OnExportPicture(window);
       return 1;
     case IDM_EXIT:
       SendMessageA(window, WM_CLOSE, 0, 0);

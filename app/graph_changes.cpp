@@ -3,6 +3,7 @@
 #include "app/graph_changes.h"
 
 #include "app/editing.h"
+#include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/shell.h"
 #include "resources/resource.h"
@@ -17,6 +18,7 @@ void InvalidateBoth() {
 }
 
 void AfterStep(HWND window) {
+  MarkGraphChanged();
   g_annotation.Clear();
   MarkGraphType(window);
   InvalidateBoth();
@@ -30,6 +32,7 @@ bool CommitGraphChange(const Graph& before) {
   if (before == g_graph) return false;
   g_history.Push(before);
   ClearResults();
+  MarkGraphChanged();
   return true;
 }
 

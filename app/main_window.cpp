@@ -2,6 +2,7 @@
 // left button and the moves to the edit mode's handler, and hands commands to
 // OnCommand. Closing is left to the default processing, which destroys it.
 #include "app/editing.h"
+#include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/shell.h"
 #include "draw/draw.h"
@@ -48,6 +49,10 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
   switch (message) {
     case WM_PAINT:
       PaintMainWindow(window);
+      return 0;
+    case WM_CLOSE:
+      // Unsaved changes are asked about first; Annulla keeps the window.
+      if (ConfirmDiscardChanges(window)) DestroyWindow(window);
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);

@@ -1,6 +1,7 @@
 // Start-up: the two window classes and windows, the initial check marks, and the
 // message loop that runs until the main window is destroyed. Every way out
 // returns 0: a failed start-up says nothing, and the quit message carries 0.
+#include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/shell.h"
 #include "platform/win32.h"
@@ -53,7 +54,7 @@ void SetInitialMarks() {
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
   g_instance = instance;
   lstrcpyA(g_appName, "Verticello");
   lstrcpyA(g_statusText, "Editare un grafo");
@@ -69,8 +70,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   SetInitialMarks();
   UpdateWindow(g_mainWindow);
 
+  OpenFileFromCommandLine(commandLine);
+
+  HACCEL accelerators = LoadAcceleratorsA(instance, g_appName);
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0)) {
+    if (TranslateAcceleratorA(g_mainWindow, accelerators, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }

@@ -27,6 +27,8 @@ int FileDialogCount();
 // When set, PrintDlgA shows no dialog and answers with a printer that writes
 // a PDF file to this path.
 void PrintToFile(const char* pdfPath);
+// PrintDlgA shows no dialog and answers as if the user cancelled.
+void CancelPrintDialogs();
 
 // The next save writes this many bytes and then fails as a full disk does;
 // SIZE_MAX arms nothing.

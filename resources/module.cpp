@@ -4,5 +4,6 @@
 #include "resources/resources.h"
 
 const platform::ModuleResources g_moduleResources = {
-    &kVerticelloMenu, 1, &kWeightDialogTemplate, 1, &kVerticelloIcon, 1,
+    &kVerticelloMenu, 1, &kWeightDialogTemplate,   1,
+    &kVerticelloIcon, 1, &kVerticelloAccelerators, 1,
 };

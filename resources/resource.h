@@ -7,6 +7,11 @@
 #define IDM_PRINT 19
 #define IDM_SAVE_AS 20
 #define IDM_EXIT 21
+// File: keeping the graph
+#define IDM_NEW 40100
+#define IDM_OPEN 40101
+#define IDM_SAVE 40102
+#define IDM_EXPORT 40103
 // File > Nuovo Grafo: the graph's type
 #define IDM_DIRECTED 1
 #define IDM_WEIGHTED 2

@@ -4,9 +4,10 @@
 
 #include "platform/resource_types.h"
 
-extern const platform::MenuTemplate kVerticelloMenu;            // menu "VERTICELLO"
-extern const platform::DialogTemplateEx kWeightDialogTemplate;  // dialog 107
-extern const platform::IconResource kVerticelloIcon;            // icon "VERTICELLO"
+extern const platform::MenuTemplate kVerticelloMenu;              // menu "VERTICELLO"
+extern const platform::DialogTemplateEx kWeightDialogTemplate;    // dialog 107
+extern const platform::IconResource kVerticelloIcon;              // icon "VERTICELLO"
+extern const platform::AcceleratorTable kVerticelloAccelerators;  // accelerators "VERTICELLO"
 
 // The guide that the Help command shows in a box.
 extern const char kHelpCaption[];

@@ -94,10 +94,6 @@ TEST(NotImplementedCommandTest, BeepThenWarnWithTheApplicationsName) {
     const char* text;
     const char* status;  // nullptr: unchanged
   } cases[] = {
-      {IDM_PRINT, "File functions are not yet implemented!",
-       "File functions are not yet implemented!"},
-      {IDM_SAVE_AS, "File functions are not yet implemented!",
-       "File functions are not yet implemented!"},
       {IDM_BFS, "No APPLICATIONS are currently implemented!", nullptr},
   };
   for (const auto& c : cases) {

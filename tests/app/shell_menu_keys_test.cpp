@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/globals.h"
+#include "platform/testing_files.h"
 #include "resources/resource.h"
 #include "tests/app/support.h"
 
@@ -42,7 +43,8 @@ TEST(MenuKeysTest, MnemonicsReachTheirCommands) {
       {'F', "NO", [] { return g_graph.IsDirected(); }, "Orientato"},
       {'E', "A", [] { return g_editMode == kModePickSource; }, "Aggiungi Arco"},
       {'E', "V", [] { return g_editMode == kModeAddVertex; }, "Aggiungi Vertice"},
-      {'F', "P", [] { return Boxes().size() == 1; }, "Print"},
+      // The graph's type changed: Apri asks about saving first (answered No).
+      {'F', "A", [] { return Boxes().size() == 1 && pt::FileDialogCount() == 1; }, "Apri"},
       {'A', "I", [] { return Boxes().size() == 2 && Boxes().back().caption == "K\xF6nisberg"; },
        "Graph Info"},
       {'H', "A", [] { return Boxes().size() == 3 && Boxes().back().text == "Arcovia di grafi"; },

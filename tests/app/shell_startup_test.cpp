@@ -152,7 +152,8 @@ TEST(ShellDispatchTest, HandledCommandsReturnOneAndOthersFallThrough) {
         {0, 0},
         {IDD_WEIGHT, 0},
         {IDC_WEIGHT_EDIT, 0},
-        {MAKEWPARAM(IDM_CLEAR, 1), 0},  // a notification, not a menu command
+        {MAKEWPARAM(IDM_CLEAR, 1), 1},  // from an accelerator
+        {MAKEWPARAM(IDM_CLEAR, 2), 0},  // a notification, not a menu command
     };
     for (const auto& c : cases) {
       EXPECT_EQ(OnCommand(g_mainWindow, WM_COMMAND, c.wParam, 0), c.onCommand) << c.wParam;

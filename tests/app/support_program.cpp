@@ -5,9 +5,11 @@
 #include <memory>
 #include <new>
 
+#include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"
 #include "platform/resource_types.h"
+#include "platform/testing_files.h"
 #include "tests/app/support.h"
 
 namespace app_test {
@@ -57,7 +59,14 @@ void ResetProgram() {
   g_mainWindow = nullptr;
   g_outputWindow = nullptr;
   g_instance = nullptr;
-  pt::SetMessageBoxResponder([](const pt::MessageBoxCall&) { return IDOK; });
+  ResetFileState();
+  // A question whether to save is answered No, so a program with changes ends
+  // when closed; file and print dialogs are cancelled.
+  pt::SetMessageBoxResponder([](const pt::MessageBoxCall& call) {
+    return (call.style & 0xF) == MB_YESNOCANCEL ? IDNO : IDOK;
+  });
+  pt::SetFileDialogResponder([](const pt::FileDialogCall&) { return std::string(); });
+  pt::CancelPrintDialogs();
   pt::StartRecording();
 }
 

@@ -127,7 +127,11 @@ class Storm {
     std::vector<app_test::Step> steps;
     steps.push_back([this] { Begin(); });
     for (int i = 0; i < actionsLeft_; ++i) steps.push_back([this] { Step(); });
-    steps.push_back([] { CloseMenus(); });
+    steps.push_back([] {
+      CloseMenus();
+      // The close that ends the start asks about unsaved changes: not wanted.
+      pt::SetMessageBoxResponder([](const pt::MessageBoxCall&) { return IDNO; });
+    });
     return app_test::RunProgram(std::move(steps));
   }
 

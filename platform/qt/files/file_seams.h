@@ -18,6 +18,7 @@ struct FileHooks {
   std::function<std::string(const testing::FileDialogCall&)> fileDialog;
   int fileDialogCount = 0;
   std::string printToFile;
+  bool cancelPrint = false;
 };
 
 FileHooks& FileSeams();

@@ -51,6 +51,8 @@ void ControlKeyClick(HWND window, char letter, bool shift) {
                       QString(), modifiers);
 }
 
+void CancelPrintDialogs() { files::FileSeams().cancelPrint = true; }
+
 void ResetFileSeams() {
   FailNextSave(SIZE_MAX);
   files::FileSeams() = files::FileHooks{};

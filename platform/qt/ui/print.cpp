@@ -61,6 +61,7 @@ bool AskUser(HWND ownerHandle, QPrinter* printer) {
 
 std::unique_ptr<QPrinter> ChoosePrinter(PRINTDLGA* pd) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (platform::files::FileSeams().cancelPrint) return nullptr;
   const std::string& toFile = platform::files::FileSeams().printToFile;
   if (!toFile.empty()) {
     printer->setOutputFormat(QPrinter::PdfFormat);

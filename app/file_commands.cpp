@@ -1,0 +1,299 @@
+// The File commands that keep the graph, and the unsaved-changes state. A file
+// that cannot be read leaves the graph on screen exactly as it was; a save
+// that fails says why and keeps the changes marked unsaved. A new or opened
+// graph starts a fresh undo history: its steps belonged to another graph.
+#include "app/file_commands.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "app/editing.h"
+#include "app/globals.h"
+#include "app/graph_changes.h"
+#include "app/graph_file.h"
+#include "app/shell.h"
+#include "draw/draw.h"
+#include "platform/graphml.h"
+#include "platform/picture.h"
+#include "platform/win32.h"
+
+char g_filePath[kPathCapacity];
+bool g_graphChanged = false;
+
+namespace {
+
+constexpr char kProgramTitle[] = "Verticello Editor rev. 1";
+constexpr char kGraphFilter[] = "Grafi GraphML (*.graphml)\0*.graphml\0Tutti i file\0*\0";
+constexpr char kPictureFilter[] = "Immagine PNG (*.png)\0*.png\0Immagine SVG (*.svg)\0*.svg\0";
+// The status line stays clear of vertices laid out on a circle.
+constexpr LONG kStatusLineHeight = 20;
+
+const char* BaseName(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  return slash != nullptr ? slash + 1 : path;
+}
+
+// A warning box whose text is longer than wsprintfA's kilobyte: reasons quote
+// paths and parts of files.
+void WarnAbout(HWND window, const std::string& text) { Warn(window, text.c_str()); }
+
+void RepaintBothWindows() {
+  InvalidateRect(g_mainWindow, nullptr, TRUE);
+  InvalidateRect(g_outputWindow, nullptr, TRUE);
+  UpdateWindow(g_mainWindow);
+  UpdateWindow(g_outputWindow);
+}
+
+// The graph on screen becomes `graph`, known by `path` ("" for none) and saved.
+void ReplaceGraph(HWND window, const Graph& graph, const char* path) {
+  LeaveDrag();
+  g_graph = graph;
+  g_annotation.Clear();
+  g_history.Clear();
+  lstrcpynA(g_filePath, path, kPathCapacity);
+  g_graphChanged = false;
+  MarkGraphType(window);
+  ShowFileTitle();
+  RepaintBothWindows();
+}
+
+RECT LayoutArea() {
+  RECT area{0, 0, 640, 480};
+  GetClientRect(g_mainWindow, &area);
+  area.top += kStatusLineHeight;
+  return area;
+}
+
+bool LoadGraph(HWND window, const char* path) {
+  platform::GraphmlDocument document;
+  platform::GraphmlError error;
+  std::string reason;
+  Graph graph;
+  int skipped = 0;
+  if (!platform::ReadGraphmlFile(path, &document, &error)) {
+    reason = DescribeReadFailure(error);
+  } else if (!GraphFromDocument(document, g_graph.Name(), LayoutArea(), &graph, &skipped,
+                                &reason)) {
+    // reason says why
+  } else {
+    ReplaceGraph(window, graph, path);
+    if (skipped > 0) {
+      char note[256];
+      wsprintfA(note, "Sono stati ignorati %d archi del file: cappi o archi ripetuti.", skipped);
+      MessageBoxA(window, note, g_graph.Name(), MB_ICONINFORMATION);
+    }
+    return true;
+  }
+  WarnAbout(window,
+            std::string("Il file \"") + BaseName(path) + "\" non si pu\xF2 aprire: " + reason);
+  return false;
+}
+
+bool WriteGraph(HWND window, const char* path) {
+  std::string error;
+  if (!platform::WriteFileAtomically(path, platform::SerializeGraphml(DocumentFromGraph(g_graph)),
+                                     &error)) {
+    WarnAbout(window,
+              std::string("Il grafo non \xE8 stato salvato in \"") + path + "\": " + error + ".");
+    return false;
+  }
+  lstrcpynA(g_filePath, path, kPathCapacity);
+  g_graphChanged = false;
+  ShowFileTitle();
+  return true;
+}
+
+// A dialog that did not return a name: cancelled, or a name the program
+// cannot use, which the user is told about.
+void ExplainNoChoice(HWND window) {
+  switch (CommDlgExtendedError()) {
+    case 0:
+      return;
+    case FNERR_INVALIDFILENAME:
+      Warn(window, "Il nome del file contiene caratteri che il programma non pu\xF2 usare.");
+      return;
+    case FNERR_BUFFERTOOSMALL:
+      Warn(window, "Il percorso del file \xE8 troppo lungo.");
+      return;
+    case PDERR_NODEFAULTPRN:
+      Warn(window, "Non c'\xE8 nessuna stampante.");
+      return;
+    default:
+      Warn(window, "La finestra di dialogo non si \xE8 potuta aprire.");
+      return;
+  }
+}
+
+bool AskFileName(HWND window, bool save, const char* filter, const char* extension, char* path,
+                 DWORD* filterIndex) {
+  OPENFILENAMEA ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = window;
+  ofn.lpstrFilter = filter;
+  ofn.nFilterIndex = 1;
+  ofn.lpstrFile = path;
+  ofn.nMaxFile = kPathCapacity;
+  ofn.lpstrDefExt = extension;
+  ofn.Flags =
+      OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+  const BOOL chosen = save ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn);
+  if (!chosen) ExplainNoChoice(window);
+  if (filterIndex != nullptr) *filterIndex = ofn.nFilterIndex;
+  return chosen != FALSE;
+}
+
+// Draws the graph as the main window shows it, the whole client area scaled
+// to fit the page and centred on it.
+void PrintPage(HDC dc) {
+  RECT client{0, 0, 640, 480};
+  GetClientRect(g_mainWindow, &client);
+  const int width = client.right > 0 ? client.right : 1;
+  const int height = client.bottom > 0 ? client.bottom : 1;
+  const int pageWidth = GetDeviceCaps(dc, HORZRES);
+  const int pageHeight = GetDeviceCaps(dc, VERTRES);
+  // The smaller of the two scales, as MM_ISOTROPIC takes it, centres the picture.
+  const double scale =
+      std::min(static_cast<double>(pageWidth) / width, static_cast<double>(pageHeight) / height);
+  SetMapMode(dc, MM_ISOTROPIC);
+  SetWindowExtEx(dc, width, height, nullptr);
+  SetViewportExtEx(dc, pageWidth, pageHeight, nullptr);
+  SetViewportOrgEx(dc, static_cast<int>((pageWidth - width * scale) / 2),
+                   static_cast<int>((pageHeight - height * scale) / 2), nullptr);
+  SetTextColor(dc, 0);
+  Draw(dc, g_graph, g_annotation);
+}
+
+}  // namespace
+
+void MarkGraphChanged() {
+  if (g_graphChanged) return;
+  g_graphChanged = true;
+  ShowFileTitle();
+}
+
+void ShowFileTitle() {
+  if (g_filePath[0] == '\0') {
+    SetWindowTextA(g_mainWindow, kProgramTitle);
+    return;
+  }
+  const std::string title =
+      std::string(BaseName(g_filePath)) + (g_graphChanged ? "*" : "") + " \x97 " + kProgramTitle;
+  SetWindowTextA(g_mainWindow, title.c_str());
+}
+
+bool ConfirmDiscardChanges(HWND window) {
+  if (!g_graphChanged) return true;
+  switch (MessageBoxA(window, "Salvare le modifiche al grafo?", g_appName,
+                      MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+      return OnSaveGraph(window);
+    case IDNO:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void OnNewGraph(HWND window) {
+  if (!ConfirmDiscardChanges(window)) return;
+  Graph empty(g_graph.Name());
+  empty.SetDirected(g_graph.IsDirected());
+  empty.SetWeighted(g_graph.IsWeighted());
+  ReplaceGraph(window, empty, "");
+}
+
+void OnOpenGraph(HWND window) {
+  if (!ConfirmDiscardChanges(window)) return;
+  char path[kPathCapacity] = "";
+  if (!AskFileName(window, false, kGraphFilter, "graphml", path, nullptr)) return;
+  LoadGraph(window, path);
+}
+
+bool OnSaveGraph(HWND window) {
+  if (g_filePath[0] == '\0') return OnSaveGraphAs(window);
+  return WriteGraph(window, g_filePath);
+}
+
+bool OnSaveGraphAs(HWND window) {
+  char path[kPathCapacity];
+  lstrcpynA(path, g_filePath[0] != '\0' ? g_filePath : "grafo.graphml", kPathCapacity);
+  if (!AskFileName(window, true, kGraphFilter, "graphml", path, nullptr)) return false;
+  return WriteGraph(window, path);
+}
+
+void OnPrintGraph(HWND window) {
+  PRINTDLGA pd{};
+  pd.lStructSize = sizeof pd;
+  pd.hwndOwner = window;
+  pd.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION;
+  if (!PrintDlgA(&pd)) {
+    ExplainNoChoice(window);
+    return;
+  }
+  if (pd.hDC == nullptr) return;
+  DOCINFOA info{};
+  info.cbSize = sizeof info;
+  info.lpszDocName = g_filePath[0] != '\0' ? BaseName(g_filePath) : g_graph.Name();
+  bool printed = StartDocA(pd.hDC, &info) > 0;
+  if (printed) {
+    printed = StartPage(pd.hDC) > 0;
+    if (printed) PrintPage(pd.hDC);
+    printed = printed && EndPage(pd.hDC) > 0 && EndDoc(pd.hDC) > 0;
+    if (!printed) AbortDoc(pd.hDC);
+  }
+  DeleteDC(pd.hDC);
+  if (!printed) Warn(window, "La stampa non \xE8 riuscita.");
+}
+
+void OnExportPicture(HWND window) {
+  char path[kPathCapacity] = "grafo.png";
+  DWORD filterIndex = 1;
+  if (!AskFileName(window, true, kPictureFilter, "png", path, &filterIndex)) return;
+  const char* dot = std::strrchr(BaseName(path), '.');
+  const bool svg = dot != nullptr ? strcasecmp(dot, ".svg") == 0 : filterIndex == 2;
+  RECT client{0, 0, 640, 480};
+  GetClientRect(g_mainWindow, &client);
+  HDC dc = platform::BeginPicture(window,
+                                  svg ? platform::PictureFormat::Svg : platform::PictureFormat::Png,
+                                  client.right, client.bottom);
+  if (dc == nullptr) {
+    Warn(window, "L'immagine non si \xE8 potuta creare.");
+    return;
+  }
+  SetTextColor(dc, 0);
+  Draw(dc, g_graph, g_annotation);
+  std::string error;
+  if (!platform::EndPicture(dc, path, &error)) {
+    WarnAbout(window,
+              std::string("L'immagine non \xE8 stata salvata in \"") + path + "\": " + error + ".");
+  }
+}
+
+void OpenFileFromCommandLine(LPCSTR commandLine) {
+  if (commandLine == nullptr) return;
+  // The first argument, in double quotes when it holds spaces.
+  std::string path;
+  const char* p = commandLine;
+  while (*p == ' ') ++p;
+  if (*p == '"') {
+    const char* end = std::strchr(p + 1, '"');
+    path.assign(p + 1, end != nullptr ? end : p + std::strlen(p));
+  } else {
+    const char* end = std::strchr(p, ' ');
+    path.assign(p, end != nullptr ? end : p + std::strlen(p));
+  }
+  if (path.empty()) return;
+  if (path.size() >= static_cast<size_t>(kPathCapacity)) {
+    Warn(g_mainWindow, "Il percorso del file \xE8 troppo lungo.");
+    return;
+  }
+  LoadGraph(g_mainWindow, path.c_str());
+}
+
+void ResetFileState() {
+  g_filePath[0] = '\0';
+  g_graphChanged = false;
+}

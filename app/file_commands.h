@@ -1,0 +1,40 @@
+// Keeping the graph: the File commands that make, open, save, print and export
+// it, the unsaved-changes state shown in the title, the question asked before
+// changes would be lost, and the file named on the command line.
+#pragma once
+
+#include "platform/win32.h"
+
+constexpr int kPathCapacity = 4096;
+
+// The file the graph was opened from or saved to last ("" for none), and
+// whether the graph changed since.
+extern char g_filePath[kPathCapacity];
+extern bool g_graphChanged;
+
+// Every change of the graph calls this.
+void MarkGraphChanged();
+
+// "grafo.graphml* - Verticello Editor rev. 1" (without the * when saved); the
+// plain title while the graph has no file.
+void ShowFileTitle();
+
+// Asks "Salvare le modifiche al grafo?" when there are unsaved changes. True
+// when the work may go on: nothing to save, saved, or not wanted; false when
+// the user cancelled or the save failed.
+bool ConfirmDiscardChanges(HWND window);
+
+void OnNewGraph(HWND window);
+void OnOpenGraph(HWND window);
+// True when the graph was written (after asking a name if it had no file).
+bool OnSaveGraph(HWND window);
+bool OnSaveGraphAs(HWND window);
+void OnPrintGraph(HWND window);
+void OnExportPicture(HWND window);
+
+// The file named first on the command line, if any, opened at start; a file
+// that cannot be read is reported and leaves the graph empty.
+void OpenFileFromCommandLine(LPCSTR commandLine);
+
+// Back to no file and no changes, as at start.
+void ResetFileState();
