@@ -37,9 +37,8 @@ void SetGraphType(HWND window, int command) {
   }
 }
 
-// A vertex being dragged goes back first; a pending edge is simply abandoned.
+// A pending edge is simply abandoned.
 void SelectAddVertexMode(HWND window) {
-  if (g_editMode == kModeDragVertex) LeaveDrag();
   lstrcpyA(g_statusText, "Aggiungi nuovo vertice");
   RepaintMainWindow(TRUE);
   MarkEditMode(window, kModeAddVertex);
@@ -47,7 +46,6 @@ void SelectAddVertexMode(HWND window) {
 }
 
 void SelectAddEdgeMode(HWND window) {
-  if (g_editMode == kModeDragVertex) LeaveDrag();
   lstrcpyA(g_statusText, "Selezionare il vertice di partenza dell'arco");
   RepaintMainWindow(TRUE);
   g_editMode = kModePickSource;
@@ -93,6 +91,9 @@ void SetStatusText(const char* text) {
 int OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
   // An accelerator's command carries 1 in the high half; it is the menu's.
   if (HIWORD(wParam) == 1) wParam = LOWORD(wParam);
+  // Any command ends a vertex drag first, putting the vertex back, so that no
+  // command sees it half way or records it so in the history.
+  if (g_editMode == kModeDragVertex) LeaveDrag();
   switch (wParam) {
     case IDM_DIRECTED:
     case IDM_WEIGHTED:

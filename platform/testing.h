@@ -71,6 +71,9 @@ void MouseMove(HWND window, int x, int y, bool leftButtonHeld);
 void MouseRelease(HWND window, int x, int y);
 void KeyClick(HWND window, int virtualKey);  // Return, Escape, Space, arrows, Home, End, 'A'..'Z'
 void AltKey(HWND window, char letter);       // Alt+letter, as for a menu mnemonic
+// A key with Ctrl and/or Shift held, as for an accelerator: 'A'..'Z', VK_DELETE,
+// VK_ESCAPE or VK_F1.
+void KeyChord(HWND window, int virtualKey, bool control, bool shift);
 void TypeText(HWND window, const char* text);  // Windows-1252 characters, one key each
 void RequestClose(HWND window);                // the window manager's close request
 

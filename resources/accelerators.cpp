@@ -1,5 +1,6 @@
-// The main window's keyboard accelerators "VERTICELLO": the File commands,
-// whose menu items show the same keys after a tab.
+// The main window's keyboard accelerators "VERTICELLO": the File and Edit
+// commands and Help, whose menu items show the same keys after a tab, and
+// Escape, which leaves a drag and is in no menu.
 #include "platform/resource_types.h"
 #include "resources/resource.h"
 #include "resources/resources.h"
@@ -7,9 +8,12 @@
 namespace {
 
 const ACCEL kEntries[] = {
-    {FVIRTKEY | FCONTROL, 'N', IDM_NEW},   {FVIRTKEY | FCONTROL, 'O', IDM_OPEN},
-    {FVIRTKEY | FCONTROL, 'S', IDM_SAVE},  {FVIRTKEY | FCONTROL | FSHIFT, 'S', IDM_SAVE_AS},
-    {FVIRTKEY | FCONTROL, 'P', IDM_PRINT},
+    {FVIRTKEY | FCONTROL, 'N', IDM_NEW},           {FVIRTKEY | FCONTROL, 'O', IDM_OPEN},
+    {FVIRTKEY | FCONTROL, 'S', IDM_SAVE},          {FVIRTKEY | FCONTROL | FSHIFT, 'S', IDM_SAVE_AS},
+    {FVIRTKEY | FCONTROL, 'P', IDM_PRINT},         {FVIRTKEY | FCONTROL, 'Q', IDM_EXIT},
+    {FVIRTKEY | FCONTROL, 'Z', IDM_UNDO},          {FVIRTKEY | FCONTROL, 'Y', IDM_REDO},
+    {FVIRTKEY | FCONTROL | FSHIFT, 'Z', IDM_REDO}, {FVIRTKEY, VK_DELETE, IDM_DELETE},
+    {FVIRTKEY, VK_ESCAPE, IDM_LEAVE_DRAG},         {FVIRTKEY, VK_F1, IDM_HELP},
 };
 
 }  // namespace

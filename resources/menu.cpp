@@ -25,17 +25,17 @@ const platform::MenuItemTemplate kItems[] = {
     {0, IDM_PRINT, "&Print\tCtrl+P"},
     {0, IDM_EXPORT, "&Esporta immagine..."},
     {MF_SEPARATOR, 0, ""},
-    {kLast, IDM_EXIT, "E&xit"},
+    {kLast, IDM_EXIT, "E&xit\tCtrl+Q"},
 
     {MF_POPUP, 0, "&Edit"},
     {0, IDM_ADD_VERTEX, "Aggiungi &Vertice"},
     {0, IDM_ADD_EDGE, "Aggiungi &Arco"},
     {0, IDM_MOVE_VERTEX, "S&posta Vertice"},
-    {0, IDM_DELETE, "&Elimina"},
+    {0, IDM_DELETE, "&Elimina\tCanc"},
     {0, IDM_REWEIGH, "&Modifica Peso"},
     {MF_SEPARATOR, 0, ""},
-    {0, IDM_UNDO, "A&nnulla"},
-    {0, IDM_REDO, "&Ripeti"},
+    {0, IDM_UNDO, "A&nnulla\tCtrl+Z"},
+    {0, IDM_REDO, "&Ripeti\tCtrl+Y"},
     {MF_SEPARATOR, 0, ""},
     {0, IDM_COMPLETE_GRAPH, "Completa il Grafo"},
     {kLast, IDM_SNAP_TO_GRID, "Snap To Grid"},
@@ -50,7 +50,7 @@ const platform::MenuItemTemplate kItems[] = {
     {kLast, IDM_CLIQUE, "Clique"},
 
     {MF_POPUP | kLast, 0, "&Help"},
-    {0, IDM_HELP, "&Help..."},
+    {0, IDM_HELP, "&Help...\tF1"},
     {kLast, IDM_ABOUT, "&About Verticello ...Lucevolo..."},
 };
 

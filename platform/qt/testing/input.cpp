@@ -114,6 +114,22 @@ void KeyClick(HWND window, int virtualKey) {
   }
 }
 
+void KeyChord(HWND window, int virtualKey, bool control, bool shift) {
+  QWidget* target = KeyTarget(window);
+  if (target == nullptr) return;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  if (control) modifiers |= Qt::ControlModifier;
+  if (shift) modifiers |= Qt::ShiftModifier;
+  Qt::Key key = Qt::Key_unknown;
+  if (virtualKey >= 'A' && virtualKey <= 'Z') key = KeyFor(static_cast<char>(virtualKey));
+  if (virtualKey == VK_DELETE) key = Qt::Key_Delete;
+  if (virtualKey == VK_ESCAPE) key = Qt::Key_Escape;
+  if (virtualKey == VK_F1) key = Qt::Key_F1;
+  if (key == Qt::Key_unknown) return;
+  // A chord carries no text, as a key with Ctrl held gives none to type.
+  QTest::sendKeyEvent(QTest::Click, target, key, QString(), modifiers);
+}
+
 void AltKey(HWND window, char letter) {
   QWidget* target = KeyTarget(window);
   if (target == nullptr) return;
