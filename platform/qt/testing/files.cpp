@@ -38,6 +38,7 @@ void SetFileDialogResponder(std::function<std::string(const FileDialogCall&)> re
 int FileDialogCount() { return files::FileSeams().fileDialogCount; }
 
 void PrintToFile(const char* pdfPath) {
+  files::FileSeams().cancelPrint = false;
   files::FileSeams().printToFile = pdfPath == nullptr ? std::string() : std::string(pdfPath);
 }
 
@@ -51,7 +52,10 @@ void ControlKeyClick(HWND window, char letter, bool shift) {
                       QString(), modifiers);
 }
 
-void CancelPrintDialogs() { files::FileSeams().cancelPrint = true; }
+void CancelPrintDialogs() {
+  files::FileSeams().printToFile.clear();
+  files::FileSeams().cancelPrint = true;
+}
 
 void ResetFileSeams() {
   FailNextSave(SIZE_MAX);

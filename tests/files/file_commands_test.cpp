@@ -1,0 +1,233 @@
+// The File commands in the whole program under the offscreen platform: saving
+// and opening through the file dialog's seam, the question before unsaved
+// changes are lost, refused files and failed saves, the accelerators through
+// the real message loop, printing and pictures, the file given at start.
+#include "app/file_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "app/globals.h"
+#include "platform/testing.h"
+#include "platform/testing_files.h"
+#include "resources/resource.h"
+#include "tests/app/support.h"
+#include "tests/files/files_support.h"
+
+namespace {
+
+namespace pt = platform::testing;
+using app_test::Boxes;
+using app_test::Choose;
+using app_test::RunProgram;
+using app_test::WindowTitle;
+
+constexpr char kQuestion[] = "Salvare le modifiche al grafo?";
+constexpr char kPlainTitle[] = "Verticello Editor rev. 1";
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+// The file dialogs answer with the next of these paths ("" cancels).
+void AnswerFileDialogs(std::vector<std::string> paths) {
+  auto queue = std::make_shared<std::vector<std::string>>(std::move(paths));
+  pt::SetFileDialogResponder([queue](const pt::FileDialogCall&) {
+    if (queue->empty()) return std::string();
+    std::string next = queue->front();
+    queue->erase(queue->begin());
+    return next;
+  });
+}
+
+// The question about unsaved changes gets this answer; other boxes IDOK.
+void AnswerQuestion(int answer) {
+  pt::SetMessageBoxResponder(
+      [answer](const pt::MessageBoxCall& box) { return box.text == kQuestion ? answer : IDOK; });
+}
+
+int Questions() {
+  int count = 0;
+  for (const pt::MessageBoxCall& box : Boxes()) count += box.text == kQuestion;
+  return count;
+}
+
+// Three vertices joined by "Completa il Grafo": a change, as a user makes it.
+void DrawTriangle() {
+  app_test::AddVertices(3);
+  Choose(IDM_COMPLETE_GRAPH);
+}
+
+TEST(FileCommandsTest, SaveNewOpenKeepsTheGraphAndTheTitleFollows) {
+  files_test::TempFolder folder;
+  const std::string path = folder.Path("grafo.graphml");
+  RunProgram({[&] {
+    Choose(IDM_WEIGHTED);
+    DrawTriangle();
+    EXPECT_TRUE(g_graphChanged);
+    EXPECT_EQ(WindowTitle(g_mainWindow), kPlainTitle);  // no file yet
+    const Graph drawn = g_graph;
+
+    AnswerFileDialogs({path});
+    Choose(IDM_SAVE);  // the first time asks a name
+    EXPECT_EQ(pt::FileDialogCount(), 1);
+    EXPECT_FALSE(g_graphChanged);
+    EXPECT_EQ(WindowTitle(g_mainWindow), "grafo.graphml \x97 Verticello Editor rev. 1");
+    Choose(IDM_SAVE);  // then saves where it did
+    EXPECT_EQ(pt::FileDialogCount(), 1);
+
+    Choose(IDM_UNDIRECTED);
+    EXPECT_EQ(WindowTitle(g_mainWindow), "grafo.graphml* \x97 Verticello Editor rev. 1");
+
+    AnswerQuestion(IDCANCEL);
+    Choose(IDM_NEW);
+    EXPECT_EQ(Questions(), 1);
+    EXPECT_EQ(g_graph.VertexCount(), 3);  // Annulla: nothing happened
+
+    AnswerQuestion(IDNO);
+    Choose(IDM_NEW);
+    EXPECT_EQ(g_graph.VertexCount(), 0);
+    EXPECT_FALSE(g_graph.IsDirected());  // the same type
+    EXPECT_TRUE(g_graph.IsWeighted());
+    EXPECT_EQ(WindowTitle(g_mainWindow), kPlainTitle);
+    EXPECT_FALSE(g_graphChanged);
+
+    AnswerFileDialogs({path});
+    Choose(IDM_OPEN);
+    EXPECT_EQ(Questions(), 2);  // nothing to save: no question
+    EXPECT_TRUE(g_graph == drawn);
+    EXPECT_TRUE(app_test::IsChecked(IDM_DIRECTED));
+    EXPECT_TRUE(app_test::IsChecked(IDM_WEIGHTED));
+    EXPECT_EQ(WindowTitle(g_mainWindow), "grafo.graphml \x97 Verticello Editor rev. 1");
+  }});
+}
+
+TEST(FileCommandsTest, ARefusedFileLeavesTheGraphAsItWas) {
+  files_test::TempFolder folder;
+  const std::string bad = folder.Path("rotto.graphml");
+  std::ofstream(bad) << "<graphml><graph edgedefault='directed'><node id='a'>";
+  RunProgram({[&] {
+    DrawTriangle();
+    const Graph before = g_graph;
+    AnswerQuestion(IDNO);
+    AnswerFileDialogs({bad});
+    const int beeps = pt::BeepCount();
+    Choose(IDM_OPEN);
+    ASSERT_FALSE(Boxes().empty());
+    const pt::MessageBoxCall& box = Boxes().back();
+    EXPECT_EQ(box.text.rfind("Il file \"rotto.graphml\" non si pu\xF2 aprire: non \xE8 XML", 0), 0u)
+        << box.text;
+    EXPECT_NE(box.text.find("riga 1"), std::string::npos) << box.text;
+    EXPECT_EQ(box.style, static_cast<UINT>(MB_ICONWARNING));
+    EXPECT_EQ(pt::BeepCount(), beeps + 1);
+    EXPECT_TRUE(g_graph == before);
+    EXPECT_TRUE(g_graphChanged);
+  }});
+}
+
+TEST(FileCommandsTest, AFailedSaveSaysWhyAndStaysUnsaved) {
+  files_test::TempFolder folder;
+  RunProgram({[&] {
+    DrawTriangle();
+    AnswerFileDialogs({folder.Path("manca/grafo.graphml")});
+    Choose(IDM_SAVE_AS);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_NE(Boxes().back().text.find("No such file"), std::string::npos) << Boxes().back().text;
+    EXPECT_TRUE(g_graphChanged);
+    EXPECT_EQ(g_filePath[0], '\0');
+  }});
+}
+
+// The close box and E&xit: Annulla keeps the program, a failed save too, and
+// a save that works lets it end.
+TEST(FileCommandsTest, ClosingWithChangesAsksFirst) {
+  files_test::TempFolder folder;
+  const std::string path = folder.Path("chiuso.graphml");
+  const int code = RunProgram({[&] {
+                                 DrawTriangle();
+                                 AnswerQuestion(IDCANCEL);
+                                 pt::RequestClose(g_mainWindow);
+                                 pt::ProcessEvents();
+                                 ASSERT_TRUE(IsWindow(g_mainWindow));
+                                 AnswerQuestion(IDYES);
+                                 AnswerFileDialogs({folder.Path("")});  // a folder: refused
+                                 Choose(IDM_EXIT);
+                                 ASSERT_TRUE(IsWindow(g_mainWindow));
+                                 EXPECT_TRUE(g_graphChanged);
+                                 AnswerFileDialogs({path});
+                               },
+                               [&] { Choose(IDM_EXIT); }});
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(Questions(), 3);
+  EXPECT_NE(Slurp(path).find("<graphml"), std::string::npos);
+}
+
+TEST(FileCommandsTest, CtrlSThroughTheMessageLoopSaves) {
+  files_test::TempFolder folder;
+  const std::string path = folder.Path("tasti.graphml");
+  RunProgram({[&] {
+                DrawTriangle();
+                AnswerFileDialogs({path});
+              },
+              // Once the window has the focus, as when the user works in it.
+              [&] { pt::ControlKeyClick(g_mainWindow, 'S'); },
+              [&] {
+                EXPECT_EQ(pt::FileDialogCount(), 1);
+                EXPECT_FALSE(g_graphChanged);
+                AnswerFileDialogs({folder.Path("altro.graphml")});
+                pt::ControlKeyClick(g_mainWindow, 'S', /*shift=*/true);
+              },
+              [&] {
+                EXPECT_EQ(pt::FileDialogCount(), 2);
+                EXPECT_EQ(std::string(g_filePath), folder.Path("altro.graphml"));
+              }});
+}
+
+TEST(FileCommandsTest, PrintsOnePageAndExportsPictures) {
+  files_test::TempFolder folder;
+  RunProgram({[&] {
+    DrawTriangle();
+    const std::string pdf = folder.Path("stampa.pdf");
+    pt::PrintToFile(pdf.c_str());
+    Choose(IDM_PRINT);
+    const std::string bytes = Slurp(pdf);
+    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+    const std::regex page("/Type\\s*/Page[^s]");
+    EXPECT_EQ(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page),
+                            std::sregex_iterator()),
+              1);
+
+    AnswerFileDialogs({folder.Path("grafo.png"), folder.Path("grafo.svg")});
+    Choose(IDM_EXPORT);
+    Choose(IDM_EXPORT);
+    EXPECT_EQ(Slurp(folder.Path("grafo.png")).substr(1, 3), "PNG");
+    EXPECT_NE(Slurp(folder.Path("grafo.svg")).find("<svg"), std::string::npos);
+    EXPECT_EQ(Boxes().size(), 0u);  // no warning on the way
+  }});
+}
+
+TEST(FileCommandsTest, TheFileGivenAtStartIsOpenedAndABadOneLeavesAnEmptyGraph) {
+  files_test::TempFolder folder;
+  const std::string path = folder.Path("con spazi.graphml");
+  std::ofstream(path) << "<graphml><graph edgedefault='undirected'><node id='x'/><node id='y'/>"
+                         "<edge source='x' target='y'/></graph></graphml>";
+  RunProgram({[&] {
+    OpenFileFromCommandLine(("\"" + path + "\"").c_str());
+    EXPECT_EQ(g_graph.VertexCount(), 2);
+    EXPECT_FALSE(g_graph.IsDirected());
+    EXPECT_EQ(WindowTitle(g_mainWindow), "con spazi.graphml \x97 Verticello Editor rev. 1");
+    Choose(IDM_NEW);
+    OpenFileFromCommandLine(folder.Path("manca.graphml").c_str());
+    EXPECT_EQ(g_graph.VertexCount(), 0);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes().back().text.find("\"manca.graphml\""), std::string::npos);
+  }});
+}
+
+}  // namespace
