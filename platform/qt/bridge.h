@@ -29,6 +29,11 @@ using WindowProcFn = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;
 HWND AdoptWindow(QWidget* topLevel, WindowProcFn proc, HWND owner);
 void ForgetWindow(HWND window);
 
+// True once another client destroyed the top-level's native window (a modal
+// loop on it then ends as cancelled); cleared when it gets a new one.
+bool NativeWindowLost(const QWidget* topLevel);
+void ForgetNativeWindowLoss(QWidget* topLevel);
+
 QWidget* TopLevelOf(HWND window);        // nullptr when the handle is null or stale
 HWND HandleOf(const QWidget* topLevel);  // nullptr for widgets that are not ours
 HWND OwnerOf(HWND window);

@@ -3,11 +3,9 @@
 // and the beep.
 #include <QApplication>
 #include <QMessageBox>
-
 #include <memory>
 
 #include "platform/qt/bridge.h"
-
 #include "tests/platform/ui_fixture.h"
 
 namespace ui_test {
@@ -51,10 +49,8 @@ TEST_F(MessageBoxTest, RealBoxShowsPlainWindows1252TextAndTheIcon) {
     UINT style;
     QMessageBox::Icon icon;
   } cases[] = {
-      {MB_ICONWARNING, QMessageBox::Warning},
-      {MB_ICONINFORMATION, QMessageBox::Information},
-      {MB_ICONERROR, QMessageBox::Critical},
-      {MB_ICONQUESTION, QMessageBox::Question},
+      {MB_ICONWARNING, QMessageBox::Warning}, {MB_ICONINFORMATION, QMessageBox::Information},
+      {MB_ICONERROR, QMessageBox::Critical},  {MB_ICONQUESTION, QMessageBox::Question},
       {MB_OK, QMessageBox::NoIcon},
   };
   for (const Case& c : cases) {
@@ -92,9 +88,13 @@ TEST_F(MessageBoxTest, EscapeClosesTooAndNullOwnerBlocksTheApplication) {
   EXPECT_FALSE(KeyClickMessageBox(VK_RETURN));  // nothing open any more
 }
 
-TEST_F(MessageBoxTest, HiddenOwnerStillGetsAVisibleBox) {
+// The box of a hidden owner blocks that owner only: a click in another window
+// still reaches it.
+TEST_F(MessageBoxTest, HiddenOwnerStillGetsAVisibleBoxThatBlocksOnlyIt) {
   HWND hidden = CreateTestWindow(false);
+  HWND bystander = CreateTestWindow();
   bool visible = false;
+  bool clickReached = false;
   RunSoon([&] {
     QMessageBox* box = OpenBox();
     if (box == nullptr) {
@@ -103,10 +103,16 @@ TEST_F(MessageBoxTest, HiddenOwnerStillGetsAVisibleBox) {
     }
     visible = box != nullptr && box->isVisible();
     EXPECT_FALSE(IsWindowEnabled(hidden));
-    KeyClickMessageBox(VK_RETURN);
+    platform::testing::MousePress(bystander, 20, 20);
+    platform::testing::MouseRelease(bystander, 20, 20);
+    RunSoon([&] {
+      for (const Message& m : SeenOf(WM_LBUTTONDOWN)) clickReached |= m.window == bystander;
+      KeyClickMessageBox(VK_RETURN);
+    });
   });
   EXPECT_EQ(MessageBoxA(hidden, "nessun cammino", "Verticello", MB_ICONINFORMATION), IDOK);
   EXPECT_TRUE(visible);
+  EXPECT_TRUE(clickReached);
   EXPECT_FALSE(IsWindowVisible(hidden));
   EXPECT_TRUE(IsWindowEnabled(hidden));
 }

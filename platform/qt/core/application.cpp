@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "platform/qt/core/windows.h"
+
 namespace platform::core {
 
 void PrepareApplication() {
@@ -15,6 +17,7 @@ void PrepareApplication() {
 void ConfigureApplication() {
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
     QApplication::setStyle(fusion);
+  WatchForLostWindows();
 }
 
 }  // namespace platform::core

@@ -188,7 +188,7 @@ BOOL BitBlt(HDC destination, int x, int y, int width, int height, HDC source, in
   }
   const platform::core::Surface& src = *from->surface;
   const QRect wanted(sourceX, sourceY, width, height);
-  const QRect copied = wanted & QRect(QPoint(0, 0), src.logical);
+  const QRect copied = wanted & QRect(QPoint(0, 0), src.Backed());
   if (copied.isEmpty()) return TRUE;
   const qreal r = src.dpr;
   const QImage part = src.image.copy(QRectF(copied.topLeft() * r, copied.size() * r).toRect());

@@ -14,14 +14,22 @@ namespace {
 // brush and needs painting.
 void ResizeSurface(Window& window, QSize size, qreal ratio) {
   Surface& surface = window.surface;
-  const QImage previous = surface.image;
   const QSize oldSize = surface.logical;
   const bool ratioChanged = !qFuzzyCompare(ratio, surface.dpr);
   QColor fill = Qt::white;
   BackgroundOf(window, &fill);
-  surface.Allocate(size, ratio, fill);
-  if (previous.isNull()) return;
-  {
+  if (surface.image.isNull()) {
+    surface.Allocate(size, ratio, fill);
+    return;
+  }
+  surface.EndPainting();
+  if (!ratioChanged && Surface::ImageSizeFor(size, ratio) == surface.image.size()) {
+    // Beyond the cap before and after: the image stays, only the window grew.
+    surface.logical = size;
+  } else {
+    // Moved out, so that the surface never holds two images of its own.
+    const QImage previous = std::move(surface.image);
+    surface.Allocate(size, ratio, fill);
     QPainter painter(&surface.image);
     painter.drawImage(QRectF(0, 0, previous.width() / previous.devicePixelRatio(),
                              previous.height() / previous.devicePixelRatio()),

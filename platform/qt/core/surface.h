@@ -30,7 +30,12 @@ struct Surface {
   QRect dirty;                // logical pixels drawn since the last flush
   QWidget* widget = nullptr;  // shows the surface, when it belongs to a window
 
+  // An image for the logical size, no larger than the cap a side; filled.
   void Allocate(QSize size, qreal ratio, QColor fill);
+  // The device size of the image for that logical size.
+  static QSize ImageSizeFor(QSize size, qreal ratio);
+  // The logical part of the surface that the image holds: all of it below the cap.
+  QSize Backed() const;
   void EndPainting();
   void FlushDirty();
 };

@@ -39,6 +39,11 @@ void FrameWidget::LayoutChildren() {
   if (client_ != nullptr) client_->setGeometry(0, menuHeight, width(), height() - menuHeight);
 }
 
+void FrameWidget::DropNativeWindow() {
+  hide();
+  destroy(true, true);
+}
+
 void FrameWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   LayoutChildren();
@@ -75,7 +80,12 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
   surface.EndPainting();
   QPainter painter(this);
   const qreal r = surface.dpr;
-  for (const QRect& rect : event->region()) {
+  // Beyond the capped image nothing is drawn, so Qt's backing store is not
+  // filled there either.
+  const QRect backed(QPoint(0, 0), surface.Backed());
+  for (const QRect& exposed : event->region()) {
+    const QRect rect = exposed & backed;
+    if (rect.isEmpty()) continue;
     painter.drawImage(rect, surface.image,
                       QRectF(rect.x() * r, rect.y() * r, rect.width() * r, rect.height() * r));
   }

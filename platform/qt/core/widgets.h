@@ -17,6 +17,8 @@ class FrameWidget : public QWidget {
   void SetParts(QMenuBar* menuBar, QWidget* client);
   void LayoutChildren();
   int MenuHeightFor(int width) const;
+  // Hides the frame and drops its native window; the next show makes a new one.
+  void DropNativeWindow();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -36,6 +36,7 @@ struct Window {
   bool erase = false;
   bool created = false;  // WM_CREATE has been answered
   bool destroying = false;
+  bool closingAfterLoss = false;  // WM_CLOSE sent for a lost native window
 };
 
 Window* WindowOf(HWND handle);         // sets ERROR_INVALID_WINDOW_HANDLE when not found

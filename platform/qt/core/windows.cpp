@@ -10,6 +10,7 @@
 
 #include "platform/qt/core/dc.h"
 #include "platform/qt/core/handles.h"
+#include "platform/qt/core/native_loss.h"
 #include "platform/qt/core/queue.h"
 #include "platform/qt/core/resize.h"
 #include "platform/qt/core/resources.h"
@@ -126,6 +127,35 @@ void ActivateNextAfter(HWND hidden) {
   next->raise();
   next->activateWindow();
 }
+
+namespace {
+
+// Another client destroyed the window's native window. To the procedure that
+// is a close: the window is hidden (its native window dropped, made anew by
+// the next show) and gets WM_CLOSE. The main window goes the way of
+// DefWindowProcA to WM_DESTROY; a window whose procedure hides it on close
+// stays hidden with its handle valid; one that neither hides nor destroys
+// itself is shown again.
+void OnNativeWindowLost(QWidget* topLevel) {
+  const HWND handle = HandleOf(topLevel);
+  Window* window = LookupWindow(handle);
+  // Dialogs are adopted: their own loop notices and ends.
+  if (window == nullptr || window->adopted || window->frame == nullptr) return;
+  const bool wasVisible = window->frame->isVisible();
+  window->frame->DropNativeWindow();
+  ForgetNativeWindowLoss(window->frame);
+  window->closingAfterLoss = true;
+  SendMessageA(handle, WM_CLOSE, 0, 0);
+  window = LookupWindow(handle);
+  if (window != nullptr && window->closingAfterLoss) {
+    window->closingAfterLoss = false;
+    if (wasVisible) ShowWindow(handle, SW_SHOW);
+  }
+}
+
+}  // namespace
+
+void WatchForLostWindows() { WatchNativeWindows(OnNativeWindowLost); }
 
 void DestroyAllWindows() {
   std::vector<HWND> handles;
@@ -261,6 +291,7 @@ BOOL ShowWindow(HWND handle, int command) {
   if (window == nullptr) return FALSE;
   QWidget* widget = window->widget;
   const bool wasVisible = widget->isVisible();
+  if (command == SW_HIDE) window->closingAfterLoss = false;
   switch (command) {
     case SW_HIDE:
       if (wasVisible) {

@@ -15,6 +15,8 @@
 namespace platform::core {
 
 void ActivateNextAfter(HWND hidden);
+// Notices native windows destroyed from outside, once the application exists.
+void WatchForLostWindows();
 void DestroyAllWindows();
 
 }  // namespace platform::core

@@ -3,7 +3,6 @@
 // loop, failing a call on purpose, and resetting the whole platform between
 // tests.
 #include "platform/testing.h"
-#include "platform/testing_files.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -19,6 +18,7 @@
 #include "platform/qt/core/windows.h"
 #include "platform/qt/seams.h"
 #include "platform/qt/testing/seams_state.h"
+#include "platform/testing_files.h"
 
 namespace platform::testing {
 namespace {
@@ -79,13 +79,17 @@ Image ClientImage(HWND window) {
   surface.EndPainting();
   QImage logical = surface.image;
   if (!qFuzzyCompare(surface.dpr, 1.0) && !surface.logical.isEmpty())
-    logical = surface.image.scaled(surface.logical, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    logical = surface.image.scaled(surface.Backed(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
   result.width = surface.logical.width();
   result.height = surface.logical.height();
-  result.pixels.reserve(static_cast<size_t>(result.width) * static_cast<size_t>(result.height));
-  for (int y = 0; y < result.height; ++y) {
+  // Beyond a capped image the window holds nothing: white, as outside it.
+  const QSize backed = surface.Backed();
+  result.pixels.assign(static_cast<size_t>(result.width) * static_cast<size_t>(result.height),
+                       0xFFFFFF);
+  for (int y = 0; y < backed.height(); ++y) {
     const QRgb* line = reinterpret_cast<const QRgb*>(logical.constScanLine(y));
-    for (int x = 0; x < result.width; ++x) result.pixels.push_back(line[x] & 0xFFFFFF);
+    uint32_t* row = result.pixels.data() + static_cast<size_t>(y) * result.width;
+    for (int x = 0; x < backed.width(); ++x) row[x] = line[x] & 0xFFFFFF;
   }
   return result;
 }

@@ -176,9 +176,11 @@ INT_PTR RunDialog(DialogWindow* window, const std::shared_ptr<DialogState>& stat
   }
   interactive::RunOwnedModalLoop(window, owner, previouslyActive, [&] {
     return state->ended || watched.isNull() || !IsWindow(handle) ||
-           (owner != nullptr && !IsWindow(owner));
+           (owner != nullptr && !IsWindow(owner)) || NativeWindowLost(watched);
   });
-  const INT_PTR result = state->ended ? state->result : 0;
+  // A dialog whose window another client destroyed was cancelled.
+  const bool lost = !state->ended && NativeWindowLost(watched);
+  const INT_PTR result = state->ended ? state->result : lost ? IDCANCEL : 0;
   if (watched) {
     watched->hide();
     Dismantle(watched, state);

@@ -114,6 +114,10 @@ QMessageBox* MakeBox(HWND owner, const QString& text, const QString& caption, UI
     box->setWindowModality(Qt::WindowModal);
   } else if (owner == nullptr) {
     box->setWindowModality(Qt::ApplicationModal);
+  } else {
+    // A hidden owner: Qt makes a box without a transient parent block every
+    // window. Disabled by the modal loop, the owner is all the box blocks.
+    box->setWindowModality(Qt::NonModal);
   }
   FitCaption(box, caption);
   return box;
@@ -144,10 +148,12 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
   bool ownerLost = false;
   platform::interactive::RunOwnedModalLoop(box, owner, previouslyActive, [&] {
     ownerLost = owner != nullptr && !IsWindow(owner);
-    return answered || ownerLost || box.isNull();
+    return answered || ownerLost || box.isNull() || platform::NativeWindowLost(box);
   });
   const bool ok = answered && !ownerLost && !box.isNull();
-  const int result = ok ? AnswerOf(box) : 0;
+  // A box whose window another client destroyed was dismissed: the cancel answer.
+  const bool dismissed = !ownerLost && platform::NativeWindowLost(box);
+  const int result = ok ? AnswerOf(box) : dismissed ? IDCANCEL : 0;
   delete box.data();
   return result;
 }
