@@ -1,16 +1,22 @@
 // The algorithm commands: each runs its search, folds the result into the
-// annotation that both windows paint, draws it and reports. Earlier results
-// stay where a search leaves a field alone, so a later repaint shows them all.
+// annotation that both windows paint, draws it (or, with "Passo a Passo" on,
+// plays its trace back in the output window) and reports. With playback the
+// annotation holds the result from the start, for Escape and the main window.
 #include "app/algorithm_commands.h"
 
 #include <cstdio>
 
 #include "algorithms/bellman_ford.h"
+#include "algorithms/bfs.h"
 #include "algorithms/clique.h"
 #include "algorithms/coloring.h"
 #include "algorithms/dfs.h"
 #include "app/globals.h"
+#include "app/playback_window.h"
+#include "app/result_folds.h"
 #include "app/shell.h"
+#include "app/source_vertex.h"
+#include "draw/legend.h"
 #include "draw/palette.h"
 
 namespace {
@@ -18,32 +24,6 @@ namespace {
 // The fills of the search states: the depth-first search leaves every vertex
 // finished, and clique members are drawn as finished ones are.
 constexpr int32_t kFinishedState = 2;
-
-void FoldDfs(const DfsResult& result) {
-  for (int i = 0; i < g_graph.VertexCount(); ++i) {
-    VertexAnnotation& vertex = g_annotation.vertices[i];
-    vertex.fill = VertexFill(kFinishedState);
-    vertex.discovery = result.discovery[i];
-    vertex.finish = result.finish[i];
-  }
-  for (int id = 0; id < g_graph.RecordCount(); ++id) {
-    if (result.edgeClass[id] != EdgeClass::Unclassified)
-      g_annotation.edges[id] = result.edgeClass[id];
-  }
-}
-
-// Edges off the shortest-path tree keep what an earlier search left on them.
-void FoldShortestPaths(const ShortestPaths& paths) {
-  const int n = g_graph.VertexCount();
-  for (int k = 0; k < n; ++k) g_annotation.vertices[k].distance = paths.distance[k];
-  for (int k = 0; k < n; ++k) {
-    const int id = g_graph.EdgeId(paths.parent[k], k);
-    if (id != Graph::kNoEdge) g_annotation.edges[id] = EdgeClass::Tree;
-  }
-  if (paths.negativeCycle) {
-    g_annotation.edges[g_graph.EdgeId(paths.violatingFrom, paths.violatingTo)] = EdgeClass::Back;
-  }
-}
 
 // A vertex not reached yet has no colour and is drawn white.
 void FoldColoring(const ColoringAttempt& attempt) {
@@ -62,35 +42,81 @@ void FoldClique(const CliqueAttempt& attempt) {
 // the window was hidden, showing it also queues its own repaint of the same graph.
 void ShowOnOutputWindow() {
   ShowWindow(g_outputWindow, SW_SHOW);
+  if (HDC dc = GetDC(g_outputWindow)) {
+    RECT client;
+    GetClientRect(g_outputWindow, &client);
+    DrawLegend(dc, g_graph, g_annotation, client);
+    ReleaseDC(g_outputWindow, dc);
+  }
   DrawGraphOnto(g_outputWindow);
+}
+
+void ReportNegativeCycle(HWND window, const ShortestPaths& paths) {
+  char text[192];
+  int used = std::snprintf(text, sizeof text, "Ciclo negativo !\n %d > %d + %d = %d",
+                           paths.headDistance, paths.tailDistance, paths.weight, paths.sum);
+  if (paths.cycle.length > 0) {
+    used += std::snprintf(text + used, sizeof text - used, "\nCiclo: ");
+    FormatCycle(paths.cycle, text + used, static_cast<int>(sizeof text) - used);
+  }
+  MessageBoxA(g_mainWindow, text, "", MB_ICONINFORMATION);
+  MessageBoxA(window, "Esistono cicli negativi !", g_graph.Name(), MB_ICONINFORMATION);
 }
 
 }  // namespace
 
-void RunDfsCommand(HWND) {
-  const DfsResult result = Dfs(g_graph);
-  FoldDfs(result);
-  ShowOnOutputWindow();
-}
-
-void RunBellmanFordCommand(HWND window) {
-  const ShortestPaths paths = BellmanFord(g_graph, 0);
-  FoldShortestPaths(paths);
-  if (!paths.negativeCycle) {
-    ShowOnOutputWindow();
+void RunBfsCommand(HWND window) {
+  EndPlayback();
+  if (g_graph.VertexCount() == 0) {
+    MessageBoxA(window, "BFS: il grafo non ha vertici", g_graph.Name(), MB_ICONINFORMATION);
     return;
   }
-  char text[96];
-  std::snprintf(text, sizeof text, "Ciclo negativo !\n %d > %d + %d = %d", paths.headDistance,
-                paths.tailDistance, paths.weight, paths.sum);
-  MessageBoxA(g_mainWindow, text, "", MB_ICONINFORMATION);
-  MessageBoxA(window, "Esistono cicli negativi !", g_graph.Name(), MB_ICONINFORMATION);
+  const BfsResult result = Bfs(g_graph, SourceVertex());
+  const Annotation before = g_annotation;
+  FoldBfs(g_annotation, g_graph, result);
+  if (StepByStepOn()) {
+    StartPlayback(MakeBfsPlayback(g_graph, before, result));
+    return;
+  }
+  ShowOnOutputWindow();
+  char text[64];
+  wsprintfA(text, "BFS da %c: %d %s", Graph::VertexName(result.source), result.reached,
+            result.reached == 1 ? "vertice raggiunto" : "vertici raggiunti");
+  MessageBoxA(window, text, g_graph.Name(), MB_ICONINFORMATION);
+}
+
+void RunDfsCommand(HWND) {
+  EndPlayback();
+  const DfsResult result = Dfs(g_graph);
+  const Annotation before = g_annotation;
+  FoldDfs(g_annotation, g_graph, result);
+  if (StepByStepOn()) {
+    StartPlayback(MakeDfsPlayback(g_graph, before, result));
+  } else {
+    ShowOnOutputWindow();
+  }
+}
+
+// A negative cycle is reported in two boxes first; then the output window
+// shows it, its records marked Back.
+void RunBellmanFordCommand(HWND window) {
+  EndPlayback();
+  const ShortestPaths paths = BellmanFord(g_graph, SourceVertex());
+  const Annotation before = g_annotation;
+  FoldShortestPaths(g_annotation, g_graph, paths);
+  if (paths.negativeCycle) ReportNegativeCycle(window, paths);
+  if (StepByStepOn()) {
+    StartPlayback(MakeBellmanFordPlayback(g_graph, before, paths));
+  } else {
+    ShowOnOutputWindow();
+  }
 }
 
 // Tries 1, 2, ... 11 colours, draws every attempt onto the main window and
 // reports the first count that works, or that 11 do not. Nothing to colour in
 // a graph without vertices.
 void RunColoringCommand(HWND window) {
+  EndPlayback();
   const ColoringRun run = ColorGraph(g_graph);
   if (run.attemptCount == 0) return;
   char text[64];
@@ -113,6 +139,7 @@ void RunColoringCommand(HWND window) {
 // main window and reports the first size found. A graph without vertices tries
 // no size and shows nothing.
 void RunCliqueCommand(HWND window) {
+  EndPlayback();
   const CliqueRun run = FindLargestClique(g_graph);
   char text[64];
   for (int a = 0; a < run.attemptCount; ++a) {

@@ -6,6 +6,7 @@
 
 #include "platform/win32.h"
 
+void RunBfsCommand(HWND window);          // "&BFS"
 void RunDfsCommand(HWND window);          // "&DFS"
 void RunBellmanFordCommand(HWND window);  // "Bellmann Ford"
 void RunColoringCommand(HWND window);     // "Colorabilit\xE1"

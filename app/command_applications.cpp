@@ -1,11 +1,11 @@
-// The Applicationi menu: graph information, the breadth-first search
-// placeholder (a test figure drawn through a memory device context, then a
-// warning), and the four algorithm commands, whose drivers are in
-// algorithm_commands.cpp. Each of those starts from clean results, so that a
-// drawing shows one search's result and never a mix of two.
+// The Applicationi menu: graph information, the five search commands, whose
+// drivers are in algorithm_commands.cpp, and the step-by-step switch. Each
+// search starts from clean results, so that a drawing shows one search's
+// result and never a mix of two.
 #include "app/algorithm_commands.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"
+#include "app/playback_window.h"
 #include "app/shell.h"
 #include "platform/win32.h"
 #include "resources/resource.h"
@@ -21,40 +21,6 @@ void ShowGraphInfo(HWND window) {
   MessageBoxA(window, text, g_graph.Name(), MB_ICONINFORMATION);
 }
 
-void ReportLastError() {
-  char* text = nullptr;
-  const DWORD length = FormatMessageA(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, GetLastError(), MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
-      reinterpret_cast<LPSTR>(&text), 0, nullptr);
-  MessageBoxA(nullptr, length != 0 && text != nullptr ? text : "", "GetLastError",
-              MB_ICONINFORMATION);
-  LocalFree(text);
-}
-
-void DrawTestFigure() {
-  HDC windowDc = GetDC(g_mainWindow);
-  HDC memoryDc = CreateCompatibleDC(windowDc);
-  HPEN pen = CreatePen(PS_SOLID, 6, 0x781EFF);
-  HGDIOBJ previousPen = SelectObject(memoryDc, pen);
-  Ellipse(memoryDc, 10, 10, 50, 50);
-
-  HDC targetDc = GetDC(g_mainWindow);
-  if (!BitBlt(targetDc, 1, 1, 100, 100, memoryDc, 1, 1, SRCCOPY)) ReportLastError();
-
-  SelectObject(memoryDc, previousPen);
-  DeleteObject(pen);
-  DeleteDC(memoryDc);
-  ReleaseDC(g_mainWindow, targetDc);
-  ReleaseDC(g_mainWindow, windowDc);
-}
-
-void RunBfsPlaceholder(HWND window) {
-  DrawTestFigure();
-  RepaintMainWindow(TRUE);
-  Warn(window, "No APPLICATIONS are currently implemented!");
-}
-
 }  // namespace
 
 int OnApplicationCommand(HWND window, WPARAM command, LPARAM) {
@@ -63,7 +29,8 @@ int OnApplicationCommand(HWND window, WPARAM command, LPARAM) {
       ShowGraphInfo(window);
       return 1;
     case IDM_BFS:
-      RunBfsPlaceholder(window);
+      StartFromCleanResults();
+      RunBfsCommand(window);
       return 1;
     case IDM_DFS:
       StartFromCleanResults();
@@ -80,6 +47,9 @@ int OnApplicationCommand(HWND window, WPARAM command, LPARAM) {
     case IDM_CLIQUE:
       StartFromCleanResults();
       RunCliqueCommand(window);
+      return 1;
+    case IDM_STEP_BY_STEP:
+      ToggleStepByStep(window);
       return 1;
     default:
       return 0;

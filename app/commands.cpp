@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/graph_changes.h"
 #include "app/shell.h"
+#include "app/source_vertex.h"
 #include "platform/win32.h"
 #include "resources/resource.h"
 #include "resources/resources.h"
@@ -140,6 +141,9 @@ int OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
       return 1;
     case IDM_SNAP_TO_GRID:
       ToggleSnapToGrid(window);
+      return 1;
+    case IDM_CHOOSE_SOURCE:
+      SelectChooseSourceMode(window);
       return 1;
     case IDM_MOVE_VERTEX:
     case IDM_DELETE:

@@ -12,6 +12,7 @@
 #include "app/globals.h"
 #include "app/graph_changes.h"
 #include "app/shell.h"
+#include "app/source_vertex.h"
 #include "app/weight_dialog.h"
 #include "draw/draw.h"
 #include "draw/hit_test.h"
@@ -248,6 +249,7 @@ void OnDeleteClick(ScreenPoint point) {
   const int vertex = g_graph.FindVertexAt(point, kPickRadius);
   if (vertex != -1) {
     g_graph.RemoveVertex(vertex);
+    OnSourceVertexRemoved(vertex);
   } else {
     const EdgeCell edge = EdgeUnder(point);
     if (!edge.Found()) return;
@@ -293,7 +295,8 @@ void MarkEditMode(HWND window, int mode) {
   const int marked = mode == kModeDragEdge     ? kModePickSource
                      : mode == kModeDragVertex ? kModeMoveVertex
                                                : mode;
-  for (int item : {IDM_ADD_VERTEX, IDM_ADD_EDGE, IDM_MOVE_VERTEX, IDM_DELETE, IDM_REWEIGH}) {
+  for (int item : {IDM_ADD_VERTEX, IDM_ADD_EDGE, IDM_MOVE_VERTEX, IDM_DELETE, IDM_REWEIGH,
+                   IDM_CHOOSE_SOURCE}) {
     MarkMenuItem(window, item, item == marked);
   }
 }

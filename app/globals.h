@@ -10,13 +10,14 @@
 #include "platform/win32.h"
 
 enum EditMode : int32_t {
-  kModeAddVertex = 33,      // a press places a vertex
-  kModePickSource = 34,     // a press on a vertex starts an edge
-  kModeDragEdge = 35,       // dragging draws the rubber band, a release ends the edge
-  kModeMoveVertex = 40200,  // a press on a vertex picks it up
-  kModeDelete = 40201,      // a click deletes the vertex or the edge under it
-  kModeReweigh = 40202,     // a click on an edge asks for its weight again
-  kModeDragVertex = 40210,  // the picked vertex follows the pointer until released
+  kModeAddVertex = 33,        // a press places a vertex
+  kModePickSource = 34,       // a press on a vertex starts an edge
+  kModeDragEdge = 35,         // dragging draws the rubber band, a release ends the edge
+  kModeMoveVertex = 40200,    // a press on a vertex picks it up
+  kModeDelete = 40201,        // a click deletes the vertex or the edge under it
+  kModeReweigh = 40202,       // a click on an edge asks for its weight again
+  kModeDragVertex = 40210,    // the picked vertex follows the pointer until released
+  kModeChooseSource = 40301,  // a press on a vertex makes it the source of the searches
 };
 
 constexpr int kStatusTextCapacity = 4096;

@@ -5,6 +5,7 @@
 #include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/shell.h"
+#include "app/source_vertex.h"
 #include "draw/draw.h"
 #include "platform/win32.h"
 
@@ -37,6 +38,9 @@ void OnLeftButtonDown(ScreenPoint point) {
       break;
     case kModeReweigh:
       OnReweighClick(point);
+      break;
+    case kModeChooseSource:
+      OnChooseSourceClick(point);
       break;
     default:
       break;

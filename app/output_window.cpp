@@ -1,21 +1,11 @@
-// The output window's procedure: paints the graph alone, ignores presses, and
-// hides itself instead of closing, so a later run shows it where the user left it.
+// The output window's procedure: paints the graph with its legend, or a search
+// being played back (app/playback_window.cpp), whose keys it passes on; it
+// ignores presses and hides itself instead of closing, so a later run shows it
+// where the user left it.
 #include "app/globals.h"
+#include "app/playback_window.h"
 #include "app/shell.h"
-#include "draw/draw.h"
 #include "platform/win32.h"
-
-namespace {
-
-void PaintOutputWindow(HWND window) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window, &paint);
-  SetTextColor(dc, 0);
-  Draw(dc, g_graph, g_annotation);
-  EndPaint(window, &paint);
-}
-
-}  // namespace
 
 LRESULT CALLBACK OutputWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -27,6 +17,9 @@ LRESULT CALLBACK OutputWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       return 0;
     case WM_LBUTTONDOWN:
       return 0;
+    case WM_KEYDOWN:
+      if (OnOutputKey(wParam)) return 0;
+      return DefWindowProcA(window, message, wParam, lParam);
     default:
       return DefWindowProcA(window, message, wParam, lParam);
   }

@@ -12,6 +12,9 @@
 BOOL Draw(HDC dc, const Graph& graph, const Annotation& annotation);
 // One vertex: outlined disk filled from the annotation, letter, numbers.
 BOOL DrawVertex(HDC dc, const Graph& graph, const Annotation& annotation, int index);
+// The ring around annotation.source, if that is a vertex. Draw puts it between
+// the edges and the disks, so that no disk is ever covered by it.
+BOOL DrawSourceMarker(HDC dc, const Graph& graph, const Annotation& annotation);
 // The edge in cell [from][to]: a straight line when the graph is undirected,
 // a curve with arrowhead (and weight label when weighted) otherwise.
 BOOL DrawEdge(HDC dc, const Graph& graph, const Annotation& annotation, int from, int to);

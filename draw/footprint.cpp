@@ -130,6 +130,9 @@ BOOL DrawWithin(HDC dc, const Graph& graph, const Annotation& annotation,
         DrawEdge(dc, graph, annotation, i, j);
     }
   }
+  const int source = annotation.source;
+  if (source >= 0 && source < n && Meets(footprints.vertex[source], boxes, count))
+    DrawSourceMarker(dc, graph, annotation);
   for (int i = 0; i < n; ++i) {
     if (Meets(footprints.vertex[i], boxes, count)) DrawVertex(dc, graph, annotation, i);
   }

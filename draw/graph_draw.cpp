@@ -9,6 +9,7 @@ BOOL Draw(HDC dc, const Graph& graph, const Annotation& annotation) {
       if (graph.HasEdge(i, j)) DrawEdge(dc, graph, annotation, i, j);
     }
   }
+  DrawSourceMarker(dc, graph, annotation);
   for (int i = 0; i < count; ++i) DrawVertex(dc, graph, annotation, i);
   return TRUE;
 }

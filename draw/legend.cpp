@@ -3,6 +3,7 @@
 #include "draw/legend.h"
 
 #include "draw/draw.h"
+#include "draw/footprint.h"
 #include "graph/graph.h"
 
 namespace {
@@ -11,6 +12,8 @@ constexpr int kRowHeight = 20;
 constexpr int kWidth = 190;
 constexpr int kMargin = 8;
 constexpr int kSampleLength = 28;
+// Below a status line of the window, as the output window's playback shows.
+constexpr int kStatusLineClearance = 24;
 
 enum class Sample { Pen, Number };
 
@@ -72,6 +75,14 @@ void DrawNumberSample(HDC dc, const char* sample, int x, int y) {
   DrawTextA(dc, sample, -1, &box, DT_SINGLELINE | DT_VCENTER);
 }
 
+bool AnyVertexReaches(const Graph& graph, const RECT& box) {
+  for (int i = 0; i < graph.VertexCount(); ++i) {
+    const Footprint disk = VertexFootprint(graph, i);
+    if (Meets(disk, &box, 1)) return true;
+  }
+  return false;
+}
+
 // The surface has no rectangle fill, so the box is filled row by row; a wide
 // pen would need its caps to be exact.
 void FillWhite(HDC dc, RECT box) {
@@ -87,20 +98,26 @@ void FillWhite(HDC dc, RECT box) {
 
 }  // namespace
 
-RECT LegendRect(const Annotation& annotation, RECT client) {
+RECT LegendRect(const Graph& graph, const Annotation& annotation, RECT client) {
   Row rows[6];
   const int count = RowsFor(annotation, rows);
   if (count == 0) return RECT{0, 0, 0, 0};
   const int height = count * kRowHeight + 8;
-  return RECT{client.right - kMargin - kWidth, client.bottom - kMargin - height,
-              client.right - kMargin, client.bottom - kMargin};
+  const int left = client.left + kMargin, right = client.right - kMargin - kWidth;
+  const int top = client.top + kStatusLineClearance, bottom = client.bottom - kMargin - height;
+  const POINT corners[4] = {{right, bottom}, {right, top}, {left, bottom}, {left, top}};
+  for (const POINT& corner : corners) {
+    const RECT box{corner.x, corner.y, corner.x + kWidth, corner.y + height};
+    if (!AnyVertexReaches(graph, box)) return box;
+  }
+  return RECT{right, bottom, right + kWidth, bottom + height};
 }
 
-BOOL DrawLegend(HDC dc, const Annotation& annotation, RECT client) {
+BOOL DrawLegend(HDC dc, const Graph& graph, const Annotation& annotation, RECT client) {
   Row rows[6];
   const int count = RowsFor(annotation, rows);
   if (count == 0) return FALSE;
-  const RECT box = LegendRect(annotation, client);
+  const RECT box = LegendRect(graph, annotation, client);
   FillWhite(dc, box);
   HPEN outline = CreatePen(PS_SOLID, 1, 0x808080);
   HGDIOBJ oldPen = SelectObject(dc, outline);

@@ -19,17 +19,6 @@ constexpr COLORREF kVertexOutline = 0x000000;
 constexpr COLORREF kSourceMarker = 0x0080FF;
 constexpr int kSourceMarkerRadius = kVertexRadius + 6;
 
-void DrawSourceMarker(HDC dc, int x, int y) {
-  HPEN pen = CreatePen(PS_DASH, kOutlineWidth, kSourceMarker);
-  HGDIOBJ oldPen = SelectObject(dc, pen);
-  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-  Ellipse(dc, x - kSourceMarkerRadius, y - kSourceMarkerRadius, x + kSourceMarkerRadius,
-          y + kSourceMarkerRadius);
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, oldPen);
-  DeleteObject(pen);
-}
-
 void DrawNumbers(HDC dc, const VertexAnnotation& vertex, int x, int y) {
   if (vertex.distance != kNoDistance) {
     char text[16];
@@ -52,12 +41,33 @@ void DrawNumbers(HDC dc, const VertexAnnotation& vertex, int x, int y) {
 
 }  // namespace
 
+// Four Bezier quarters rather than an ellipse, so that every ellipse of a
+// picture stays a vertex.
+BOOL DrawSourceMarker(HDC dc, const Graph& graph, const Annotation& annotation) {
+  const int source = annotation.source;
+  if (source < 0 || source >= graph.VertexCount()) return FALSE;
+  const int x = graph.Position(source).X();
+  const int y = graph.Position(source).Y();
+  // The control distance that makes a cubic quarter hug the circle.
+  const int r = kSourceMarkerRadius;
+  const int k = r * 552 / 1000;
+  const POINT ring[13] = {{x + r, y},     {x + r, y + k}, {x + k, y + r}, {x, y + r},
+                          {x - k, y + r}, {x - r, y + k}, {x - r, y},     {x - r, y - k},
+                          {x - k, y - r}, {x, y - r},     {x + k, y - r}, {x + r, y - k},
+                          {x + r, y}};
+  HPEN pen = CreatePen(PS_DASH, kOutlineWidth, kSourceMarker);
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  PolyBezier(dc, ring, 13);
+  SelectObject(dc, oldPen);
+  DeleteObject(pen);
+  return TRUE;
+}
+
 BOOL DrawVertex(HDC dc, const Graph& graph, const Annotation& annotation, int index) {
   if (index < 0 || index >= graph.VertexCount()) return FALSE;
   const VertexAnnotation& marks = annotation.vertices[index];
   const int x = graph.Position(index).X();
   const int y = graph.Position(index).Y();
-  if (annotation.source == index) DrawSourceMarker(dc, x, y);
   HPEN pen = CreatePen(PS_DASH, kOutlineWidth, index == 0 ? kFirstVertexOutline : kVertexOutline);
   HGDIOBJ oldPen = SelectObject(dc, pen);
   HBRUSH brush = CreateSolidBrush(marks.fill);

@@ -33,6 +33,7 @@ const platform::MenuItemTemplate kItems[] = {
     {0, IDM_MOVE_VERTEX, "S&posta Vertice"},
     {0, IDM_DELETE, "&Elimina\tCanc"},
     {0, IDM_REWEIGH, "&Modifica Peso"},
+    {0, IDM_CHOOSE_SOURCE, "Scegli S&orgente"},
     {MF_SEPARATOR, 0, ""},
     {0, IDM_UNDO, "A&nnulla\tCtrl+Z"},
     {0, IDM_REDO, "&Ripeti\tCtrl+Y"},
@@ -47,7 +48,9 @@ const platform::MenuItemTemplate kItems[] = {
     {0, IDM_BELLMAN_FORD, "Bellmann Ford"},
     {MF_SEPARATOR, 0, ""},
     {0, IDM_COLORING, "Colorabilit\xE1"},
-    {kLast, IDM_CLIQUE, "Clique"},
+    {0, IDM_CLIQUE, "Clique"},
+    {MF_SEPARATOR, 0, ""},
+    {kLast, IDM_STEP_BY_STEP, "Passo a &Passo"},
 
     {MF_POPUP | kLast, 0, "&Help"},
     {0, IDM_HELP, "&Help...\tF1"},

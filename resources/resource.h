@@ -37,6 +37,10 @@
 #define IDM_BELLMAN_FORD 40009
 #define IDM_COLORING 40010
 #define IDM_CLIQUE 40011
+// Applicationi: the search commands play their traces back step by step
+#define IDM_STEP_BY_STEP 40300
+// Edit: a mode whose clicks pick the source of BFS and Bellmann Ford
+#define IDM_CHOOSE_SOURCE 40301
 // Help
 #define IDM_HELP 241
 #define IDM_ABOUT 242

@@ -100,7 +100,9 @@ TEST_F(PathCommandsTest, BellmanFordDrawsTreeAndDistancesOnTheOutputWindow) {
   EXPECT_TRUE(pt::MessageBoxes().empty());
 }
 
-TEST_F(PathCommandsTest, BellmanFordNegativeCycleShowsBothBoxesAndDrawsNothing) {
+// The cycle is named in the first box and then shown: the undirected edge of
+// negative weight is a cycle of two vertices.
+TEST_F(PathCommandsTest, BellmanFordNegativeCycleShowsBothBoxesThenTheCycle) {
   g_graph.SetDirected(false);
   g_graph.SetWeighted(true);
   AddVertexAt(80, 80);
@@ -112,19 +114,21 @@ TEST_F(PathCommandsTest, BellmanFordNegativeCycleShowsBothBoxesAndDrawsNothing) 
   const auto& boxes = pt::MessageBoxes();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].owner, g_mainWindow);
-  EXPECT_EQ(boxes[0].text, "Ciclo negativo !\n -3 > -6 + -3 = -9");
+  EXPECT_EQ(boxes[0].text, "Ciclo negativo !\n -3 > -6 + -3 = -9\nCiclo: A -> B -> A");
   EXPECT_EQ(boxes[0].caption, "");
   EXPECT_EQ(boxes[0].style, static_cast<UINT>(MB_ICONINFORMATION));
   EXPECT_EQ(boxes[1].owner, g_mainWindow);
   EXPECT_EQ(boxes[1].text, "Esistono cicli negativi !");
   EXPECT_EQ(boxes[1].caption, "K\xF6nisberg");
   EXPECT_EQ(boxes[1].style, static_cast<UINT>(MB_ICONINFORMATION));
-  EXPECT_FALSE(IsWindowVisible(g_outputWindow));
-  EXPECT_TRUE(AllWhite(pt::ClientImage(g_outputWindow)));
+  EXPECT_TRUE(IsWindowVisible(g_outputWindow));
+  EXPECT_EQ(g_annotation.edges[g_graph.EdgeId(0, 1)], EdgeClass::Back);
+  EXPECT_EQ(g_annotation.legend, LegendKind::NegativeCycle);
+  const pt::Image image = pt::ClientImage(g_outputWindow);
+  EXPECT_EQ(image.Pixel(160, 80), kBackColor) << "the cycle's edge in its class colour";
 
   pt::ProcessEvents();
   EXPECT_EQ(g_mainPaints, 0);
-  EXPECT_EQ(g_outputPaints, 0);
 }
 
 TEST_F(PathCommandsTest, BellmanFordKeepsWhatADepthFirstSearchLeft) {

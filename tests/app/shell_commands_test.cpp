@@ -86,48 +86,6 @@ TEST(ClearCommandTest, RepaintsWithEraseWipesTheResultsAndKeepsTheGraph) {
   }});
 }
 
-// The entries with no function yet: a beep, then a warning captioned with the
-// application's name and owned by the main window.
-TEST(NotImplementedCommandTest, BeepThenWarnWithTheApplicationsName) {
-  const struct {
-    UINT id;
-    const char* text;
-    const char* status;  // nullptr: unchanged
-  } cases[] = {
-      {IDM_BFS, "No APPLICATIONS are currently implemented!", nullptr},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.id);
-    std::string statusWhenAsked;
-    std::string paintedWhenAsked;
-    RunProgram({[&] {
-      pt::SetMessageBoxResponder([&](const pt::MessageBoxCall&) {
-        statusWhenAsked = g_statusText;
-        paintedWhenAsked = LastStatusPainted();
-        return IDOK;
-      });
-      lstrcpyA(g_statusText, "prima");
-      const int beeps = pt::BeepCount();
-      const Repaint repaint = ChooseAndSeeRepaint(c.id);
-      ASSERT_EQ(Boxes().size(), 1u);
-      const pt::MessageBoxCall& box = Boxes().back();
-      EXPECT_EQ(box.text, c.text);
-      EXPECT_EQ(box.caption, kCaption);
-      EXPECT_EQ(box.style, static_cast<UINT>(MB_ICONWARNING));
-      EXPECT_EQ(box.owner, g_mainWindow);
-      EXPECT_EQ(box.beepsBefore, beeps + 1);
-      EXPECT_EQ(pt::BeepCount(), beeps + 1);
-      if (c.status != nullptr) {
-        EXPECT_EQ(repaint, Repaint::WithErase);
-        EXPECT_EQ(statusWhenAsked, c.status) << "the status is set before the box";
-        EXPECT_EQ(paintedWhenAsked, c.status) << "and painted before it";
-        EXPECT_STREQ(g_statusText, c.status) << "and stays after it";
-      } else {
-        EXPECT_STREQ(g_statusText, "prima");
-      }
-    }});
-  }
-}
 
 TEST(AboutCommandTest, InformsWithoutBeep) {
   RunProgram({[] {
@@ -286,69 +244,6 @@ TEST(SetStatusTextTest, FormatsTheTextLiterallyAndCutsOnlyBeyondTheBuffer) {
       EXPECT_EQ(LastStatusPainted(), c.text.substr(0, c.kept));
       EXPECT_FALSE(MarkerShown(g_mainWindow)) << "repainted with erase";
     }
-  }});
-}
-
-TEST(BfsCommandTest, DrawsTheTestFigureThroughAMemoryDcThenWipesItAndWarns) {
-  RunProgram({[] {
-    const int liveObjects = pt::LiveGdiObjectCount();
-    pt::StartRecording();
-    EXPECT_EQ(ChooseAndSeeRepaint(IDM_BFS), Repaint::WithErase);
-    EXPECT_EQ(pt::LiveGdiObjectCount(), liveObjects) << "pen, memory DC and DCs given back";
-
-    const pt::GdiRecord* ellipse = nullptr;
-    const pt::GdiRecord* blit = nullptr;
-    for (const auto& record : pt::Recorded()) {
-      if (record.op == pt::GdiOp::Ellipse && ellipse == nullptr) ellipse = &record;
-      if (record.op == pt::GdiOp::BitBlt && blit == nullptr) blit = &record;
-    }
-    ASSERT_NE(ellipse, nullptr);
-    EXPECT_EQ(ellipse->rect.left, 10);
-    EXPECT_EQ(ellipse->rect.top, 10);
-    EXPECT_EQ(ellipse->rect.right, 50);
-    EXPECT_EQ(ellipse->rect.bottom, 50);
-    EXPECT_EQ(ellipse->penStyle, PS_SOLID);
-    EXPECT_EQ(ellipse->penWidth, 6);
-    EXPECT_EQ(ellipse->penColor, 0x781EFFu);
-    ASSERT_NE(blit, nullptr);
-    ASSERT_EQ(blit->points.size(), 2u);
-    EXPECT_EQ(blit->points[0].x, 1);
-    EXPECT_EQ(blit->points[0].y, 1);
-    EXPECT_EQ(blit->points[1].x, 1) << "source point";
-    EXPECT_EQ(blit->points[1].y, 1);
-    EXPECT_EQ(blit->rect.right - blit->rect.left, 100);
-    EXPECT_EQ(blit->rect.bottom - blit->rect.top, 100);
-    EXPECT_NE(blit->dc, ellipse->dc) << "drawn in the memory DC, copied to the window's";
-    EXPECT_EQ(InkIn(g_mainWindow, RECT{20, 20, 101, 101}), 0) << "the erase wipes the figure";
-
-    ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes().back().text, "No APPLICATIONS are currently implemented!");
-  }});
-}
-
-TEST(BfsCommandTest, AFailedTransferIsReportedWithTheSystemsTextAndTheCommandGoesOn) {
-  RunProgram({[] {
-    const int liveObjects = pt::LiveGdiObjectCount();
-    char* expected = nullptr;
-    FormatMessageA(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, ERROR_INVALID_HANDLE, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
-        reinterpret_cast<LPSTR>(&expected), 0, nullptr);
-    ASSERT_NE(expected, nullptr);
-    const std::string expectedText = expected;
-    LocalFree(expected);
-
-    pt::FailNextCall("BitBlt", ERROR_INVALID_HANDLE);
-    EXPECT_EQ(ChooseAndSeeRepaint(IDM_BFS), Repaint::WithErase);
-    ASSERT_EQ(Boxes().size(), 2u);
-    EXPECT_EQ(Boxes()[0].text, expectedText);
-    EXPECT_EQ(Boxes()[0].caption, "GetLastError");
-    EXPECT_EQ(Boxes()[0].style, static_cast<UINT>(MB_ICONINFORMATION));
-    EXPECT_EQ(Boxes()[0].owner, nullptr);
-    EXPECT_EQ(Boxes()[0].beepsBefore, 0);
-    EXPECT_EQ(Boxes()[1].text, "No APPLICATIONS are currently implemented!");
-    EXPECT_EQ(Boxes()[1].beepsBefore, 1);
-    EXPECT_EQ(pt::LiveGdiObjectCount(), liveObjects);
   }});
 }
 

@@ -67,6 +67,7 @@ TEST(MenuResourceTest, TheBarHoldsTheItalianMenusInOrder) {
             "  S&posta Vertice =40200\n"
             "  &Elimina\tCanc =40201\n"
             "  &Modifica Peso =40202\n"
+            "  Scegli S&orgente =40301\n"
             "  ---\n"
             "  A&nnulla\tCtrl+Z =40203\n"
             "  &Ripeti\tCtrl+Y =40204\n"
@@ -81,6 +82,8 @@ TEST(MenuResourceTest, TheBarHoldsTheItalianMenusInOrder) {
             "  ---\n"
             "  Colorabilit\xE1 =40010\n"
             "  Clique =40011\n"
+            "  ---\n"
+            "  Passo a &Passo =40300\n"
             "&Help\n"
             "  &Help...\tF1 =241\n"
             "  &About Verticello ...Lucevolo... =242\n");

@@ -49,6 +49,7 @@ TEST_F(OutputDrawTest, SourceMarkerRingsOnlyTheSource) {
 // their class colours, and nothing is drawn for None.
 TEST_F(OutputDrawTest, LegendRowsInTheirColours) {
   const RECT client{0, 0, 480, 360};
+  const Graph empty("g");
   struct Case {
     LegendKind kind;
     std::vector<COLORREF> pens;
@@ -66,8 +67,8 @@ TEST_F(OutputDrawTest, LegendRowsInTheirColours) {
     Wipe(window);
     Annotation annotation;
     annotation.legend = c.kind;
-    ASSERT_TRUE(DrawLegend(dc, annotation, client));
-    const RECT box = LegendRect(annotation, client);
+    ASSERT_TRUE(DrawLegend(dc, empty, annotation, client));
+    const RECT box = LegendRect(empty, annotation, client);
     EXPECT_EQ(box.right, client.right - 8);
     EXPECT_EQ(box.bottom, client.bottom - 8);
     const Image image = ClientImage(window);
@@ -85,8 +86,29 @@ TEST_F(OutputDrawTest, LegendRowsInTheirColours) {
     }
   }
   Annotation none;
-  EXPECT_FALSE(DrawLegend(dc, none, client));
-  EXPECT_EQ(LegendRect(none, client).right, 0);
+  EXPECT_FALSE(DrawLegend(dc, empty, none, client));
+  EXPECT_EQ(LegendRect(empty, none, client).right, 0);
+}
+
+// The legend keeps off the vertices: the first free corner of bottom right,
+// top right, bottom left, top left; bottom right when none is free.
+TEST_F(OutputDrawTest, LegendTakesTheFirstCornerNoVertexReaches) {
+  const RECT client{0, 0, 480, 360};
+  Annotation annotation;
+  annotation.legend = LegendKind::EdgeClasses;
+  Graph graph = MakeGraph(true, false);
+  const POINT corners[4] = {{400, 320}, {400, 60}, {60, 320}, {60, 60}};
+  const char* expected[5] = {"right bottom", "right top", "left bottom", "left top",
+                             "right bottom"};
+  for (int placed = 0; placed <= 4; ++placed) {
+    SCOPED_TRACE(placed);
+    const RECT box = LegendRect(graph, annotation, client);
+    const std::string where =
+        std::string(box.left > 240 ? "right" : "left") + (box.top > 180 ? " bottom" : " top");
+    EXPECT_EQ(where, expected[placed]);
+    if (placed < 4) AddVertexAt(graph, corners[placed].x, corners[placed].y);
+  }
+  EXPECT_GE(LegendRect(graph, annotation, client).top, 0);
 }
 
 // The legend names the source in its numbers row.
@@ -95,7 +117,7 @@ TEST_F(OutputDrawTest, LegendNamesTheSource) {
   Annotation annotation;
   annotation.legend = LegendKind::Distances;
   annotation.source = 2;
-  DrawLegend(dc, annotation, RECT{0, 0, 480, 360});
+  DrawLegend(dc, Graph("g"), annotation, RECT{0, 0, 480, 360});
   bool named = false;
   for (const auto& record : Records(platform::testing::GdiOp::DrawText))
     named = named || record.text == "distanza da C";
@@ -136,6 +158,7 @@ TEST_F(OutputDrawTest, FootprintsCoverEveryPixelOfTheirElement) {
         const Footprint footprint = v < 0 ? VertexFootprint(graph, u) : EdgeFootprint(graph, u, v);
         if (v < 0) {
           DrawVertex(dc, graph, annotation, u);
+          if (u == annotation.source) DrawSourceMarker(dc, graph, annotation);
         } else {
           DrawEdge(dc, graph, annotation, u, v);
         }

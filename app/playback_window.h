@@ -1,0 +1,26 @@
+// Playback in the output window: "Passo a &Passo" on, a search command shows
+// its trace one event at a time instead of its result. Right or Space go one
+// step on, Left one back, Home and End to the first and last, Escape shows the
+// result. The line at the top of the window says what the step did.
+#pragma once
+
+#include "app/playback.h"
+#include "platform/win32.h"
+
+// Whether the search commands play back; the menu item's check mark follows.
+bool StepByStepOn();
+void ToggleStepByStep(HWND window);
+
+// Shows the output window at step 0 of `playback`. The command has already
+// folded the result into g_annotation, which the main window keeps showing.
+void StartPlayback(Playback playback);
+bool PlaybackActive();
+int PlaybackStep();
+// Back to the result: the output window shows g_graph with g_annotation.
+void EndPlayback();
+
+// WM_KEYDOWN in the output window; false for a key that does nothing there.
+bool OnOutputKey(WPARAM key);
+// The output window's WM_PAINT: the graph with its annotation and legend, or
+// the playback's picture with its step line.
+void PaintOutputWindow(HWND window);

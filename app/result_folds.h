@@ -1,0 +1,21 @@
+// How each search's result goes into the annotation both windows paint. The
+// commands fold the result at once; playback builds the same picture event by
+// event, and its last step must come out equal to these.
+#pragma once
+
+#include "algorithms/bellman_ford.h"
+#include "algorithms/bfs.h"
+#include "algorithms/dfs.h"
+#include "graph/annotation.h"
+#include "graph/graph.h"
+
+// Every vertex finished with its times; every examined record its class.
+void FoldDfs(Annotation& annotation, const Graph& graph, const DfsResult& result);
+// The search's own picture: reached vertices finished with their levels,
+// the others white; tree records Tree and every other record unclassified;
+// no times, since they would cover the levels.
+void FoldBfs(Annotation& annotation, const Graph& graph, const BfsResult& result);
+// Distances of every vertex, the parents' records Tree, other records as they
+// were; with a negative cycle the violating record and the named cycle's
+// records Back.
+void FoldShortestPaths(Annotation& annotation, const Graph& graph, const ShortestPaths& paths);

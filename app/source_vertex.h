@@ -1,0 +1,18 @@
+// The source of the breadth-first search and Bellman-Ford: A unless the user
+// picked another vertex in the "Scegli S&orgente" mode. The depth-first search
+// keeps its order over all vertices and has no source.
+#pragma once
+
+#include "graph/graph.h"
+#include "platform/win32.h"
+
+// The chosen vertex, or A (0) when the choice is no longer a vertex.
+int SourceVertex();
+// The Edit command: clicks then pick the source.
+void SelectChooseSourceMode(HWND window);
+// A press in that mode: on a vertex it becomes the source, marked in both
+// windows; elsewhere nothing happens.
+void OnChooseSourceClick(ScreenPoint point);
+// After vertex `index` was deleted: the source falls back to A if it was that
+// vertex, and follows its vertex down one index if it came later.
+void OnSourceVertexRemoved(int index);
