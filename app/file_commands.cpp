@@ -127,11 +127,12 @@ void ExplainNoChoice(HWND window) {
   }
 }
 
-bool AskFileName(HWND window, bool save, const char* filter, const char* extension, char* path,
-                 DWORD* filterIndex) {
+bool AskFileName(HWND window, bool save, const char* title, const char* filter,
+                 const char* extension, char* path, DWORD* filterIndex) {
   OPENFILENAMEA ofn{};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = window;
+  ofn.lpstrTitle = title;
   ofn.lpstrFilter = filter;
   ofn.nFilterIndex = 1;
   ofn.lpstrFile = path;
@@ -208,7 +209,7 @@ void OnNewGraph(HWND window) {
 void OnOpenGraph(HWND window) {
   if (!ConfirmDiscardChanges(window)) return;
   char path[kPathCapacity] = "";
-  if (!AskFileName(window, false, kGraphFilter, "graphml", path, nullptr)) return;
+  if (!AskFileName(window, false, "Apri un grafo", kGraphFilter, "graphml", path, nullptr)) return;
   LoadGraph(window, path);
 }
 
@@ -220,7 +221,8 @@ bool OnSaveGraph(HWND window) {
 bool OnSaveGraphAs(HWND window) {
   char path[kPathCapacity];
   lstrcpynA(path, g_filePath[0] != '\0' ? g_filePath : "grafo.graphml", kPathCapacity);
-  if (!AskFileName(window, true, kGraphFilter, "graphml", path, nullptr)) return false;
+  if (!AskFileName(window, true, "Salva il grafo", kGraphFilter, "graphml", path, nullptr))
+    return false;
   return WriteGraph(window, path);
 }
 
@@ -251,7 +253,8 @@ void OnPrintGraph(HWND window) {
 void OnExportPicture(HWND window) {
   char path[kPathCapacity] = "grafo.png";
   DWORD filterIndex = 1;
-  if (!AskFileName(window, true, kPictureFilter, "png", path, &filterIndex)) return;
+  if (!AskFileName(window, true, "Esporta immagine", kPictureFilter, "png", path, &filterIndex))
+    return;
   const char* dot = std::strrchr(BaseName(path), '.');
   const bool svg = dot != nullptr ? strcasecmp(dot, ".svg") == 0 : filterIndex == 2;
   RECT client{0, 0, 640, 480};
