@@ -131,19 +131,31 @@ int Cover::LargestIndependent(VertexSet candidates, int size, int best) {
 
 // How many uncovered vertices the classes left could hold at most.
 int Cover::Room(VertexSet uncovered, int classesLeft) {
+  // Every class holds at most the largest independent set; those that do
+  // are disjoint largest sets, of which there may be fewer than classes (the
+  // packing, known only for sets as large as the largest of all). So the
+  // bound cuts only when that set is small, and the search for it can stop as
+  // soon as it finds one too large to cut: on dense graphs that is at once.
+  const int count = Count(uncovered);
+  const int even = (count + classesLeft - 1) / classesLeft;
+  const int enough = even >= largest_ ? even + 1 : even;
+  const int limit = limit_;
+  limit_ = std::min(limit_, enough);
   const int most = LargestIndependent(uncovered, 0, 0);
+  if (most >= enough) {
+    limit_ = limit;
+    return classesLeft * most;
+  }
   limit_ = most;
-  // Every class holds at most `most`; those that do are disjoint largest
-  // independent sets, and there may be fewer of those than classes.
   const int room = classesLeft * (most - 1);
   if (most == largest_ && largestSetCount_ <= kMaxLargestSets) {
     VertexSet inside[kMaxLargestSets];
-    int count = 0;
+    int inner = 0;
     for (int i = 0; i < largestSetCount_; ++i) {
-      if ((largestSets_[i] & ~uncovered) == 0) inside[count++] = largestSets_[i];
+      if ((largestSets_[i] & ~uncovered) == 0) inside[inner++] = largestSets_[i];
     }
     packingLeft_ = kPackingSteps;
-    return room + Packing(inside, count, 0, classesLeft);
+    return room + Packing(inside, inner, 0, classesLeft);
   }
   return room + classesLeft;
 }
