@@ -3,9 +3,12 @@
 // results are defined by, where that finishes within a bounded number of
 // calls. Counters: plain_ms is the plain search's time for the same sequence
 // (0 when it gave up), ratio the plain time over ours. The target is every
-// case well inside one 60 Hz frame.
+// case well inside one 60 Hz frame. At the end a table gives the slowest
+// cases of each search, the worst with its graph as a literal of the kind
+// kClimbed holds.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -384,6 +387,51 @@ std::vector<Case> Cases() {
   return cases;
 }
 
+struct Result {
+  double ms = 0;
+  int answer = 0;
+  Graph graph;
+};
+
+// Every case's time, by search and name, for the closing table.
+std::map<std::string, std::map<std::string, Result>>& Results() {
+  static std::map<std::string, std::map<std::string, Result>> results;
+  return results;
+}
+
+// The graph as a literal: the cells of each row, bit j of row i an edge from
+// i to j.
+std::string Literal(const std::string& name, const Graph& graph) {
+  std::string text = "{\"" + name + "\", " + (graph.IsDirected() ? "true" : "false") + ",\n {";
+  char hex[16];
+  for (int i = 0; i < graph.VertexCount(); ++i) {
+    uint32_t row = 0;
+    for (int j = 0; j < graph.VertexCount(); ++j) row |= graph.HasEdge(i, j) ? 1u << j : 0;
+    std::snprintf(hex, sizeof hex, "0x%07x", row);
+    text += std::string(i == 0 ? "" : i % 7 == 0 ? ",\n  " : ", ") + hex;
+  }
+  return text + "}},";
+}
+
+void PrintWorst() {
+  for (const auto& [search, cases] : Results()) {
+    std::vector<std::pair<std::string, const Result*>> sorted;
+    for (const auto& [name, result] : cases) sorted.push_back({name, &result});
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto& a, const auto& b) { return a.second->ms > b.second->ms; });
+    std::printf("\nSlowest %s cases of %zu (ms per whole command search):\n", search.c_str(),
+                sorted.size());
+    for (size_t i = 0; i < sorted.size() && i < 8; ++i) {
+      std::printf("  %-36s %9.3f ms  answer %d\n", sorted[i].first.c_str(), sorted[i].second->ms,
+                  sorted[i].second->answer);
+    }
+    if (!sorted.empty()) {
+      std::printf("The worst, %s:\n%s\n", sorted[0].first.c_str(),
+                  Literal(sorted[0].first, sorted[0].second->graph).c_str());
+    }
+  }
+}
+
 void Register(const std::string& name, const Case& c, int (*ours)(const Graph&),
               int (Plain::*plain)()) {
   benchmark::RegisterBenchmark(name.c_str(), [name, c, ours, plain](benchmark::State& state) {
@@ -401,6 +449,9 @@ void Register(const std::string& name, const Case& c, int (*ours)(const Graph&),
     static std::map<std::string, double> plainCache;
     if (plainCache.count(name) == 0) plainCache[name] = PlainMilliseconds(graph, plain);
     const double plainMs = plainCache[name];
+    const size_t slash = name.find('/');
+    Result& result = Results()[name.substr(0, slash)][name.substr(slash + 1)];
+    result = {oursMs, answer, graph};
     state.counters["answer"] = answer;
     state.counters["plain_ms"] = plainMs;
     state.counters["ratio"] = plainMs > 0 ? plainMs / oursMs : 0;
@@ -416,6 +467,7 @@ int main(int argc, char** argv) {
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
+  PrintWorst();
   benchmark::Shutdown();
   return 0;
 }
