@@ -82,7 +82,10 @@ void RunBfsCommand(HWND window) {
   char text[64];
   wsprintfA(text, "BFS da %c: %d %s", Graph::VertexName(result.source), result.reached,
             result.reached == 1 ? "vertice raggiunto" : "vertici raggiunti");
-  MessageBoxA(window, text, g_graph.Name(), MB_ICONINFORMATION);
+  MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+  // The box gave the activation back to the main window; the picture comes
+  // to the front again.
+  ShowWindow(g_outputWindow, SW_SHOW);
 }
 
 void RunDfsCommand(HWND) {

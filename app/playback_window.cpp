@@ -155,6 +155,22 @@ void EndPlayback() {
   RepaintWhole();
 }
 
+bool PlaybackTakesKey(const MSG& message) {
+  if (!State().active || message.message != WM_KEYDOWN || message.hwnd != g_outputWindow)
+    return false;
+  switch (message.wParam) {
+    case VK_RIGHT:
+    case VK_SPACE:
+    case VK_LEFT:
+    case VK_HOME:
+    case VK_END:
+    case VK_ESCAPE:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool OnOutputKey(WPARAM key) {
   PlaybackState& state = State();
   if (!state.active) return false;

@@ -19,6 +19,9 @@ int PlaybackStep();
 // Back to the result: the output window shows g_graph with g_annotation.
 void EndPlayback();
 
+// True for a WM_KEYDOWN of a playback key to the output window while a
+// playback runs: the message loop leaves it to the window, not the accelerators.
+bool PlaybackTakesKey(const MSG& message);
 // WM_KEYDOWN in the output window; false for a key that does nothing there.
 bool OnOutputKey(WPARAM key);
 // The output window's WM_PAINT: the graph with its annotation and legend, or

@@ -3,6 +3,7 @@
 // returns 0: a failed start-up says nothing, and the quit message carries 0.
 #include "app/file_commands.h"
 #include "app/globals.h"
+#include "app/playback_window.h"
 #include "app/shell.h"
 #include "platform/win32.h"
 #include "resources/resource.h"
@@ -75,7 +76,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   HACCEL accelerators = LoadAcceleratorsA(instance, g_appName);
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0)) {
-    if (TranslateAcceleratorA(g_mainWindow, accelerators, &message)) continue;
+    // Playback's keys (Escape among them) belong to the output window.
+    if (!PlaybackTakesKey(message) && TranslateAcceleratorA(g_mainWindow, accelerators, &message))
+      continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }

@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""End-to-end scenarios of watching the searches work: a breadth-first search
+from A, a depth-first search played back step by step with the keyboard in the
+output window, and a negative cycle named and shown.
+
+Usage: playback_scenarios.py --binary PATH --close-helper PATH --artifacts DIR NAME
+"""
+
+import argparse
+import os
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from harness import E2EFailure, Session  # noqa: E402
+from steps import *  # noqa: E402,F401,F403
+
+BFS = ("alt+a", "b")
+STEP_BY_STEP = ("alt+a", "p")
+GREY = PALETTE[1]
+
+
+def leave(s, main):
+    """E&xit; a question about unsaved changes is answered No."""
+    command(s, main, EXIT)
+    s.wait_until("the program to end or ask", lambda: not s.alive() or s.visible_windows(
+        APP_CAPTION))
+    if s.alive():
+        s.keys(s.window(APP_CAPTION), "Tab", "Return")
+    code = s.wait_exit()
+    expect(code == 0, "E&xit ended the program with code %d" % code)
+
+
+def bfs_then_playback(s):
+    main = start(s)
+    draw_dfs_graph(s, main)
+    v = DFS_VERTICES
+
+    # From A: B and C at level 1, D at 2; nothing leads to E.
+    command(s, main, BFS)
+    box = s.window(GRAPH_CAPTION)
+    output = s.window(OUTPUT)
+    s.keys(box, "Return")
+    s.wait_gone(GRAPH_CAPTION)
+    s.wait_for_picture("the breadth-first tree from A", lambda sh: all(
+        edge_drawn(sh, output, v[t], v[h], colour) for t, h, colour in
+        (("A", "B", TREE), ("A", "C", TREE), ("C", "D", TREE), ("B", "C", BLACK),
+         ("D", "A", BLACK))) and fill(sh, output, v["A"]) == BLACK
+        and fill(sh, output, v["E"]) == WHITE)
+
+    # Step by step: the depth-first search starts with every vertex white and
+    # every edge unclassified, then takes one event per key.
+    command(s, main, STEP_BY_STEP)
+    command(s, main, DFS)
+    s.wait_for_picture("step 0 of the depth-first search", lambda sh: all(
+        fill(sh, output, v[k]) == WHITE for k in "ABCDE") and edge_drawn(
+        sh, output, v["A"], v["B"], BLACK))
+    s.keys(output, "Right")  # A discovered
+    s.wait_for_picture("A grey", lambda sh: fill(sh, output, v["A"]) == GREY
+                       and fill(sh, output, v["B"]) == WHITE)
+    s.keys(output, "space")  # A->B Tree
+    s.wait_for_picture("A->B a tree edge", lambda sh: edge_drawn(
+        sh, output, v["A"], v["B"], TREE) and fill(sh, output, v["B"]) == WHITE)
+    s.keys(output, "Right")  # B discovered
+    shot = s.wait_for_picture("B grey", lambda sh: fill(sh, output, v["B"]) == GREY)
+    expect(edge_drawn(shot, output, v["B"], v["C"], BLACK), "B->C classified too soon")
+    s.keys(output, "Left", "Left")
+    s.wait_for_picture("two steps back", lambda sh: fill(sh, output, v["B"]) == WHITE
+                       and edge_drawn(sh, output, v["A"], v["B"], BLACK)
+                       and fill(sh, output, v["A"]) == GREY)
+    s.keys(output, "End")
+    s.wait_for_picture("the last step: every class", lambda sh: all(
+        edge_drawn(sh, output, v[t], v[h], colour) for t, h, colour in DFS_EDGES)
+        and all(fill(sh, output, v[k]) == BLACK for k in "ABCDE"))
+    s.keys(output, "Home")
+    s.wait_for_picture("back to step 0", lambda sh: all(
+        fill(sh, output, v[k]) == WHITE for k in "ABCDE"))
+    s.keys(output, "Escape")  # the result at once
+    s.wait_for_picture("the result", lambda sh: all(
+        edge_drawn(sh, output, v[t], v[h], colour) for t, h, colour in DFS_EDGES))
+    leave(s, main)
+
+
+def negative_cycle(s):
+    main = start(s)
+    command(s, main, WEIGHTED)
+    a, b, c, d = (100, 120), (320, 120), (320, 340), (100, 340)
+    add_vertices(s, main, [a, b, c, d], first_in_graph=True)
+    command(s, main, ADD_EDGE)
+    for tail, head, weight in ((a, b, 1), (b, c, 2), (c, d, -4), (d, b, 1)):
+        add_edge(s, main, tail, head, weight)
+    command(s, main, BELLMAN_FORD)
+    s.window("")
+    s.shot("cycle-named")
+    answer_box(s, "")  # "Ciclo negativo !" with the cycle named
+    answer_box(s, GRAPH_CAPTION)
+    output = s.window(OUTPUT)
+    s.wait_for_picture("the cycle B -> C -> D -> B in the back colour", lambda sh: all(
+        edge_drawn(sh, output, t, h, BACK) for t, h in ((b, c), (c, d), (d, b)))
+        and edge_drawn(sh, output, a, b, BLACK))  # B's parent is D by now
+    leave(s, main)
+
+
+SCENARIOS = {f.__name__: f for f in (bfs_then_playback, negative_cycle)}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--close-helper", required=True)
+    parser.add_argument("--artifacts", required=True)
+    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    args = parser.parse_args()
+    with Session(args.binary, os.path.join(args.artifacts, args.scenario),
+                 args.close_helper, name=args.scenario) as session:
+        SCENARIOS[args.scenario](session)
+    print("e2e: %s passed" % args.scenario)
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except E2EFailure as failure:
+        print("e2e: FAILED: %s" % failure, file=sys.stderr)
+        sys.exit(1)
