@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <set>
 #include <sstream>
+#include <utility>
+#include <vector>
 
+#include "app/graph_changes.h"
 #include "platform/testing.h"
 #include "resources/resource.h"
 #include "tests/app/support.h"
@@ -19,12 +22,13 @@ std::string Cell(int i, int j) {
   return "cell [" + std::to_string(i) + "][" + std::to_string(j) + "]";
 }
 
-std::string CheckVertices() {
+std::string CheckVertices(int dragged) {
   const int count = g_graph.VertexCount();
   if (count < 0 || count > kMaxVertices) return "vertex count " + std::to_string(count);
   // Every accepted vertex was at least 50 pixels from every earlier one.
   for (int i = 0; i < count; ++i) {
     for (int j = 0; j < i; ++j) {
+      if (i == dragged || j == dragged) continue;
       const int64_t dx = g_graph.Position(i).X() - g_graph.Position(j).X();
       const int64_t dy = g_graph.Position(i).Y() - g_graph.Position(j).Y();
       if (dx * dx + dy * dy < 50 * 50)
@@ -86,20 +90,64 @@ Snapshot TypeAfter(const Snapshot& before, const Action& action) {
   return after;
 }
 
+bool IsCommand(const Action& action, UINT id) {
+  return action.kind == ActionKind::Command && action.command == id;
+}
+
+// The mode a command leaves: the mode commands choose theirs; any command puts
+// a dragged vertex back first; undo, redo and Escape leave an edge's drag too.
+EditMode ModeAfterCommand(EditMode from, UINT id) {
+  if (from == kModeDragVertex) from = kModeMoveVertex;
+  if (from == kModeDragEdge && (id == IDM_UNDO || id == IDM_REDO || id == IDM_LEAVE_DRAG))
+    from = kModePickSource;
+  switch (id) {
+    case IDM_ADD_VERTEX:
+      return kModeAddVertex;
+    case IDM_ADD_EDGE:
+      return kModePickSource;
+    case IDM_MOVE_VERTEX:
+      return kModeMoveVertex;
+    case IDM_DELETE:
+      return kModeDelete;
+    case IDM_REWEIGH:
+      return kModeReweigh;
+    default:
+      return from;
+  }
+}
+
 std::string CheckMode(const Snapshot& before, const Action& action) {
   const EditMode from = before.mode;
   const EditMode to = g_editMode;
   bool allowed = to == from;
-  if (action.kind == ActionKind::Command && action.command == IDM_ADD_VERTEX)
-    allowed = to == kModeAddVertex;
-  if (action.kind == ActionKind::Command && action.command == IDM_ADD_EDGE)
-    allowed = to == kModePickSource;
+  if (action.kind == ActionKind::Command) allowed = to == ModeAfterCommand(from, action.command);
   // On the client area a press on a vertex starts an edge, and a release on one ends it.
   const bool hit = !action.outsideClient && VertexUnder(action.point) != -1;
   if (action.kind == ActionKind::Press && from == kModePickSource)
     allowed = to == (hit ? kModeDragEdge : kModePickSource) || (action.mayBeWithheld && to == from);
   if (action.kind == ActionKind::Release && from == kModeDragEdge)
     allowed = to == (hit ? kModePickSource : kModeDragEdge) || (action.mayBeWithheld && to == from);
+  // A press on a vertex picks it up; a release, or a move that finds the
+  // button up, drops it. Neither arrives from off the client area.
+  if (action.kind == ActionKind::Press && from == kModeMoveVertex)
+    allowed =
+        to == (hit ? kModeDragVertex : kModeMoveVertex) || (action.mayBeWithheld && to == from);
+  if (action.kind == ActionKind::Release && from == kModeDragVertex)
+    allowed = to == (action.outsideClient ? kModeDragVertex : kModeMoveVertex) ||
+              (action.mayBeWithheld && to == from);
+  // A press while a drag holds the vertex means its release went astray; the
+  // move that brings the pointer to the press may drop it first.
+  if (action.kind == ActionKind::Press && from == kModeDragVertex)
+    allowed = to == kModeDragVertex || to == kModeMoveVertex;
+  // Input to the output window may reach the main window as a move without
+  // the button, which drops the vertex too.
+  if (action.kind == ActionKind::OutputInput && from == kModeDragVertex)
+    allowed = to == kModeDragVertex || to == kModeMoveVertex;
+  // A move with the button held keeps the drag; one without may find the
+  // button still down as far as the toolkit knows, which keeps it too.
+  if (action.kind == ActionKind::Move && from == kModeDragVertex)
+    allowed =
+        to == kModeDragVertex || (to == kModeMoveVertex && !action.held && !action.outsideClient);
   if (allowed) return "";
   std::string where;
   if (action.kind == ActionKind::Press || action.kind == ActionKind::Release)
@@ -266,24 +314,132 @@ Snapshot Snapshot::Take() {
   return s;
 }
 
-std::string CheckModel() {
-  if (std::string failure = CheckVertices(); !failure.empty()) return failure;
+std::string CheckModel(int draggedVertex) {
+  if (std::string failure = CheckVertices(draggedVertex); !failure.empty()) return failure;
   for (int i = 0; i < kMaxVertices; ++i) {
     for (int j = 0; j < kMaxVertices; ++j) {
       if (std::string failure = CheckCell(i, j); !failure.empty()) return failure;
     }
   }
   if (std::string failure = CheckSharing(); !failure.empty()) return failure;
-  if (g_editMode != kModeAddVertex && g_editMode != kModePickSource && g_editMode != kModeDragEdge)
-    return "g_editMode " + std::to_string(g_editMode);
+  switch (g_editMode) {
+    case kModeAddVertex:
+    case kModePickSource:
+    case kModeDragEdge:
+    case kModeMoveVertex:
+    case kModeDragVertex:
+    case kModeDelete:
+    case kModeReweigh:
+      break;
+    default:
+      return "g_editMode " + std::to_string(g_editMode);
+  }
   if (g_snapToGrid > 1) return "g_snapToGrid " + std::to_string(g_snapToGrid);
   return "";
 }
 
+namespace {
+
+bool IsMouse(const Action& action) {
+  return action.kind == ActionKind::Press || action.kind == ActionKind::Move ||
+         action.kind == ActionKind::Release;
+}
+
+// Actions that may take vertices or edges away, move vertices or change a
+// weight: the checks of a graph that only grows do not hold for them.
+bool MayRewrite(const Snapshot& before, const Action& action) {
+  if (IsCommand(action, IDM_UNDO) || IsCommand(action, IDM_REDO)) return true;
+  if (action.kind == ActionKind::Command) return before.mode == kModeDragVertex;
+  if (!IsMouse(action)) return false;
+  return before.mode == kModeMoveVertex || before.mode == kModeDragVertex ||
+         before.mode == kModeDelete || before.mode == kModeReweigh;
+}
+
+bool SameCells(const Snapshot& before) {
+  for (int i = 0; i < kMaxVertices; ++i) {
+    for (int j = 0; j < kMaxVertices; ++j) {
+      if (before.cells[i][j] != g_graph.EdgeId(i, j)) return false;
+    }
+  }
+  return true;
+}
+
+int VerticesMoved(const Snapshot& before) {
+  int moved = 0;
+  for (int i = 0; i < before.vertexCount && i < g_graph.VertexCount(); ++i)
+    moved += g_graph.Position(i) != before.positions[i] ? 1 : 0;
+  return moved;
+}
+
+// Nothing, or one edge: its cell, or the two cells of its pair, emptied and no
+// other cell touched. (Records that no cell held any more go with it.)
+std::string CheckOneEdgeDeleted(const Snapshot& before) {
+  std::vector<std::pair<int, int>> emptied;
+  for (int i = 0; i < kMaxVertices; ++i) {
+    for (int j = 0; j < kMaxVertices; ++j) {
+      const bool was = before.cells[i][j] != Graph::kNoEdge;
+      const bool is = g_graph.EdgeId(i, j) != Graph::kNoEdge;
+      if (is && !was) return "a click in Elimina filled " + Cell(i, j);
+      if (was && !is) emptied.push_back({i, j});
+    }
+  }
+  const bool pair = emptied.size() == 2 && emptied[0].first == emptied[1].second &&
+                    emptied[0].second == emptied[1].first;
+  if (emptied.size() > 1 && !pair)
+    return "a click in Elimina emptied " + std::to_string(emptied.size()) + " cells";
+  if (emptied.empty() && g_graph.EdgeCount() != before.edgeCount)
+    return "a click in Elimina changed the edge count and no cell";
+  return "";
+}
+
+// What one mouse action of the editing modes may do; undo and redo are the
+// undo model's to check.
+std::string CheckRewrite(const Snapshot& before, const Action& action, int32_t expectedWeight,
+                         const KnownEdges& known) {
+  if (!IsMouse(action)) return "";
+  const int vertices = g_graph.VertexCount();
+  const int edges = g_graph.EdgeCount();
+  if (before.mode == kModeDelete) {
+    if (vertices == before.vertexCount - 1) return "";
+    if (vertices != before.vertexCount || VerticesMoved(before) != 0)
+      return "a click in Elimina changed the vertices without deleting one";
+    return CheckOneEdgeDeleted(before);
+  }
+  if (vertices != before.vertexCount || edges != before.edgeCount || !SameCells(before))
+    return "editing mode " + std::to_string(before.mode) + " changed the vertices or edges";
+  if (before.mode == kModeReweigh) {
+    if (VerticesMoved(before) != 0) return "a click in Modifica Peso moved a vertex";
+    for (const auto& [id, facts] : known) {
+      const Edge& now = g_graph.Record(id);
+      if (now == facts) continue;
+      if (now.from != facts.from || now.to != facts.to || now.weight != expectedWeight)
+        return "edge record " + std::to_string(id) + " re-weighed to " +
+               std::to_string(now.weight) + ", expected " + std::to_string(expectedWeight);
+    }
+    return "";
+  }
+  if (VerticesMoved(before) > 1) return "one drag moved several vertices";
+  for (const auto& [id, facts] : known) {
+    if (!(g_graph.Record(id) == facts)) return "a drag changed edge record " + std::to_string(id);
+  }
+  return "";
+}
+
+KnownEdges AllRecords() {
+  KnownEdges all;
+  for (int id = 0; id < g_graph.RecordCount(); ++id) all[id] = g_graph.Record(id);
+  return all;
+}
+
+}  // namespace
+
 std::string CheckTransition(const Snapshot& before, const Action& action, int32_t expectedWeight,
                             KnownEdges& known) {
   const Snapshot after = TypeAfter(before, action);
-  if (g_graph.IsDirected() != after.directed || g_graph.IsWeighted() != after.weighted)
+  // Undo and redo may give back any type: the undo model checks the whole graph.
+  const bool history = IsCommand(action, IDM_UNDO) || IsCommand(action, IDM_REDO);
+  if (!history &&
+      (g_graph.IsDirected() != after.directed || g_graph.IsWeighted() != after.weighted))
     return "the graph's type did not follow the command";
   const bool toggles = action.kind == ActionKind::Command && action.command == IDM_SNAP_TO_GRID;
   if (g_snapToGrid != (toggles ? 1 - before.snapToGrid : before.snapToGrid))
@@ -292,6 +448,13 @@ std::string CheckTransition(const Snapshot& before, const Action& action, int32_
   if (g_pendingWeight != expectedWeight)
     return "g_pendingWeight " + std::to_string(g_pendingWeight) + ", expected " +
            std::to_string(expectedWeight);
+  if (MayRewrite(before, action)) {
+    if (std::string failure = CheckMode(before, action); !failure.empty()) return failure;
+    std::string failure = CheckRewrite(before, action, expectedWeight, known);
+    // Removals renumber the records: what is known starts again from here.
+    known = AllRecords();
+    return failure;
+  }
   for (const std::string& failure : {CheckMode(before, action), CheckVertexGrowth(before, action),
                                      CheckCellsKept(before, known), CheckRecordsKept(known)}) {
     if (!failure.empty()) return failure;
@@ -311,7 +474,10 @@ std::string CheckMarks() {
       {IDM_WEIGHTED, weighted},
       {IDM_UNWEIGHTED, !weighted},
       {IDM_ADD_VERTEX, g_editMode == kModeAddVertex},
-      {IDM_ADD_EDGE, g_editMode != kModeAddVertex},
+      {IDM_ADD_EDGE, g_editMode == kModePickSource || g_editMode == kModeDragEdge},
+      {IDM_MOVE_VERTEX, g_editMode == kModeMoveVertex || g_editMode == kModeDragVertex},
+      {IDM_DELETE, g_editMode == kModeDelete},
+      {IDM_REWEIGH, g_editMode == kModeReweigh},
       {IDM_SNAP_TO_GRID, g_snapToGrid == 1},
   };
   for (const auto& mark : marks) {
@@ -330,6 +496,74 @@ std::string CheckPaints(bool pixels) {
   if (std::string failure = CheckPaint(g_mainWindow, true, pixels); !failure.empty())
     return failure;
   if (IsWindowVisible(g_outputWindow)) return CheckPaint(g_outputWindow, false, pixels);
+  return "";
+}
+
+void UndoModel::Reset() {
+  settled_ = g_graph;
+  undo_.clear();
+  redo_.clear();
+  complete_ = true;
+  resettle_ = false;
+}
+
+int UndoModel::DraggedVertex() const {
+  if (g_editMode != kModeDragVertex || g_graph.VertexCount() != settled_.VertexCount()) return -1;
+  for (int i = 0; i < g_graph.VertexCount(); ++i) {
+    if (g_graph.Position(i) != settled_.Position(i)) return i;
+  }
+  return -1;
+}
+
+std::string UndoModel::After(const Snapshot& before, const Action& action) {
+  if (g_editMode == kModeDragVertex) {
+    // A press that finds a drag under way may drop the vertex (a step) and
+    // pick one up again, all before the model looks.
+    if (action.kind == ActionKind::Press && before.mode == kModeDragVertex) {
+      undo_.clear();
+      redo_.clear();
+      complete_ = false;
+      resettle_ = true;
+    }
+    return "";
+  }
+  if (resettle_) {
+    resettle_ = false;
+    settled_ = g_graph;
+    return "";
+  }
+  // A new or opened graph starts a history of its own.
+  if ((IsCommand(action, IDM_NEW) || IsCommand(action, IDM_OPEN)) &&
+      g_history.UndoCount() + g_history.RedoCount() == 0) {
+    Reset();
+    return "";
+  }
+  const bool undo = IsCommand(action, IDM_UNDO);
+  if (undo || IsCommand(action, IDM_REDO)) {
+    std::deque<Graph>& from = undo ? undo_ : redo_;
+    std::deque<Graph>& to = undo ? redo_ : undo_;
+    if (from.empty() && !complete_) {
+      if (!(g_graph == settled_)) {
+        to.push_back(settled_);
+        settled_ = g_graph;
+      }
+      return "";
+    }
+    const Graph& expected = from.empty() ? settled_ : from.back();
+    if (!(g_graph == expected))
+      return std::string(undo ? "undo" : "redo") + " did not give back the graph of the step";
+    if (!from.empty()) {
+      to.push_back(settled_);
+      settled_ = from.back();
+      from.pop_back();
+    }
+    return "";
+  }
+  if (g_graph == settled_) return "";
+  undo_.push_back(settled_);
+  if (static_cast<int>(undo_.size()) > History::kDepth) undo_.pop_front();
+  redo_.clear();
+  settled_ = g_graph;
   return "";
 }
 

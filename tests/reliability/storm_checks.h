@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 
@@ -49,14 +50,16 @@ struct Action {
   // the widget that took the press, and may drop a release of a button that
   // is not down, so whether the window gets these is not certain.
   bool mayBeWithheld = false;
+  bool held = true;  // a move: with the left button held
 };
 
 // The vertex whose centre lies closer than 25 pixels to the point, or -1.
 int VertexUnder(POINT point);
 
 // Invariants that hold in every state: the model's cells and records, the
-// mode, the snap flag, and the spacing of the vertices.
-std::string CheckModel();
+// mode, the snap flag, and the spacing of the vertices, which a vertex being
+// dragged (when not -1) keeps only once dropped.
+std::string CheckModel(int draggedVertex = -1);
 
 // What the action may have changed between before and now. expectedWeight is
 // what g_pendingWeight must hold now; known holds every edge record seen so far
@@ -65,6 +68,28 @@ std::string CheckTransition(const Snapshot& before, const Action& action, int32_
                             KnownEdges& known);
 
 std::string CheckMarks();
+
+// What undo and redo must give back: the graph as it stood before each change,
+// kept as the program's history keeps it. A drag in progress is no change yet.
+class UndoModel {
+ public:
+  void Reset();
+  // After every action: checks an undo or redo against the model, or takes a
+  // change of the graph as a new step.
+  std::string After(const Snapshot& before, const Action& action);
+  // While a drag is in progress: the vertex it has moved off its place, or -1.
+  int DraggedVertex() const;
+
+ private:
+  Graph settled_;
+  std::deque<Graph> undo_;
+  std::deque<Graph> redo_;
+  // False once a step was taken that the model could not see (a press that
+  // both dropped a vertex and picked one up): steps older than those it has
+  // seen since may give back any graph.
+  bool complete_ = true;
+  bool resettle_ = false;
+};
 
 // Repaints each visible window and checks what the paint drew: the status line
 // and one disk per vertex; with pixels, also the disks' fill in the client image.

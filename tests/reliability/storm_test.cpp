@@ -46,6 +46,8 @@ const UINT kMenuCommands[] = {
     IDM_PRINT,          IDM_SAVE_AS,      IDM_EXIT,       IDM_ADD_VERTEX, IDM_ADD_EDGE,
     IDM_COMPLETE_GRAPH, IDM_SNAP_TO_GRID, IDM_GRAPH_INFO, IDM_BFS,        IDM_DFS,
     IDM_BELLMAN_FORD,   IDM_COLORING,     IDM_CLIQUE,     IDM_HELP,       IDM_ABOUT,
+    IDM_MOVE_VERTEX,    IDM_DELETE,       IDM_REWEIGH,    IDM_UNDO,       IDM_REDO,
+    IDM_LEAVE_DRAG,
 };
 // Identifiers no item carries, and a menu identifier with a notification code.
 const UINT kStrayCommands[] = {0, 3, 22, 52, 40012, 65535, 0x10000 | IDM_ADD_EDGE};
@@ -60,7 +62,26 @@ const MenuPath kMenuPaths[] = {
     {'F', "NP", IDM_WEIGHTED},  {'F', "P", IDM_PRINT},       {'F', "S", IDM_SAVE_AS},
     {'F', "X", IDM_EXIT},       {'E', "V", IDM_ADD_VERTEX},  {'E', "A", IDM_ADD_EDGE},
     {'A', "I", IDM_GRAPH_INFO}, {'A', "B", IDM_BFS},         {'A', "D", IDM_DFS},
-    {'H', "H", IDM_HELP},       {'H', "A", IDM_ABOUT},
+    {'H', "H", IDM_HELP},       {'H', "A", IDM_ABOUT},       {'E', "P", IDM_MOVE_VERTEX},
+    {'E', "E", IDM_DELETE},     {'E', "M", IDM_REWEIGH},     {'E', "N", IDM_UNDO},
+    {'E', "R", IDM_REDO},
+};
+
+// The editing keys and the commands the accelerator table gives them.
+struct KeyPath {
+  int key;
+  bool control;
+  bool shift;
+  UINT id;
+  const char* name;
+};
+const KeyPath kKeys[] = {
+    {'Z', true, false, IDM_UNDO, "Ctrl+Z"},
+    {'Y', true, false, IDM_REDO, "Ctrl+Y"},
+    {'Z', true, true, IDM_REDO, "Ctrl+Shift+Z"},
+    {VK_DELETE, false, false, IDM_DELETE, "Delete"},
+    {VK_ESCAPE, false, false, IDM_LEAVE_DRAG, "Escape"},
+    {VK_F1, false, false, IDM_HELP, "F1"},
 };
 
 // clang-format off
@@ -143,12 +164,28 @@ class Storm {
     pt::SetMessageBoxResponder([this](const pt::MessageBoxCall& box) { return AnswerBox(box); });
     pt::SetDialogResponder([this](HWND dialog) { AnswerDialog(dialog); });
     before_ = Snapshot::Take();
+    undo_.Reset();
+    keyPressed_ = false;
     Check(CheckModel());
     if (Chance(15)) QueueFullGraph();
   }
 
   void Step() {
     if (!failure_.empty() || !IsWindow(g_mainWindow)) return;
+    // A key pressed by the step before has been through the message loop's
+    // accelerators by now: its command is checked first.
+    if (keyPressed_) {
+      keyPressed_ = false;
+      pt::ProcessEvents();
+      // A key reaches the accelerators only when the main window has it: an
+      // open menu or another window's focus takes it first. A key that did
+      // nothing at all is checked as a command that does nothing.
+      const bool nothing = g_graph == keyGraph_ && g_editMode == before_.mode &&
+                           pt::MessageBoxes().size() == keyBoxes_;
+      if (nothing) keyAction_.command = 0;
+      AfterAction(keyAction_);
+      if (!failure_.empty() || !IsWindow(g_mainWindow)) return;
+    }
     --actionsLeft_;
     ++actionsDone_;
     if (pending_.empty()) Plan();
@@ -157,6 +194,13 @@ class Storm {
     TrackButton(performed.action);
     Remember(performed.description);
     performed.run();
+    if (performed.isKey) {
+      keyPressed_ = true;
+      keyAction_ = performed.action;
+      keyGraph_ = g_graph;
+      keyBoxes_ = pt::MessageBoxes().size();
+      return;
+    }
     pt::ProcessEvents();
     // A release on a vertex in an unweighted graph gives the edge weight 1.
     if (performed.action.kind == ActionKind::Release && before_.mode == kModeDragEdge &&
@@ -182,7 +226,7 @@ class Storm {
   }
 
   void AfterAction(const Action& action) {
-    Check(CheckModel());
+    Check(CheckModel(undo_.DraggedVertex()));
     if (!IsWindow(g_mainWindow)) {
       // Only E&xit ends the program.
       if (action.kind != ActionKind::Command || action.command != IDM_EXIT)
@@ -191,6 +235,7 @@ class Storm {
     }
     Check(CheckTransition(before_, action, expectedWeight_, known_));
     Check(CheckMarks());
+    Check(undo_.After(before_, action));
     Check(CheckPaints(actionsDone_ % 16 == 0));
     before_ = Snapshot::Take();
   }
@@ -201,6 +246,7 @@ class Storm {
     Action action;
     std::string description;
     std::function<void()> run;
+    bool isKey = false;  // checked once the message loop has taken the key
   };
 
   int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
@@ -216,7 +262,8 @@ class Storm {
     const RECT client = Client();
     const int roll = Uniform(1, 100);
     if (roll <= 55) return POINT{Uniform(0, client.right - 1), Uniform(0, client.bottom - 1)};
-    if (roll <= 75 && g_graph.VertexCount() > 0) return NearVertex();
+    if (roll <= 70 && g_graph.VertexCount() > 0) return NearVertex();
+    if (roll <= 75 && g_graph.EdgeCount() > 0) return NearEdge();
     if (roll <= 88) return POINT{Uniform(-60, client.right + 60), Uniform(-60, client.bottom + 60)};
     if (roll <= 96) return POINT{Uniform(-40000, 40000), Uniform(-40000, 40000)};
     const int extremes[] = {-65536, -32769, -32768, -1, 32767, 32768, 65535, 65536};
@@ -226,6 +273,14 @@ class Storm {
   POINT NearVertex() {
     const ScreenPoint centre = g_graph.Position(Uniform(0, g_graph.VertexCount() - 1));
     return POINT{centre.X() + Uniform(-30, 30), centre.Y() + Uniform(-30, 30)};
+  }
+
+  // Near the middle of a random edge: where clicks delete or re-weigh it.
+  POINT NearEdge() {
+    const Edge& edge = g_graph.Record(Uniform(0, g_graph.RecordCount() - 1));
+    const ScreenPoint a = g_graph.Position(edge.from);
+    const ScreenPoint b = g_graph.Position(edge.to);
+    return POINT{(a.X() + b.X()) / 2 + Uniform(-8, 8), (a.Y() + b.Y()) / 2 + Uniform(-8, 8)};
   }
 
   bool OffClient(POINT p) {
@@ -246,7 +301,7 @@ class Storm {
 
   void Queue(ActionKind kind, POINT p, bool held = true) {
     if (kind == ActionKind::Press && p.y < 0 && p.y >= -kMenuBarBand) p.y -= kMenuBarBand;
-    Action action{kind, 0, OffClient(p), p, false};
+    Action action{kind, 0, OffClient(p), p, false, held};
     const char* names[] = {"press", "move", "release"};
     std::string description = std::string(names[static_cast<int>(kind)]) + " at " + At(p);
     if (kind == ActionKind::Move) description += held ? " held" : " free";
@@ -259,7 +314,8 @@ class Storm {
   }
 
   void QueueCommand(UINT id) {
-    Action action{ActionKind::Command, id, false, {}, false};
+    // A 1 in the high half is an accelerator's: the program takes it as the menu's command.
+    Action action{ActionKind::Command, HIWORD(id) == 1 ? LOWORD(id) : id, false, {}, false};
     pending_.push_back({action, "command " + std::to_string(id) + GraphSize(),
                         [id] { PostMessageA(g_mainWindow, WM_COMMAND, id, 0); }});
   }
@@ -302,6 +358,14 @@ class Storm {
     if (Chance(50)) QueueCommand(IDM_COMPLETE_GRAPH);
   }
 
+  void QueueKey(const KeyPath& key) {
+    Action action{ActionKind::Command, key.id, false, {}, false};
+    Performed performed{action, std::string("key ") + key.name + GraphSize(),
+                        [key] { pt::KeyChord(g_mainWindow, key.key, key.control, key.shift); }};
+    performed.isKey = true;
+    pending_.push_back(performed);
+  }
+
   void QueueOutputInput() {
     Action action{ActionKind::OutputInput, 0, true, {}, false};
     if (Chance(50)) {
@@ -333,7 +397,8 @@ class Storm {
     if (roll <= 50) return Queue(ActionKind::Move, RandomPoint(), Chance(70));
     if (roll <= 60) return Queue(ActionKind::Release, RandomPoint());
     if (roll <= 87) return QueueCommand(PickCommand());
-    if (roll <= 94) return QueueMenuPath(PickMenuPath());
+    if (roll <= 91) return QueueMenuPath(PickMenuPath());
+    if (roll <= 94) return QueueKey(kKeys[Uniform(0, std::size(kKeys) - 1)]);
     if (roll <= 99) return QueueOutputInput();
     return QueueResize();
   }
@@ -467,6 +532,11 @@ class Storm {
   std::deque<std::string> recent_;
   Snapshot before_;
   KnownEdges known_;
+  UndoModel undo_;
+  bool keyPressed_ = false;
+  Action keyAction_;
+  Graph keyGraph_;
+  size_t keyBoxes_ = 0;
   int32_t expectedWeight_ = 0;
   int dialogGeneration_ = 0;
   enum class Button { Up, DownOnClient, DownElsewhere };
