@@ -74,7 +74,8 @@ constexpr size_t kGraphmlSizeCap = 8u << 20;
 bool ParseGraphml(const char* bytes, size_t size, GraphmlDocument* document, GraphmlError* error);
 bool ReadGraphmlFile(const char* path, GraphmlDocument* document, GraphmlError* error);
 
-// UTF-8 XML, one element a line.
+// UTF-8 XML without indentation: whitespace between elements would cost the
+// reader as much again as the elements themselves.
 std::string SerializeGraphml(const GraphmlDocument& document);
 
 // Writes the bytes to a temporary file beside the path, flushes it and renames

@@ -19,7 +19,17 @@
 namespace platform {
 namespace {
 
-std::string Utf8(QStringView text) { return text.toUtf8().toStdString(); }
+// Ids and numbers are ASCII almost always: copied as they are, without the
+// detour through a byte array.
+std::string Utf8(QStringView text) {
+  std::string ascii(static_cast<size_t>(text.size()), '\0');
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c >= 0x80) return text.toUtf8().toStdString();
+    ascii[static_cast<size_t>(i)] = static_cast<char>(c);
+  }
+  return ascii;
+}
 
 class Reader {
  public:
@@ -45,7 +55,9 @@ class Reader {
   bool Node();
   bool Edge();
   bool Data(std::vector<GraphmlData>* into);
-  bool Attribute(const char* name, std::string* value) const;
+  static bool Attribute(const QXmlStreamAttributes& attributes, QLatin1String name,
+                        std::string* value);
+  std::string Text();
 
   QXmlStreamReader xml_;
   GraphmlDocument* doc_;
@@ -56,11 +68,31 @@ class Reader {
   long long column_ = 0;
 };
 
-bool Reader::Attribute(const char* name, std::string* value) const {
-  const QXmlStreamAttributes attributes = xml_.attributes();
-  if (!attributes.hasAttribute(QLatin1String(name))) return false;
-  *value = Utf8(attributes.value(QLatin1String(name)));
-  return true;
+bool Reader::Attribute(const QXmlStreamAttributes& attributes, QLatin1String name,
+                       std::string* value) {
+  for (const QXmlStreamAttribute& attribute : attributes) {
+    if (attribute.qualifiedName() == name) {
+      *value = Utf8(attribute.value());
+      return true;
+    }
+  }
+  return false;
+}
+
+// The text of the element the reader is in, up to its end: most often one
+// piece, taken as it stands; anything else (other tools' elements, comments)
+// through the reader's own gathering.
+std::string Reader::Text() {
+  if (xml_.readNext() == QXmlStreamReader::Characters) {
+    std::string text = Utf8(xml_.text());
+    if (xml_.readNext() == QXmlStreamReader::EndElement) return text;
+    if (xml_.tokenType() == QXmlStreamReader::StartElement) xml_.skipCurrentElement();
+    text += Utf8(xml_.readElementText(QXmlStreamReader::IncludeChildElements));
+    return text;
+  }
+  if (xml_.tokenType() == QXmlStreamReader::EndElement) return {};
+  if (xml_.tokenType() == QXmlStreamReader::StartElement) xml_.skipCurrentElement();
+  return Utf8(xml_.readElementText(QXmlStreamReader::IncludeChildElements));
 }
 
 // Up to the root element: a document type may name an external DTD (old
@@ -122,14 +154,16 @@ bool Reader::Root() {
 
 bool Reader::Key() {
   GraphmlKey key;
-  if (!Attribute("id", &key.id)) return Fail(GraphmlFailure::NotGraphml, "key id");
-  Attribute("for", &key.domain);
-  Attribute("attr.name", &key.name);
-  Attribute("attr.type", &key.type);
+  const QXmlStreamAttributes attributes = xml_.attributes();
+  if (!Attribute(attributes, QLatin1String("id"), &key.id))
+    return Fail(GraphmlFailure::NotGraphml, "key id");
+  Attribute(attributes, QLatin1String("for"), &key.domain);
+  Attribute(attributes, QLatin1String("attr.name"), &key.name);
+  Attribute(attributes, QLatin1String("attr.type"), &key.type);
   while (xml_.readNextStartElement()) {
     if (xml_.name() == u"default") {
       key.hasDefault = true;
-      key.defaultValue = Utf8(xml_.readElementText(QXmlStreamReader::IncludeChildElements));
+      key.defaultValue = Text();
     } else {
       xml_.skipCurrentElement();
     }
@@ -139,9 +173,10 @@ bool Reader::Key() {
 }
 
 bool Reader::Graph() {
-  Attribute("id", &doc_->graphId);
+  const QXmlStreamAttributes attributes = xml_.attributes();
+  Attribute(attributes, QLatin1String("id"), &doc_->graphId);
   std::string edgeDefault = "directed";
-  Attribute("edgedefault", &edgeDefault);
+  Attribute(attributes, QLatin1String("edgedefault"), &edgeDefault);
   if (edgeDefault != "directed" && edgeDefault != "undirected") {
     return Fail(GraphmlFailure::NotGraphml, "edgedefault");
   }
@@ -167,7 +202,9 @@ bool Reader::Graph() {
 
 bool Reader::Node() {
   GraphmlNode node;
-  if (!Attribute("id", &node.id)) return Fail(GraphmlFailure::NotGraphml, "node id");
+  if (!Attribute(xml_.attributes(), QLatin1String("id"), &node.id)) {
+    return Fail(GraphmlFailure::NotGraphml, "node id");
+  }
   while (xml_.readNextStartElement()) {
     if (xml_.name() == u"data") {
       if (!Data(&node.data)) return false;
@@ -183,11 +220,13 @@ bool Reader::Node() {
 
 bool Reader::Edge() {
   GraphmlEdge edge;
-  if (!Attribute("source", &edge.source) || !Attribute("target", &edge.target)) {
+  const QXmlStreamAttributes attributes = xml_.attributes();
+  if (!Attribute(attributes, QLatin1String("source"), &edge.source) ||
+      !Attribute(attributes, QLatin1String("target"), &edge.target)) {
     return Fail(GraphmlFailure::NotGraphml, "edge source/target");
   }
   std::string directed;
-  if (Attribute("directed", &directed)) {
+  if (Attribute(attributes, QLatin1String("directed"), &directed)) {
     if (directed == "true") {
       edge.direction = GraphmlDirection::Directed;
     } else if (directed == "false") {
@@ -211,8 +250,10 @@ bool Reader::Edge() {
 
 bool Reader::Data(std::vector<GraphmlData>* into) {
   GraphmlData data;
-  if (!Attribute("key", &data.key)) return Fail(GraphmlFailure::NotGraphml, "data key");
-  data.value = Utf8(xml_.readElementText(QXmlStreamReader::IncludeChildElements));
+  if (!Attribute(xml_.attributes(), QLatin1String("key"), &data.key)) {
+    return Fail(GraphmlFailure::NotGraphml, "data key");
+  }
+  data.value = Text();
   if (xml_.hasError()) return false;
   into->push_back(std::move(data));
   return true;
@@ -295,10 +336,12 @@ bool ReadGraphmlFile(const char* path, GraphmlDocument* document, GraphmlError* 
 }
 
 std::string SerializeGraphml(const GraphmlDocument& document) {
-  QByteArray bytes;
-  bytes.reserve(64 * 1024);
-  QXmlStreamWriter xml(&bytes);
-  xml.setAutoFormatting(true);
+  // Into a string, converted once at the end: through a byte array the writer
+  // would encode every piece on its own.
+  QString text;
+  text.reserve(64 * 1024);
+  QXmlStreamWriter xml(&text);
+  xml.setAutoFormatting(false);
   xml.setAutoFormattingIndent(2);
   xml.writeStartDocument();
   xml.writeStartElement(QStringLiteral("graphml"));
@@ -319,7 +362,7 @@ std::string SerializeGraphml(const GraphmlDocument& document) {
   }
   for (const GraphmlEdge& edge : document.edges) WriteEdge(xml, edge);
   xml.writeEndDocument();
-  return bytes.toStdString();
+  return text.toStdString();
 }
 
 }  // namespace platform
