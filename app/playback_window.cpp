@@ -126,6 +126,14 @@ void GoTo(int step) {
 
 bool StepByStepOn() { return State().stepByStep; }
 
+void ResetPlayback() {
+  PlaybackState& state = State();
+  state.stepByStep = false;
+  state.active = false;
+  state.step = 0;
+  state.pendingCount = 0;
+}
+
 void ToggleStepByStep(HWND window) {
   PlaybackState& state = State();
   state.stepByStep = !state.stepByStep;

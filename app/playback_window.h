@@ -9,6 +9,8 @@
 
 // Whether the search commands play back; the menu item's check mark follows.
 bool StepByStepOn();
+// Off, and no playback: as at start-up.
+void ResetPlayback();
 void ToggleStepByStep(HWND window);
 
 // Shows the output window at step 0 of `playback`. The command has already

@@ -26,6 +26,8 @@ int SourceVertex() {
   return g_sourceVertex >= 0 && g_sourceVertex < g_graph.VertexCount() ? g_sourceVertex : 0;
 }
 
+void ResetSourceVertex() { g_sourceVertex = 0; }
+
 void SelectChooseSourceMode(HWND window) {
   LeaveDrag();
   lstrcpyA(g_statusText, "Scegliere il vertice sorgente di BFS e Bellmann Ford");

@@ -8,6 +8,8 @@
 
 // The chosen vertex, or A (0) when the choice is no longer a vertex.
 int SourceVertex();
+// A again, as at start-up.
+void ResetSourceVertex();
 // The Edit command: clicks then pick the source.
 void SelectChooseSourceMode(HWND window);
 // A press in that mode: on a vertex it becomes the source, marked in both

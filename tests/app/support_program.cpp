@@ -8,6 +8,8 @@
 #include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"
+#include "app/playback_window.h"
+#include "app/source_vertex.h"
 #include "platform/resource_types.h"
 #include "platform/testing_files.h"
 #include "tests/app/support.h"
@@ -60,6 +62,8 @@ void ResetProgram() {
   g_outputWindow = nullptr;
   g_instance = nullptr;
   ResetFileState();
+  ResetPlayback();
+  ResetSourceVertex();
   // A question whether to save is answered No, so a program with changes ends
   // when closed; file and print dialogs are cancelled.
   pt::SetMessageBoxResponder([](const pt::MessageBoxCall& call) {

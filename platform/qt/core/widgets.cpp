@@ -62,6 +62,13 @@ void FrameWidget::keyPressEvent(QKeyEvent* event) {
     PostMessageA(handle_, WM_CLOSE, 0, 0);
     return;
   }
+  // With no child holding the focus (a window shown but never clicked) the
+  // frame gets the keys; they are still the window's.
+  if (const WPARAM key = VirtualKeyFor(*event); key != 0) {
+    event->accept();
+    PostInput(handle_, WM_KEYDOWN, key, KeyDownFlags(*event));
+    return;
+  }
   QWidget::keyPressEvent(event);
 }
 

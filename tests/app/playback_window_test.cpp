@@ -1,0 +1,134 @@
+// Playback in the running program: every step redraws only what changed, and
+// the window then shows exactly what a whole repaint shows; stepping forward
+// and back returns the same pixels; the keys come through the message loop,
+// Escape included, ahead of the accelerators; the end is the result.
+#include "app/playback_window.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "app/shell.h"
+#include "platform/testing.h"
+#include "resources/resource.h"
+#include "tests/app/support.h"
+
+namespace {
+
+using namespace app_test;
+namespace pt = platform::testing;
+
+// Vertices anywhere below the step line, never closer than a disk and a half.
+void RandomGraph(std::mt19937& gen, int n) {
+  g_graph.SetDirected(gen() % 4 != 0);
+  g_graph.SetWeighted(true);
+  while (g_graph.VertexCount() < n) {
+    const int x = 40 + static_cast<int>(gen() % 600);
+    const int y = 70 + static_cast<int>(gen() % 400);
+    if (g_graph.FindVertexAt(ScreenPoint::FromXY(x, y), 75) == -1)
+      g_graph.AddVertex(ScreenPoint::FromXY(x, y));
+  }
+  for (int u = 0; u < n; ++u) {
+    for (int v = 0; v < n; ++v) {
+      if (u != v && gen() % 3 == 0) g_graph.AddEdge(u, v, static_cast<int>(gen() % 30) - 6);
+    }
+  }
+}
+
+std::string FirstDifference(const pt::Image& a, const pt::Image& b) {
+  if (a.width != b.width || a.height != b.height) return "sizes differ";
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      if (a.Pixel(x, y) != b.Pixel(x, y)) return std::to_string(x) + "," + std::to_string(y);
+    }
+  }
+  return "";
+}
+
+pt::Image Repainted() {
+  InvalidateRect(g_outputWindow, nullptr, TRUE);
+  UpdateWindow(g_outputWindow);
+  return pt::ClientImage(g_outputWindow);
+}
+
+void Key(WPARAM key) { SendMessageA(g_outputWindow, WM_KEYDOWN, key, 1); }
+
+TEST(PlaybackWindowTest, EveryStepShowsWhatAWholeRepaintShows) {
+  const UINT searches[] = {IDM_DFS, IDM_BFS, IDM_BELLMAN_FORD};
+  const WPARAM keys[] = {VK_RIGHT, VK_RIGHT, VK_SPACE, VK_RIGHT, VK_LEFT, VK_END, VK_HOME};
+  std::mt19937 gen(42);
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    RunProgram({[&] {
+      RandomGraph(gen, 5 + round * 3);
+      Choose(IDM_STEP_BY_STEP);
+      for (UINT search : searches) {
+        SCOPED_TRACE(search);
+        Choose(search);
+        ASSERT_TRUE(PlaybackActive());
+        for (int k = 0; k < 40; ++k) {
+          Key(keys[gen() % std::size(keys)]);
+          const pt::Image stepped = pt::ClientImage(g_outputWindow);
+          ASSERT_EQ(FirstDifference(stepped, Repainted()), "")
+              << "after key " << k << ", at step " << PlaybackStep();
+        }
+      }
+    }});
+  }
+}
+
+TEST(PlaybackWindowTest, ForwardThenBackGivesTheSamePixels) {
+  std::mt19937 gen(7);
+  RunProgram({[&] {
+    RandomGraph(gen, 12);
+    Choose(IDM_STEP_BY_STEP);
+    Choose(IDM_DFS);
+    for (int i = 0; i < 5; ++i) Key(VK_RIGHT);
+    const pt::Image there = pt::ClientImage(g_outputWindow);
+    for (int i = 0; i < 9; ++i) Key(VK_RIGHT);
+    for (int i = 0; i < 9; ++i) Key(VK_LEFT);
+    EXPECT_EQ(PlaybackStep(), 5);
+    EXPECT_EQ(FirstDifference(pt::ClientImage(g_outputWindow), there), "");
+  }});
+}
+
+// Through the loop: Right takes a step; Escape, which the accelerators would
+// take for leaving a drag, ends the playback; the window then shows the result,
+// the same below the step line as the last step.
+TEST(PlaybackWindowTest, KeysThroughTheLoopAndEscapeShowsTheResult) {
+  std::mt19937 gen(3);
+  pt::Image last;
+  RunProgram({[&] {
+                RandomGraph(gen, 8);
+                Choose(IDM_STEP_BY_STEP);
+                EXPECT_TRUE(IsChecked(IDM_STEP_BY_STEP));
+                Choose(IDM_DFS);
+                pt::KeyClick(g_outputWindow, VK_RIGHT);
+              },
+              [&] {
+                EXPECT_EQ(PlaybackStep(), 1);
+                pt::KeyClick(g_outputWindow, VK_END);
+              },
+              [&] {
+                last = pt::ClientImage(g_outputWindow);
+                pt::KeyClick(g_outputWindow, VK_ESCAPE);
+              },
+              [&] {
+                EXPECT_FALSE(PlaybackActive());
+                const pt::Image result = pt::ClientImage(g_outputWindow);
+                for (int y = 20; y < result.height; ++y) {
+                  for (int x = 0; x < result.width; ++x) {
+                    ASSERT_EQ(result.Pixel(x, y), last.Pixel(x, y)) << x << "," << y;
+                  }
+                }
+                Choose(IDM_STEP_BY_STEP);
+                EXPECT_FALSE(IsChecked(IDM_STEP_BY_STEP));
+                Choose(IDM_DFS);
+                EXPECT_FALSE(PlaybackActive());
+              }});
+}
+
+}  // namespace

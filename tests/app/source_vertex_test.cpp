@@ -1,0 +1,69 @@
+// The source of BFS and Bellman-Ford in the running program: A by default, a
+// click in the "Scegli S&orgente" mode picks another and marks it, and
+// deleting it falls back to A.
+#include "app/source_vertex.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/globals.h"
+#include "platform/testing.h"
+#include "resources/resource.h"
+#include "tests/app/support.h"
+
+namespace {
+
+using namespace app_test;
+namespace pt = platform::testing;
+
+constexpr COLORREF kMarker = 0x0080FF;
+
+void Click(POINT p) {
+  pt::MousePress(g_mainWindow, p.x, p.y);
+  pt::MouseRelease(g_mainWindow, p.x, p.y);
+}
+
+TEST(SourceVertexTest, ChosenByAClickMarkedAndFallingBackToA) {
+  RunProgram({[] {
+                AddVertices(4);
+                g_graph.SetDirected(false);
+                g_graph.AddEdge(0, 1, 1);
+                g_graph.AddEdge(1, 2, 1);
+                g_graph.AddEdge(2, 3, 1);
+                Choose(IDM_BFS);
+                ASSERT_FALSE(Boxes().empty());
+                EXPECT_EQ(Boxes().back().text, "BFS da A: 4 vertici raggiunti");
+                Choose(IDM_CHOOSE_SOURCE);
+                EXPECT_TRUE(IsChecked(IDM_CHOOSE_SOURCE));
+                EXPECT_FALSE(IsChecked(IDM_ADD_VERTEX));
+                Click(VertexCentre(2));
+              },
+              [] {
+                EXPECT_EQ(SourceVertex(), 2);
+                EXPECT_STREQ(g_statusText, "Sorgente di BFS e Bellmann Ford: C");
+                const POINT c = VertexCentre(2);
+                EXPECT_EQ(pt::ClientImage(g_mainWindow).Pixel(c.x + 31, c.y), kMarker);
+                EXPECT_EQ(g_graph.VertexCount(), 4) << "the click added nothing";
+                Choose(IDM_BFS);
+                EXPECT_EQ(Boxes().back().text, "BFS da C: 4 vertici raggiunti");
+                EXPECT_EQ(g_annotation.vertices[0].distance, 2);
+                Choose(IDM_BELLMAN_FORD);
+                EXPECT_EQ(g_annotation.vertices[3].distance, 1);
+                // Deleting an earlier vertex keeps C the source under its new index.
+                Choose(IDM_DELETE);
+                Click(VertexCentre(0));
+              },
+              [] {
+                EXPECT_EQ(SourceVertex(), 1);
+                Click(VertexCentre(2));  // C itself: the vertices kept their places
+              },
+              [] {
+                ASSERT_EQ(g_graph.VertexCount(), 2);
+                EXPECT_EQ(SourceVertex(), 0) << "the source deleted: back to A";
+                Choose(IDM_BFS);
+                EXPECT_EQ(Boxes().back().text, "BFS da A: 1 vertice raggiunto");
+              }});
+}
+
+}  // namespace
