@@ -76,6 +76,10 @@ void AltKey(HWND window, char letter);       // Alt+letter, as for a menu mnemon
 void KeyChord(HWND window, int virtualKey, bool control, bool shift);
 void TypeText(HWND window, const char* text);  // Windows-1252 characters, one key each
 void RequestClose(HWND window);                // the window manager's close request
+// Another X client destroying the window's native window (a dialog's too), as
+// the layer learns it from the X server; nullptr: the message box open now.
+// False when there is no such window.
+bool DestroyFromOutside(HWND window);
 
 // Processes pending Qt events and dispatches queued messages (and the paints they
 // cause) until nothing is left. For tests that do not run a message loop.

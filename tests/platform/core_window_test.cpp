@@ -2,7 +2,6 @@
 // menu bar and icon from a module, default geometry, activation, geometry
 // calls, and widgets adopted from elsewhere.
 #include <QLabel>
-
 #include <cstring>
 #include <vector>
 
@@ -16,14 +15,37 @@ namespace {
 // A 16 × 16 icon of one 32-bit image, black with an opaque mask.
 std::vector<unsigned char> TinyIco() {
   std::vector<unsigned char> bytes;
-  auto put16 = [&](unsigned v) { bytes.push_back(v & 0xFF); bytes.push_back((v >> 8) & 0xFF); };
-  auto put32 = [&](unsigned v) { put16(v & 0xFFFF); put16(v >> 16); };
+  auto put16 = [&](unsigned v) {
+    bytes.push_back(v & 0xFF);
+    bytes.push_back((v >> 8) & 0xFF);
+  };
+  auto put32 = [&](unsigned v) {
+    put16(v & 0xFFFF);
+    put16(v >> 16);
+  };
   const unsigned pixels = 16 * 16 * 4, mask = 16 * 4;
-  put16(0); put16(1); put16(1);                       // header: an icon, one image
-  bytes.push_back(16); bytes.push_back(16); bytes.push_back(0); bytes.push_back(0);
-  put16(1); put16(32); put32(40 + pixels + mask); put32(22);
-  put32(40); put32(16); put32(32); put16(1); put16(32);  // BITMAPINFOHEADER, height doubled
-  put32(0); put32(pixels + mask); put32(0); put32(0); put32(0); put32(0);
+  put16(0);
+  put16(1);
+  put16(1);  // header: an icon, one image
+  bytes.push_back(16);
+  bytes.push_back(16);
+  bytes.push_back(0);
+  bytes.push_back(0);
+  put16(1);
+  put16(32);
+  put32(40 + pixels + mask);
+  put32(22);
+  put32(40);
+  put32(16);
+  put32(32);
+  put16(1);
+  put16(32);  // BITMAPINFOHEADER, height doubled
+  put32(0);
+  put32(pixels + mask);
+  put32(0);
+  put32(0);
+  put32(0);
+  put32(0);
   for (unsigned i = 0; i < 16 * 16; ++i) put32(0xFF000000u);
   for (unsigned i = 0; i < mask; ++i) bytes.push_back(0);
   return bytes;
@@ -40,8 +62,8 @@ const platform::MenuItemTemplate kMenuItems[] = {
     {MF_POPUP | MF_END, 0, "&File"},
     {MF_STRING | MF_END, 101, "E&xit"},
 };
-const platform::MenuTemplate kMenus[] = {{"PROBE", MAKELANGID(LANG_ITALIAN, SUBLANG_ITALIAN),
-                                          kMenuItems, 2}};
+const platform::MenuTemplate kMenus[] = {
+    {"PROBE", MAKELANGID(LANG_ITALIAN, SUBLANG_ITALIAN), kMenuItems, 2}};
 const platform::IconResource kIcons[] = {
     {"PROBE", 0, Ico().data(), Ico().size()},
     {"BROKEN", 0, kBroken, sizeof kBroken},
@@ -109,9 +131,9 @@ TEST_F(WindowTest, DefaultGeometryFitsTheScreenAndClientStartsBelowTheMenuBar) {
   HINSTANCE module = platform::RegisterModule(&kModule);
   EXPECT_EQ(platform::RegisterModule(&kModule), module);
   Register("WithMenu", module, "probe");
-  HWND window = CreateWindowExA(0, "WithMenu", "T", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                module, nullptr);
+  HWND window =
+      CreateWindowExA(0, "WithMenu", "T", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                      CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, module, nullptr);
   ASSERT_NE(window, nullptr);
   EXPECT_NE(GetMenu(window), nullptr);
   RECT outer, client;
@@ -187,7 +209,8 @@ TEST_F(WindowTest, AdoptedWidgetsReceiveMessagesAndWindowCallsUntilForgotten) {
   std::vector<UINT> got;
   HWND owner = MakeWindow();
   HWND adopted = platform::AdoptWindow(
-      label, [&got](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
+      label,
+      [&got](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
         got.push_back(message);
         return 42;
       },
@@ -213,11 +236,42 @@ TEST_F(WindowTest, AdoptedWidgetsReceiveMessagesAndWindowCallsUntilForgotten) {
   EXPECT_FALSE(IsWindow(adopted));
   EXPECT_EQ(platform::HandleOf(label), nullptr);
   // A widget deleted behind our back leaves a stale handle, not a crash.
-  HWND again = platform::AdoptWindow(label, [](HWND, UINT, WPARAM, LPARAM) -> LRESULT { return 0; },
-                                     nullptr);
+  HWND again = platform::AdoptWindow(
+      label, [](HWND, UINT, WPARAM, LPARAM) -> LRESULT { return 0; }, nullptr);
   delete label;
   EXPECT_FALSE(IsWindow(again));
   EXPECT_EQ(SendMessageA(again, WM_USER, 0, 0), 0);
+}
+
+// Another client destroying a window's native window is a close the procedure
+// answers: hidden, it keeps its handle and comes back at the next show; kept
+// open, it is shown again at once; left to DefWindowProcA, it is destroyed.
+TEST_F(WindowTest, AWindowDestroyedFromOutsideIsClosedTheProcedureWay) {
+  enum class OnClose { Hide, Ignore, Default };
+  for (OnClose onClose : {OnClose::Hide, OnClose::Ignore, OnClose::Default}) {
+    SCOPED_TRACE(static_cast<int>(onClose));
+    HWND window = MakeWindow();
+    Hook() = [onClose](HWND w, UINT message, WPARAM, LPARAM) {
+      if (message != WM_CLOSE || onClose == OnClose::Default) return false;
+      if (onClose == OnClose::Hide) ShowWindow(w, SW_HIDE);
+      return true;
+    };
+    Log().clear();
+    ASSERT_TRUE(platform::testing::DestroyFromOutside(window));
+    platform::testing::ProcessEvents();
+    EXPECT_EQ(MessagesOf(WM_CLOSE).size(), 1u);
+    EXPECT_EQ(IsWindow(window), onClose != OnClose::Default);
+    EXPECT_EQ(IsWindowVisible(window), onClose == OnClose::Ignore);
+    EXPECT_EQ(MessagesOf(WM_DESTROY).size(), onClose == OnClose::Default ? 1u : 0u);
+    if (onClose == OnClose::Hide) {
+      ShowWindow(window, SW_SHOW);
+      platform::testing::ProcessEvents();
+      EXPECT_TRUE(IsWindowVisible(window));
+      EXPECT_TRUE(platform::TopLevelOf(window)->windowHandle() != nullptr);
+    }
+    Hook() = nullptr;
+    DestroyWindow(window);
+  }
 }
 
 }  // namespace

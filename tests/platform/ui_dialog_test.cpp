@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
-
 #include <cstring>
 #include <memory>
 #include <string>
@@ -190,6 +189,20 @@ TEST_F(DialogTest, DialogIsModalToItsOwnerOnly) {
   EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
+// Its native window destroyed by another client, the dialog ends as cancelled
+// and its owner takes input again.
+TEST_F(DialogTest, DestroyedFromOutsideItEndsCancelled) {
+  HWND owner = CreateTestWindow();
+  HWND dialog = nullptr;
+  const INT_PTR result = Run(owner, [&](HWND d) {
+    dialog = d;
+    EXPECT_TRUE(platform::testing::DestroyFromOutside(d));
+  });
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_FALSE(IsWindow(dialog));
+  EXPECT_TRUE(IsWindowEnabled(owner));
+}
+
 TEST_F(DialogTest, DialogIsGoneAfterTheLoop) {
   HWND owner = CreateTestWindow();
   HWND dialog = nullptr;
@@ -235,10 +248,10 @@ TEST_F(DialogTest, GeometryComesFromDialogUnits) {
     GetClientRect(d, &client);
     KeyClick(d, VK_ESCAPE);
   });
-  EXPECT_EQ(field.right - field.left, 88);   // 50 du
-  EXPECT_EQ(field.bottom - field.top, 23);   // 14 du
-  EXPECT_EQ(frame.right - frame.left, 103);  // 59 du
-  EXPECT_EQ(frame.bottom - frame.top, 50);   // 31 du
+  EXPECT_EQ(field.right - field.left, 88);      // 50 du
+  EXPECT_EQ(field.bottom - field.top, 23);      // 14 du
+  EXPECT_EQ(frame.right - frame.left, 103);     // 59 du
+  EXPECT_EQ(frame.bottom - frame.top, 50);      // 31 du
   EXPECT_EQ(field.left - frame.left, 56 - 49);  // x 32 and 28 du
   EXPECT_EQ(field.top - frame.top, 93 - 72);    // y 57 and 44 du
   // 141 x 97 du inside the client edge and the static edge, 3 pixels each side
@@ -275,11 +288,7 @@ TEST_F(DialogTest, GetDlgItemTextIsBoundedAndTerminated) {
     const char* text;
     UINT count;
   } cases[] = {
-      {16, "K\xF6nig", 5},
-      {6, "K\xF6nig", 5},
-      {5, "K\xF6ni", 4},
-      {2, "K", 1},
-      {1, "", 0},
+      {16, "K\xF6nig", 5}, {6, "K\xF6nig", 5}, {5, "K\xF6ni", 4}, {2, "K", 1}, {1, "", 0},
   };
   Run(owner, [&](HWND d) {
     EXPECT_TRUE(SetDlgItemTextA(d, kField, "K\xF6nig"));
@@ -349,10 +358,11 @@ TEST_F(DialogTest, BoxInsideTheDialogThenTheDialogCarriesOn) {
 TEST_F(DialogTest, OwnerDestroyedOrQuitUnderTheDialogEndsIt) {
   HWND owner = CreateTestWindow();
   HWND dialog = nullptr;
-  EXPECT_EQ(Run(owner, [&](HWND d) {
-              dialog = d;
-              DestroyWindow(owner);
-            }),
+  EXPECT_EQ(Run(owner,
+                [&](HWND d) {
+                  dialog = d;
+                  DestroyWindow(owner);
+                }),
             0);
   EXPECT_FALSE(IsWindow(owner));
   EXPECT_FALSE(IsWindow(dialog));

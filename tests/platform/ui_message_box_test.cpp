@@ -150,6 +150,14 @@ TEST_F(MessageBoxTest, OwnerKeepsBeingPaintedWhileTheBoxIsOpen) {
   EXPECT_TRUE(IsWindowEnabled(other));
 }
 
+TEST_F(MessageBoxTest, BoxDestroyedFromOutsideEndsCancelled) {
+  HWND window = CreateTestWindow();
+  RunSoon([] { EXPECT_TRUE(platform::testing::DestroyFromOutside(nullptr)); });
+  EXPECT_EQ(MessageBoxA(window, "a", "b", MB_ICONWARNING), IDCANCEL);
+  EXPECT_EQ(OpenBox(), nullptr);
+  EXPECT_TRUE(IsWindowEnabled(window));
+}
+
 TEST_F(MessageBoxTest, OwnerDestroyedUnderTheBoxEndsItWithZero) {
   HWND window = CreateTestWindow();
   RunSoon([&] { DestroyWindow(window); });

@@ -380,6 +380,27 @@ class Storm {
     }
   }
 
+  // What a hostile desktop does: the output window's native window destroyed
+  // by another client (the program sees a close), or the main window stretched
+  // to an extreme, as far as the X limit of 32767, beyond the backing image's cap.
+  void QueueWindowTrouble() {
+    const int roll = Uniform(1, 100);
+    if (roll <= 50) return QueueResize();
+    if (roll <= 75) {
+      Action action{ActionKind::OutputInput, 0, true, {}, false};
+      pending_.push_back({action, "destroy the output window from outside",
+                          [] { pt::DestroyFromOutside(g_outputWindow); }});
+      return;
+    }
+    const SIZE extremes[] = {{32767, 2}, {2, 32767}, {1, 1}, {8300, 300}, {300, 8300}};
+    const SIZE size = extremes[Uniform(0, std::size(extremes) - 1)];
+    Action action{ActionKind::Resize, 0, true, {}, false};
+    pending_.push_back({action,
+                        "resize the main window to an extreme " + std::to_string(size.cx) + "x" +
+                            std::to_string(size.cy),
+                        [size] { MoveWindow(g_mainWindow, 0, 0, size.cx, size.cy, TRUE); }});
+  }
+
   void QueueResize() {
     Action action{ActionKind::Resize, 0, true, {}, false};
     const int width = Uniform(1, 900);
@@ -400,7 +421,7 @@ class Storm {
     if (roll <= 91) return QueueMenuPath(PickMenuPath());
     if (roll <= 94) return QueueKey(kKeys[Uniform(0, std::size(kKeys) - 1)]);
     if (roll <= 99) return QueueOutputInput();
-    return QueueResize();
+    return QueueWindowTrouble();
   }
 
   // E&xit ends the program, so it is let through only now and then; a complete
@@ -475,9 +496,12 @@ class Storm {
     } else if (ending <= 80) {
       pt::KeyClick(dialog, VK_ESCAPE);
       how = "Escape";
-    } else {
+    } else if (ending <= 93) {
       pt::RequestClose(dialog);
       how = "close box";
+    } else {
+      pt::DestroyFromOutside(dialog);
+      how = "destroyed from outside";
     }
     Remember("  dialog: " + std::string(typed ? "typed" : "set") + " " +
              std::to_string(text.size()) + " chars \"" + text.substr(0, 24) + "\", " + how);

@@ -18,40 +18,43 @@ namespace {
 
 constexpr const char* kLost = "platformNativeWindowLost";
 
+void (*&LossHandler())(QWidget*) {
+  static void (*handler)(QWidget*) = nullptr;
+  return handler;
+}
+
 class LossFilter : public QAbstractNativeEventFilter {
  public:
-  explicit LossFilter(void (*onLoss)(QWidget*)) : onLoss_(onLoss) {}
-
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
     const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
     // Windows Qt destroys itself are no longer found by their id.
-    QWidget* widget = QWidget::find(destroyed->window);
-    if (widget == nullptr || !widget->isWindow() || widget->property(kLost).toBool()) return false;
-    widget->setProperty(kLost, true);
-    // Not from inside Qt's event handling: the window procedure may run.
-    QPointer<QWidget> watched(widget);
-    auto onLoss = onLoss_;
-    QTimer::singleShot(0, qApp, [watched, onLoss] {
-      if (watched) onLoss(watched);
-    });
+    NoteNativeWindowLost(QWidget::find(destroyed->window));
     return false;
   }
-
- private:
-  void (*onLoss_)(QWidget*);
 };
 
 }  // namespace
 
 void WatchNativeWindows(void (*onLoss)(QWidget* topLevel)) {
+  LossHandler() = onLoss;
   if (qApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return;
   static LossFilter* filter = nullptr;
   if (filter != nullptr) return;
-  filter = new LossFilter(onLoss);
+  filter = new LossFilter;
   qApp->installNativeEventFilter(filter);
+}
+
+void NoteNativeWindowLost(QWidget* topLevel) {
+  if (topLevel == nullptr || !topLevel->isWindow() || topLevel->property(kLost).toBool()) return;
+  topLevel->setProperty(kLost, true);
+  // Not from inside Qt's event handling: the window procedure may run.
+  QPointer<QWidget> watched(topLevel);
+  QTimer::singleShot(0, qApp, [watched] {
+    if (watched && LossHandler() != nullptr) LossHandler()(watched);
+  });
 }
 
 }  // namespace platform::core

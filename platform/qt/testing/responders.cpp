@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include "platform/qt/bridge.h"
+#include "platform/qt/core/native_loss.h"
 #include "platform/qt/seams.h"
 #include "platform/qt/testing/seams_state.h"
 #include "platform/testing.h"
@@ -69,7 +71,11 @@ void ResetResponders() {
   State().beeps = 0;
 }
 
-bool KeyClickMessageBox(int virtualKey) {
+namespace {
+
+// The box open now: the modal one, else the last visible one (a box whose owner
+// is hidden is not modal).
+QMessageBox* OpenMessageBox() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (box == nullptr) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -77,6 +83,20 @@ bool KeyClickMessageBox(int virtualKey) {
         box = candidate;
     }
   }
+  return box;
+}
+
+}  // namespace
+
+bool DestroyFromOutside(HWND window) {
+  QWidget* top = window == nullptr ? OpenMessageBox() : TopLevelOf(window);
+  if (top == nullptr) return false;
+  core::NoteNativeWindowLost(top->window());
+  return true;
+}
+
+bool KeyClickMessageBox(int virtualKey) {
+  QMessageBox* box = OpenMessageBox();
   if (box == nullptr) return false;
   const Qt::Key key = virtualKey == VK_ESCAPE ? Qt::Key_Escape : Qt::Key_Return;
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
