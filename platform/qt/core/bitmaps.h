@@ -8,7 +8,8 @@
 namespace platform::core {
 
 // SelectObject for a bitmap: only a memory DC takes one, and a bitmap sits in
-// one DC at a time. Returns the bitmap it replaced, or null on failure.
+// one DC at a time. Returns the bitmap it replaced, or null on failure; the
+// caller ends painting on the surface the DC left, if nobody else draws there.
 HGDIOBJ SelectBitmap(Dc& dc, HGDIOBJ handle, GdiObject& bitmap);
 // A DC that goes lets go of its bitmap.
 void ReleaseBitmapOf(const Dc& dc);

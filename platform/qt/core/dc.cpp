@@ -143,8 +143,13 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
   }
-  if (selected->kind == platform::core::GdiKind::Bitmap)
-    return platform::core::SelectBitmap(*target, object, *selected);
+  if (selected->kind == platform::core::GdiKind::Bitmap) {
+    platform::core::Surface* left = target->surface;
+    const HGDIOBJ previous = platform::core::SelectBitmap(*target, object, *selected);
+    if (left != nullptr && left != target->surface && !platform::core::SurfaceInUse(left))
+      left->EndPainting();
+    return previous;
+  }
   HGDIOBJ& slot = selected->kind == platform::core::GdiKind::Pen ? target->pen : target->brush;
   HGDIOBJ previous = slot;
   if (platform::core::GdiObject* old = platform::core::GdiObjectOf(previous)) --old->selections;
