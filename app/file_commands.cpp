@@ -100,7 +100,8 @@ bool WriteGraph(HWND window, const char* path) {
               std::string("Il grafo non \xE8 stato salvato in \"") + path + "\": " + error + ".");
     return false;
   }
-  lstrcpynA(g_filePath, path, kPathCapacity);
+  // Salva writes to g_filePath itself: a copy onto itself overlaps.
+  if (path != g_filePath) lstrcpynA(g_filePath, path, kPathCapacity);
   g_graphChanged = false;
   ShowFileTitle();
   return true;

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "app/globals.h"
@@ -198,10 +197,7 @@ TEST(FileCommandsTest, PrintsOnePageAndExportsPictures) {
     Choose(IDM_PRINT);
     const std::string bytes = Slurp(pdf);
     EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
-    const std::regex page("/Type\\s*/Page[^s]");
-    EXPECT_EQ(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page),
-                            std::sregex_iterator()),
-              1);
+    EXPECT_EQ(files_test::PdfPageCount(bytes), 1);
 
     AnswerFileDialogs({folder.Path("grafo.png"), folder.Path("grafo.svg")});
     Choose(IDM_EXPORT);

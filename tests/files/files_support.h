@@ -66,6 +66,17 @@ inline Graph CompleteWeightedDirected() {
   return graph;
 }
 
+// Page objects of a PDF: "/Type /Page", not "/Type /Pages".
+inline int PdfPageCount(const std::string& pdf) {
+  int pages = 0;
+  for (size_t at = pdf.find("/Type"); at != std::string::npos; at = pdf.find("/Type", at + 1)) {
+    size_t p = at + 5;
+    while (p < pdf.size() && (pdf[p] == ' ' || pdf[p] == '\n' || pdf[p] == '\r')) ++p;
+    if (pdf.compare(p, 5, "/Page") == 0 && (p + 5 >= pdf.size() || pdf[p + 5] != 's')) ++pages;
+  }
+  return pages;
+}
+
 inline void FailWriteAfter(size_t bytes) { platform::testing::FailNextSave(bytes); }
 
 // Root passes every permission check; as nobody a read-only folder refuses.

@@ -10,7 +10,6 @@
 #include <QTest>
 #include <cstring>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "platform/picture.h"
@@ -146,12 +145,6 @@ TEST_F(PlatformFilesTest, CancelledOrRefusedChoicesSayWhy) {
   EXPECT_EQ(needed, std::strlen("/tmp/lungo.graphml") + 1);
 }
 
-int PageCount(const std::string& pdf) {
-  const std::regex page("/Type\\s*/Page[^s]");
-  return static_cast<int>(
-      std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
-}
-
 TEST_F(PlatformFilesTest, PrintsScaledPagesToAPdfThroughTheSeam) {
   for (int pages : {1, 2}) {
     SCOPED_TRACE(pages);
@@ -179,7 +172,7 @@ TEST_F(PlatformFilesTest, PrintsScaledPagesToAPdfThroughTheSeam) {
     EXPECT_TRUE(DeleteDC(pd.hDC));
     const std::string bytes = Slurp(pdf);
     EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
-    EXPECT_EQ(PageCount(bytes), pages);
+    EXPECT_EQ(files_test::PdfPageCount(bytes), pages);
   }
   EXPECT_EQ(platform::testing::LiveGdiObjectCount(), 0);
 }
