@@ -1,7 +1,7 @@
 // A step redraws only what it changed: the vertices and edges whose annotation
 // differs, each as the boxes of its footprint, and the step line. Those boxes
 // are invalidated one by one (the update region keeps them apart) and painted
-// in one WM_PAINT that draws only the elements meeting them, so a step costs a
+// in a WM_PAINT that draws only the elements meeting them, so a step costs a
 // few strokes instead of the whole graph, with the pixels a full repaint gives.
 #include "app/playback_window.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 // Beyond this many boxes (Home and End jump over many events) the whole
 // window is repainted instead.
-constexpr int kMostBoxes = 96;
+constexpr int kMostBoxes = 160;
 constexpr int kStepLineHeight = 18;
 
 struct PlaybackState {
@@ -30,8 +30,10 @@ struct PlaybackState {
   std::unique_ptr<Footprints> footprints;
   Annotation picture;
   int step = 0;
-  // The boxes the WM_PAINT under way was asked for; none outside a step.
+  // The boxes the WM_PAINT under way was asked for, and the place in Draw's
+  // order it draws from; none outside a step.
   int pendingCount = 0;
+  int pendingFirst = 0;
   RECT pending[kMostBoxes];
 };
 
@@ -70,28 +72,57 @@ void DrawStepLine(HDC dc, HWND window) {
   DrawTextA(dc, text, -1, &line, DT_SINGLELINE);
 }
 
-// The boxes of everything whose drawing differs between the two pictures.
-int ChangedBoxes(const Annotation& from, const Annotation& to, RECT* boxes) {
+// What a step changed, in two kinds. A change covers its old drawing when the
+// new one paints every pixel the old one did: any vertex (same disk), an edge
+// whose pen does not get narrower. Those are drawn over, with everything after
+// them in Draw's order that meets them; edges and vertices apart, so that a
+// vertex's disk does not bring back every edge after the first one changed.
+// Any other change (a wide tree edge going back to a thin one) is wiped and
+// drawn again with all that meets it.
+struct BoxList {
+  int count = 0;
+  int first = 0;  // the earliest change's place in Draw's order
+  RECT boxes[kMostBoxes];
+};
+
+struct Changes {
+  BoxList coverEdges;
+  BoxList coverVertices;
+  BoxList wipe;
+
+  bool Overflowed() const {
+    return coverEdges.count >= kMostBoxes || coverVertices.count >= kMostBoxes ||
+           wipe.count >= kMostBoxes;
+  }
+};
+
+void AddBoxes(const Footprint& footprint, int order, BoxList& list) {
+  if (list.count == 0 || order < list.first) list.first = order;
+  for (int i = 0; i < footprint.count; ++i) {
+    if (list.count < kMostBoxes) list.boxes[list.count] = footprint.boxes[i];
+    ++list.count;
+  }
+}
+
+Changes ChangesBetween(const Annotation& from, const Annotation& to) {
   const PlaybackState& state = State();
   const Graph& graph = state.playback.graph;
-  int count = 0;
-  auto add = [&](const Footprint& footprint) {
-    for (int i = 0; i < footprint.count; ++i) {
-      if (count < kMostBoxes) boxes[count] = footprint.boxes[i];
-      ++count;
-    }
-  };
+  Changes changes;
   const int n = graph.VertexCount();
-  for (int v = 0; v < n; ++v) {
-    if (!(from.vertices[v] == to.vertices[v])) add(state.footprints->vertex[v]);
-  }
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
       const int id = graph.EdgeId(i, j);
-      if (id != Graph::kNoEdge && from.edges[id] != to.edges[id]) add(state.footprints->cell[i][j]);
+      if (id == Graph::kNoEdge || from.edges[id] == to.edges[id]) continue;
+      const bool covers = PenFor(to.edges[id]).width >= PenFor(from.edges[id]).width;
+      AddBoxes(state.footprints->cell[i][j], CellOrder(graph, i, j),
+               covers ? changes.coverEdges : changes.wipe);
     }
   }
-  return count;
+  for (int v = 0; v < n; ++v) {
+    if (!(from.vertices[v] == to.vertices[v]))
+      AddBoxes(state.footprints->vertex[v], VertexOrder(graph, v), changes.coverVertices);
+  }
+  return changes;
 }
 
 void RepaintWhole() {
@@ -99,27 +130,38 @@ void RepaintWhole() {
   UpdateWindow(g_outputWindow);
 }
 
+// One WM_PAINT over exactly these boxes, drawing from place `first` on.
+void PaintBoxes(const RECT* boxes, int count, BOOL erase, int first) {
+  PlaybackState& state = State();
+  for (int i = 0; i < count; ++i) InvalidateRect(g_outputWindow, &boxes[i], erase);
+  std::copy(boxes, boxes + count, state.pending);
+  state.pendingCount = count;
+  state.pendingFirst = first;
+  UpdateWindow(g_outputWindow);
+  state.pendingCount = 0;
+  state.pendingFirst = 0;
+}
+
 void GoTo(int step) {
   PlaybackState& state = State();
   step = std::clamp(step, 0, StepCount(state.playback));
   if (step == state.step) return;
-  // Whatever was waiting is painted first, so the next paint covers only the step.
+  // Whatever was waiting is painted first, so the next paints cover only the step.
   UpdateWindow(g_outputWindow);
   const Annotation next = AnnotationAfter(state.playback, step);
-  RECT boxes[kMostBoxes];
-  int count = ChangedBoxes(state.picture, next, boxes);
+  Changes changes = ChangesBetween(state.picture, next);
   state.picture = next;
   state.step = step;
-  if (count >= kMostBoxes) {
+  if (changes.Overflowed()) {
     RepaintWhole();
     return;
   }
-  boxes[count++] = StepLineRect(g_outputWindow);
-  for (int i = 0; i < count; ++i) InvalidateRect(g_outputWindow, &boxes[i], TRUE);
-  std::copy(boxes, boxes + count, state.pending);
-  state.pendingCount = count;
-  UpdateWindow(g_outputWindow);
-  state.pendingCount = 0;
+  BoxList& wipe = changes.wipe;
+  wipe.boxes[wipe.count++] = StepLineRect(g_outputWindow);
+  PaintBoxes(wipe.boxes, wipe.count, TRUE, 0);
+  for (const BoxList* cover : {&changes.coverEdges, &changes.coverVertices}) {
+    if (cover->count > 0) PaintBoxes(cover->boxes, cover->count, FALSE, cover->first);
+  }
 }
 
 }  // namespace
@@ -219,10 +261,12 @@ void PaintOutputWindow(HWND window) {
   }
   const RECT* boxes = state.pendingCount > 0 ? state.pending : &paint.rcPaint;
   const int count = state.pendingCount > 0 ? state.pendingCount : 1;
+  const int first = state.pendingCount > 0 ? state.pendingFirst : 0;
   const Graph& graph = state.playback.graph;
-  if (MeetsAny(LegendRect(graph, state.picture, client), boxes, count))
+  // The legend lies under everything, so only a paint from the start draws it.
+  if (first == 0 && MeetsAny(LegendRect(graph, state.picture, client), boxes, count))
     DrawLegend(dc, graph, state.picture, client);
-  DrawWithin(dc, graph, state.picture, *state.footprints, boxes, count);
+  DrawWithin(dc, graph, state.picture, *state.footprints, boxes, count, first);
   if (MeetsAny(StepLineRect(window), boxes, count)) DrawStepLine(dc, window);
   EndPaint(window, &paint);
 }

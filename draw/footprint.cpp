@@ -1,16 +1,20 @@
-// A curve is covered piece by piece: each eighth of the Bezier curve lies inside
+// A curve is covered piece by piece: each piece of the Bezier curve lies inside
 // the hull of its own four control points, so the box of those points, grown by
 // half the widest pen and a pixel of rounding, holds every pixel of that piece.
 #include "draw/footprint.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "draw/draw.h"
 #include "draw/geometry.h"
 
 namespace {
 
-constexpr int kPieces = 8;
+// A curve is cut into pieces about this long, so that their boxes keep close
+// to it; a long diagonal in few pieces would box in much of the window.
+constexpr double kPieceLength = 32.0;
+constexpr int kMostPieces = kFootprintBoxes - 2;  // the arrow and the label need one each
 // Half the widest pen (4), one pixel for the rasteriser, one to spare.
 constexpr int kStrokeMargin = 4;
 // The disk's outline is 3 wide; the source marker rings it further out.
@@ -44,6 +48,19 @@ void AddBox(Footprint& footprint, const Vec* points, int count, int margin) {
            static_cast<LONG>(right) + margin + 1, static_cast<LONG>(bottom) + margin + 1};
 }
 
+Footprint Bounded(Footprint footprint) {
+  if (footprint.count == 0) return footprint;
+  footprint.bounds = footprint.boxes[0];
+  for (int i = 1; i < footprint.count; ++i) {
+    const RECT& b = footprint.boxes[i];
+    footprint.bounds.left = std::min(footprint.bounds.left, b.left);
+    footprint.bounds.top = std::min(footprint.bounds.top, b.top);
+    footprint.bounds.right = std::max(footprint.bounds.right, b.right);
+    footprint.bounds.bottom = std::max(footprint.bounds.bottom, b.bottom);
+  }
+  return footprint;
+}
+
 Vec Centre(const Graph& graph, int index) {
   return Vec{static_cast<double>(graph.Position(index).X()),
              static_cast<double>(graph.Position(index).Y())};
@@ -61,7 +78,7 @@ Footprint VertexFootprint(const Graph& graph, int index) {
   Footprint footprint;
   const Vec centre = Centre(graph, index);
   AddBox(footprint, &centre, 1, kVertexReach);
-  return footprint;
+  return Bounded(footprint);
 }
 
 Footprint EdgeFootprint(const Graph& graph, int from, int to) {
@@ -71,21 +88,23 @@ Footprint EdgeFootprint(const Graph& graph, int from, int to) {
   const Edge& edge = graph.Record(id);
   const Vec tail = Centre(graph, edge.from);
   const Vec head = Centre(graph, edge.to);
+  const double length = std::hypot(head.x - tail.x, head.y - tail.y);
+  const int pieces = std::clamp(static_cast<int>(length / kPieceLength) + 1, 1, kMostPieces);
   if (!graph.IsDirected()) {
-    for (int i = 0; i < kPieces; ++i) {
-      const Vec piece[2] = {Lerp(tail, head, double(i) / kPieces),
-                            Lerp(tail, head, double(i + 1) / kPieces)};
+    for (int i = 0; i < pieces; ++i) {
+      const Vec piece[2] = {Lerp(tail, head, double(i) / pieces),
+                            Lerp(tail, head, double(i + 1) / pieces)};
       AddBox(footprint, piece, 2, kStrokeMargin);
     }
-    return footprint;
+    return Bounded(footprint);
   }
   const POINT tailPoint{static_cast<LONG>(tail.x), static_cast<LONG>(tail.y)};
   const POINT headPoint{static_cast<LONG>(head.x), static_cast<LONG>(head.y)};
   const DirectedEdgeShape shape =
       ShapeDirectedEdge(tailPoint, headPoint, graph.HasEdge(edge.to, edge.from));
   const Vec curve[4] = {tail, Of(shape.control), Of(shape.control), head};
-  for (int i = 0; i < kPieces; ++i) {
-    const double a = double(i) / kPieces, b = double(i + 1) / kPieces;
+  for (int i = 0; i < pieces; ++i) {
+    const double a = double(i) / pieces, b = double(i + 1) / pieces;
     const Vec piece[4] = {Blossom(curve, a, a, a), Blossom(curve, a, a, b), Blossom(curve, a, b, b),
                           Blossom(curve, b, b, b)};
     AddBox(footprint, piece, 4, kStrokeMargin);
@@ -99,7 +118,7 @@ Footprint EdgeFootprint(const Graph& graph, int from, int to) {
     footprint.boxes[footprint.count++] =
         RECT{label.left - 1, label.top - 1, label.right + 1, label.bottom + 1};
   }
-  return footprint;
+  return Bounded(footprint);
 }
 
 void ComputeFootprints(const Graph& graph, Footprints& footprints) {
@@ -113,27 +132,34 @@ void ComputeFootprints(const Graph& graph, Footprints& footprints) {
 }
 
 bool Meets(const Footprint& footprint, const RECT* boxes, int count) {
-  for (int i = 0; i < footprint.count; ++i) {
-    for (int j = 0; j < count; ++j) {
+  for (int j = 0; j < count; ++j) {
+    if (!Overlap(footprint.bounds, boxes[j])) continue;
+    for (int i = 0; i < footprint.count; ++i) {
       if (Overlap(footprint.boxes[i], boxes[j])) return true;
     }
   }
   return false;
 }
 
-BOOL DrawWithin(HDC dc, const Graph& graph, const Annotation& annotation,
-                const Footprints& footprints, const RECT* boxes, int count) {
+int CellOrder(const Graph& graph, int from, int to) { return from * graph.VertexCount() + to; }
+
+int VertexOrder(const Graph& graph, int index) {
   const int n = graph.VertexCount();
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) {
-      if (graph.HasEdge(i, j) && Meets(footprints.cell[i][j], boxes, count))
-        DrawEdge(dc, graph, annotation, i, j);
-    }
+  return n * n + 1 + index;
+}
+
+BOOL DrawWithin(HDC dc, const Graph& graph, const Annotation& annotation,
+                const Footprints& footprints, const RECT* boxes, int count, int first) {
+  const int n = graph.VertexCount();
+  for (int order = std::max(first, 0); order < n * n; ++order) {
+    const int i = order / n, j = order % n;
+    if (graph.HasEdge(i, j) && Meets(footprints.cell[i][j], boxes, count))
+      DrawEdge(dc, graph, annotation, i, j);
   }
   const int source = annotation.source;
-  if (source >= 0 && source < n && Meets(footprints.vertex[source], boxes, count))
+  if (first <= n * n && source >= 0 && source < n && Meets(footprints.vertex[source], boxes, count))
     DrawSourceMarker(dc, graph, annotation);
-  for (int i = 0; i < n; ++i) {
+  for (int i = std::max(first - n * n - 1, 0); i < n; ++i) {
     if (Meets(footprints.vertex[i], boxes, count)) DrawVertex(dc, graph, annotation, i);
   }
   return TRUE;

@@ -8,10 +8,11 @@
 #include "graph/graph.h"
 #include "platform/win32.h"
 
-constexpr int kFootprintBoxes = 12;
+constexpr int kFootprintBoxes = 40;
 
 struct Footprint {
   int count = 0;
+  RECT bounds{0, 0, 0, 0};  // of all the boxes
   RECT boxes[kFootprintBoxes];
 };
 
@@ -27,7 +28,13 @@ void ComputeFootprints(const Graph& graph, Footprints& footprints);
 
 bool Meets(const Footprint& footprint, const RECT* boxes, int count);
 
-// Draw's order, every edge cell and then every vertex, skipping the elements
-// whose footprints meet none of `boxes`.
+// An element's place in Draw's order: cell [i][j] is i * n + j, the source
+// marker n * n, vertex v n * n + 1 + v (n vertices).
+int CellOrder(const Graph& graph, int from, int to);
+int VertexOrder(const Graph& graph, int index);
+
+// Draw's order, every edge cell, the source marker and every vertex, from the
+// element at place `first` on, skipping the elements whose footprints meet
+// none of `boxes`.
 BOOL DrawWithin(HDC dc, const Graph& graph, const Annotation& annotation,
-                const Footprints& footprints, const RECT* boxes, int count);
+                const Footprints& footprints, const RECT* boxes, int count, int first = 0);

@@ -1,0 +1,123 @@
+// Watching the searches on the heaviest graph (26 vertices on a 60-pixel grid,
+// all 650 directed, weighted edges): the depth-first search with its whole
+// event trace, and one playback step in the program's own output window, which
+// redraws only what the step changed. A whole repaint of the same window is
+// beside it for scale.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "algorithms/bellman_ford.h"
+#include "algorithms/bfs.h"
+#include "algorithms/dfs.h"
+#include "app/globals.h"
+#include "app/playback.h"
+#include "app/playback_window.h"
+#include "app/shell.h"
+#include "graph/graph.h"
+#include "platform/testing.h"
+#include "platform/win32.h"
+
+namespace {
+
+constexpr int kClientWidth = 1024;
+constexpr int kClientHeight = 749;
+
+Graph HeaviestGraph() {
+  Graph graph("bench");
+  graph.SetDirected(true);
+  graph.SetWeighted(true);
+  for (int i = 0; i < kMaxVertices; ++i) {
+    graph.AddVertex(ScreenPoint::FromXY(60 + 120 * (i % 7), 60 + 180 * (i / 7)));
+  }
+  for (int i = 0; i < kMaxVertices; ++i) {
+    for (int j = 0; j < kMaxVertices; ++j) {
+      if (i != j) graph.AddEdge(i, j, (7 * i + j) % 50 - 10);
+    }
+  }
+  return graph;
+}
+
+// The complete directed graph on 26 vertices: every cell holds an edge.
+void BM_DfsTraceCompleteGraph(benchmark::State& state) {
+  const Graph graph = HeaviestGraph();
+  for (auto _ : state) {
+    DfsResult result = Dfs(graph);
+    benchmark::DoNotOptimize(result.trace.data());
+  }
+  state.counters["events"] = static_cast<double>(Dfs(graph).trace.size());
+}
+BENCHMARK(BM_DfsTraceCompleteGraph)->Unit(benchmark::kMicrosecond);
+
+void EnsureOutputWindow() {
+  if (g_outputWindow != nullptr) return;
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "bench_watch";
+  static char* argv[] = {name, nullptr};
+  platform::testing::EnsureApplication(&argc, argv);
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = OutputWndProc;
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  windowClass.lpszClassName = "BenchOutput";
+  RegisterClassA(&windowClass);
+  g_outputWindow = CreateWindowExA(0, "BenchOutput", "Output Window", WS_OVERLAPPEDWINDOW, 0, 0,
+                                   kClientWidth, kClientHeight, nullptr, nullptr, nullptr, nullptr);
+  ShowWindow(g_outputWindow, SW_SHOW);
+  platform::testing::ProcessEvents();
+  g_graph = HeaviestGraph();
+}
+
+enum Search { kDfs, kBfs, kBellmanFord };
+
+Playback PlaybackOf(Search search) {
+  switch (search) {
+    case kDfs:
+      return MakeDfsPlayback(g_graph, Annotation{}, Dfs(g_graph));
+    case kBfs:
+      return MakeBfsPlayback(g_graph, Annotation{}, Bfs(g_graph, 0));
+    case kBellmanFord:
+      break;
+  }
+  return MakeBellmanFordPlayback(g_graph, Annotation{}, BellmanFord(g_graph, 0));
+}
+
+// Right steps through the whole trace; at its end Home (not timed) starts over.
+void BM_PlaybackStep(benchmark::State& state) {
+  EnsureOutputWindow();
+  const Playback playback = PlaybackOf(static_cast<Search>(state.range(0)));
+  const int steps = StepCount(playback);
+  StartPlayback(playback);
+  for (auto _ : state) {
+    if (PlaybackStep() == steps) {
+      state.PauseTiming();
+      OnOutputKey(VK_HOME);
+      state.ResumeTiming();
+    }
+    OnOutputKey(VK_RIGHT);
+  }
+  EndPlayback();
+  state.counters["steps"] = steps;
+}
+// Enough iterations for the whole of the longest trace, not only its first steps.
+BENCHMARK(BM_PlaybackStep)
+    ->Arg(kDfs)
+    ->Arg(kBfs)
+    ->Arg(kBellmanFord)
+    ->Iterations(2600)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_OutputWindowWholeRepaint(benchmark::State& state) {
+  EnsureOutputWindow();
+  StartPlayback(PlaybackOf(kDfs));
+  for (auto _ : state) {
+    InvalidateRect(g_outputWindow, nullptr, TRUE);
+    UpdateWindow(g_outputWindow);
+  }
+  EndPlayback();
+}
+BENCHMARK(BM_OutputWindowWholeRepaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
