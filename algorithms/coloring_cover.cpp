@@ -19,6 +19,7 @@
 #include "algorithms/coloring_cover.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <memory>
 #include <new>
@@ -38,9 +39,11 @@ using search::VertexSet;
 // proofs lean on packings of a few dozen largest sets.
 constexpr int kMaxLargestSets = 64;
 // Steps the packing bound may take at one node before it settles for one set
-// per class; without a limit climbed graphs with 64 overlapping largest sets
-// spent 95% of their time there (adv_coloring_10 of the first climb: 66 ms).
-constexpr long kPackingSteps = 200;
+// per class. Without a limit the first climb's graphs with 64 overlapping
+// largest sets spent 95% of their time there (66 ms); with 200 steps the
+// second climb's graphs, whose proofs lean on exact packings, took 60 M
+// instructions instead of 13 M.
+constexpr long kPackingSteps = 20000;
 
 }  // namespace
 
@@ -64,6 +67,13 @@ class Cover {
     }
     limit_ = largest_;
     ListLargest(0, 0, open);
+    for (int i = 0; i < std::min(largestSetCount_, kMaxLargestSets); ++i) {
+      for (int j = 0; j < std::min(largestSetCount_, kMaxLargestSets); ++j) {
+        if (i != j && (largestSets_[i] & largestSets_[j]) != 0) {
+          overlapping_[i] |= uint64_t{1} << j;
+        }
+      }
+    }
     return !GaveUp();
   }
   bool Run(VertexSet uncovered, int classes);
@@ -78,7 +88,8 @@ class Cover {
   bool Settle(VertexSet uncovered, int classes);
   int LargestIndependent(VertexSet candidates, int size, int best);
   int Room(VertexSet uncovered, int classesLeft);
-  int Packing(const VertexSet* sets, int count, VertexSet used, int enough);
+  int Packing(uint64_t candidates, int size, int best, int enough);
+  int SetCliqueCover(uint64_t candidates) const;
   void ListLargest(VertexSet taken, int size, VertexSet candidates);
   bool Fill(VertexSet uncovered, int classes, VertexSet taken, VertexSet candidates,
             VertexSet excluded);
@@ -99,7 +110,8 @@ class Cover {
   // parent node, whose uncovered vertices include them.
   int limit_ = kMaxVertices;
   VertexSet largestSets_[kMaxLargestSets] = {};
-  int largestSetCount_ = 0;  // past kMaxLargestSets when too many to list
+  int largestSetCount_ = 0;                     // past kMaxLargestSets when too many to list
+  uint64_t overlapping_[kMaxLargestSets] = {};  // per largest set: the others it meets
 };
 
 // How many cliques a greedy cover of `set` takes: an independent set has at
@@ -149,28 +161,44 @@ int Cover::Room(VertexSet uncovered, int classesLeft) {
   limit_ = most;
   const int room = classesLeft * (most - 1);
   if (most == largest_ && largestSetCount_ <= kMaxLargestSets) {
-    VertexSet inside[kMaxLargestSets];
-    int inner = 0;
+    uint64_t inside = 0;
     for (int i = 0; i < largestSetCount_; ++i) {
-      if ((largestSets_[i] & ~uncovered) == 0) inside[inner++] = largestSets_[i];
+      if ((largestSets_[i] & ~uncovered) == 0) inside |= uint64_t{1} << i;
     }
     packingLeft_ = kPackingSteps;
-    return room + Packing(inside, inner, 0, classesLeft);
+    return room + Packing(inside, 0, 0, classesLeft);
   }
   return room + classesLeft;
 }
 
-// The most disjoint sets among sets[0 .. count - 1] outside `used`, up to
-// `enough`; `enough` itself when its steps run out, which bounds it too.
-int Cover::Packing(const VertexSet* sets, int count, VertexSet used, int enough) {
-  if (enough == 0) return 0;
-  if (--packingLeft_ < 0 || Spend()) return enough;
-  int best = 0;
-  for (int i = 0; i < count && best < enough; ++i) {
-    if ((sets[i] & used) != 0) continue;
-    best = std::max(best, 1 + Packing(sets + i + 1, count - i - 1, used | sets[i], enough - 1));
+// How many groups of pairwise overlapping sets a greedy cover of the
+// candidate largest sets takes: disjoint sets lie in different groups.
+int Cover::SetCliqueCover(uint64_t candidates) const {
+  int groups = 0;
+  for (; candidates != 0; ++groups) {
+    uint64_t grow = candidates;
+    while (grow != 0) {
+      const int i = std::countr_zero(grow);
+      candidates &= ~(uint64_t{1} << i);
+      grow &= overlapping_[i];
+    }
   }
-  return best;
+  return groups;
+}
+
+// `size` plus the most disjoint sets among the candidate largest sets, or
+// `best` when that is no more; stops at `enough`, and answers `enough`, which
+// bounds it too, when its steps run out. A branch and bound over the sets:
+// take the lowest, or leave it out.
+int Cover::Packing(uint64_t candidates, int size, int best, int enough) {
+  if (best >= enough) return best;
+  if (candidates == 0) return std::max(size, best);
+  if (--packingLeft_ < 0 || Spend()) return enough;
+  if (size + SetCliqueCover(candidates) <= best) return best;
+  const int i = std::countr_zero(candidates);
+  const uint64_t rest = candidates & ~(uint64_t{1} << i);
+  best = Packing(rest & ~overlapping_[i], size + 1, best, enough);
+  return Packing(rest, size, best, enough);
 }
 
 // Lists the independent sets of `candidates` (with `taken`) as large as the

@@ -22,10 +22,12 @@ namespace {
 using search::Bit;
 using search::VertexSet;
 
-// The vertex search's first budget. Short, so that dense graphs whose proofs
-// it cannot find move on to the class search early: climbed_coloring_17 and
-// _18 spent most of their time in longer first rounds.
-constexpr long kFirstVertexBudget = 2000;
+// The vertex search's first budget. At 2,000 (short, so that dense graphs
+// whose proofs it cannot find move on to the class search early)
+// climbed_directed_coloring_7, _9 and climbed_coloring_20 spent 90 M
+// instructions each in the class search; at 16,000 the vertex search settles
+// them in 6-16 M. Longer first rounds slow climbed_coloring_13 and _14.
+constexpr long kFirstVertexBudget = 16000;
 // The class search's first budget; the sparse chi = omega + 1 proofs of
 // climbed_coloring_9 and _10 end within it.
 constexpr long kFirstCoverBudget = 256000;
