@@ -32,7 +32,7 @@ enum class LegendKind : int32_t { None, EdgeClasses, Levels, Distances, Negative
 struct Annotation {
   VertexAnnotation vertices[kMaxVertices];
   EdgeClass edges[kMaxEdgeRecords];  // by edge record id
-  int32_t source = -1;  // the vertex drawn with the source marker, -1 for none
+  int32_t source = -1;               // the vertex drawn with the source marker, -1 for none
   LegendKind legend = LegendKind::None;
 
   Annotation() { Clear(); }

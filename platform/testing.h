@@ -54,7 +54,7 @@ void FailNextCall(const char* function, DWORD error);
 // ---- Window contents --------------------------------------------------------------
 
 struct Image {
-  int width = 0;   // logical client pixels
+  int width = 0;  // logical client pixels
   int height = 0;
   std::vector<uint32_t> pixels;  // 0x00RRGGBB per pixel, row by row
   // The pixel as a COLORREF (0x00BBGGRR); white outside the image.
@@ -66,7 +66,7 @@ Image ClientImage(HWND window);
 
 // ---- Input through the same translation path as real events ------------------------
 
-void MousePress(HWND window, int x, int y);                   // left button, client point
+void MousePress(HWND window, int x, int y);  // left button, client point
 void MouseMove(HWND window, int x, int y, bool leftButtonHeld);
 void MouseRelease(HWND window, int x, int y);
 void KeyClick(HWND window, int virtualKey);  // Return, Escape, Space, arrows, Home, End, 'A'..'Z'
