@@ -99,9 +99,11 @@ TEST(TraceTest, BellmanFordTraceReplaysToItsDistancesAndParents) {
       EXPECT_EQ(distance[v], paths.distance[v]);
       EXPECT_EQ(parent[v], paths.parent[v]);
     }
-    EXPECT_EQ(paths.trace.back().kind == TraceKind::Violation ||
-                  paths.trace.back().kind == TraceKind::Cycle,
-              paths.negativeCycle);
+    // A single vertex makes no pass and leaves no event at all.
+    const bool endsWithCycle =
+        !paths.trace.empty() && (paths.trace.back().kind == TraceKind::Violation ||
+                                 paths.trace.back().kind == TraceKind::Cycle);
+    EXPECT_EQ(endsWithCycle, paths.negativeCycle);
   }
 }
 
