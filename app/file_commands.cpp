@@ -67,29 +67,33 @@ RECT LayoutArea() {
   return area;
 }
 
-bool LoadGraph(HWND window, const char* path) {
+// The graph a file holds, or the reason it cannot be had.
+bool ReadGraph(const char* path, Graph* graph, int* skipped, std::string* reason) {
   platform::GraphmlDocument document;
   platform::GraphmlError error;
-  std::string reason;
+  if (!platform::ReadGraphmlFile(path, &document, &error)) {
+    *reason = DescribeReadFailure(error);
+    return false;
+  }
+  return GraphFromDocument(document, g_graph.Name(), LayoutArea(), graph, skipped, reason);
+}
+
+bool LoadGraph(HWND window, const char* path) {
   Graph graph;
   int skipped = 0;
-  if (!platform::ReadGraphmlFile(path, &document, &error)) {
-    reason = DescribeReadFailure(error);
-  } else if (!GraphFromDocument(document, g_graph.Name(), LayoutArea(), &graph, &skipped,
-                                &reason)) {
-    // reason says why
-  } else {
-    ReplaceGraph(window, graph, path);
-    if (skipped > 0) {
-      char note[256];
-      wsprintfA(note, "Sono stati ignorati %d archi del file: cappi o archi ripetuti.", skipped);
-      MessageBoxA(window, note, g_graph.Name(), MB_ICONINFORMATION);
-    }
-    return true;
+  std::string reason;
+  if (!ReadGraph(path, &graph, &skipped, &reason)) {
+    WarnAbout(window,
+              std::string("Il file \"") + BaseName(path) + "\" non si pu\xF2 aprire: " + reason);
+    return false;
   }
-  WarnAbout(window,
-            std::string("Il file \"") + BaseName(path) + "\" non si pu\xF2 aprire: " + reason);
-  return false;
+  ReplaceGraph(window, graph, path);
+  if (skipped > 0) {
+    char note[256];
+    wsprintfA(note, "Archi del file ignorati (cappi o archi ripetuti): %d.", skipped);
+    MessageBoxA(window, note, g_graph.Name(), MB_ICONINFORMATION);
+  }
+  return true;
 }
 
 bool WriteGraph(HWND window, const char* path) {

@@ -208,20 +208,26 @@ TEST(FileCommandsTest, PrintsOnePageAndExportsPictures) {
   }});
 }
 
+// A foreign file with a self-loop: opened, and the skipped edge told in a note.
 TEST(FileCommandsTest, TheFileGivenAtStartIsOpenedAndABadOneLeavesAnEmptyGraph) {
   files_test::TempFolder folder;
   const std::string path = folder.Path("con spazi.graphml");
   std::ofstream(path) << "<graphml><graph edgedefault='undirected'><node id='x'/><node id='y'/>"
-                         "<edge source='x' target='y'/></graph></graphml>";
+                         "<edge source='x' target='y'/><edge source='y' target='y'/>"
+                         "</graph></graphml>";
   RunProgram({[&] {
     OpenFileFromCommandLine(("\"" + path + "\"").c_str());
     EXPECT_EQ(g_graph.VertexCount(), 2);
+    EXPECT_EQ(g_graph.EdgeCount(), 1);
     EXPECT_FALSE(g_graph.IsDirected());
     EXPECT_EQ(WindowTitle(g_mainWindow), "con spazi.graphml \x97 Verticello Editor rev. 1");
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes().back().text, "Archi del file ignorati (cappi o archi ripetuti): 1.");
+    EXPECT_EQ(Boxes().back().style, static_cast<UINT>(MB_ICONINFORMATION));
     Choose(IDM_NEW);
     OpenFileFromCommandLine(folder.Path("manca.graphml").c_str());
     EXPECT_EQ(g_graph.VertexCount(), 0);
-    ASSERT_EQ(Boxes().size(), 1u);
+    ASSERT_EQ(Boxes().size(), 2u);
     EXPECT_NE(Boxes().back().text.find("\"manca.graphml\""), std::string::npos);
   }});
 }
