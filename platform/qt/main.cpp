@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/qt/core/application.h"
+#include "platform/qt/core/command_line.h"
 #include "platform/qt/core/startup.h"
 #include "platform/qt/core/termination.h"
 #include "platform/resource_types.h"
@@ -19,6 +20,6 @@ int main(int argc, char** argv) {
   platform::core::ConfigureApplication();
   platform::core::CloseWindowsOnTermination();
   HINSTANCE instance = platform::RegisterModule(&g_moduleResources);
-  char commandLine[] = "";
-  return WinMain(instance, nullptr, commandLine, SW_SHOWDEFAULT);
+  std::string commandLine = platform::core::CommandLine();
+  return WinMain(instance, nullptr, commandLine.data(), SW_SHOWDEFAULT);
 }
