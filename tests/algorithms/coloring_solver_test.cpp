@@ -8,8 +8,11 @@
 
 #include <random>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "algorithms/coloring_cover.h"
+#include "algorithms/failed_sets.h"
 
 namespace {
 
@@ -228,6 +231,40 @@ TEST(ColoringSolverTest, AroundAPaletteTheCappedVertexGetsItsSmallestColour) {
       if (!colourable) continue;
     }
     EXPECT_TRUE(Proper(g, k, fixed, open, colour)) << what;
+  }
+}
+
+// The class search's memo must never claim a failure it was not told of:
+// a wrong hit would turn a colourable question into "no colouring".
+TEST(ColoringSolverTest, FailedSetsRememberExactlyWhatFailedThroughGrowth) {
+  coloring::FailedSets failed;
+  EXPECT_FALSE(failed.Fails(0b1011, 1));
+  failed.Add(0b1011, 3);
+  failed.Add(0b1011, 2);  // fewer classes: already implied
+  for (const auto& [set, classes, fails] :
+       std::vector<std::tuple<VertexSet, int, bool>>{{0b1011, 3, true},
+                                                     {0b1011, 1, true},
+                                                     {0b1011, 4, false},
+                                                     {0b1010, 1, false},
+                                                     {0b1111, 3, false},
+                                                     {0, 0, false}}) {
+    EXPECT_EQ(failed.Fails(set, classes), fails) << set << " " << classes;
+  }
+  failed.Add(0, 5);  // the empty set always fits
+  EXPECT_FALSE(failed.Fails(0, 0));
+  // Far past the first table: every set added is still found with its
+  // classes, and none of the others is.
+  std::mt19937 random(3);
+  std::vector<VertexSet> added;
+  for (int i = 0; i < 60000; ++i) {
+    const VertexSet set = (random() & (Bit(kMaxVertices) - 1)) | 1;
+    added.push_back(set);
+    failed.Add(set, 5);
+  }
+  for (VertexSet set : added) ASSERT_TRUE(failed.Fails(set, 5) && !failed.Fails(set, 6)) << set;
+  for (int i = 0; i < 60000; ++i) {
+    const VertexSet other = (random() & (Bit(kMaxVertices) - 1)) & ~VertexSet{1};
+    ASSERT_FALSE(failed.Fails(other, 0)) << other;
   }
 }
 
