@@ -25,3 +25,5 @@ BOOL ClientToScreen(HWND, POINT*) { Unreachable("ClientToScreen"); }
 BOOL MoveWindow(HWND, int, int, int, int, BOOL) { Unreachable("MoveWindow"); }
 BOOL EndDialog(HWND, INT_PTR) { Unreachable("EndDialog"); }
 UINT GetDlgItemTextA(HWND, int, LPSTR, int) { Unreachable("GetDlgItemTextA"); }
+BOOL SetDlgItemTextA(HWND, int, LPCSTR) { Unreachable("SetDlgItemTextA"); }
+int BoundedFormatA(LPSTR, size_t, LPCSTR, va_list) { Unreachable("BoundedFormatA"); }
