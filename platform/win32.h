@@ -117,7 +117,9 @@ struct WNDCLASSA {
 
 #define LOWORD(l) ((WORD)(((uintptr_t)(l)) & 0xFFFF))
 #define HIWORD(l) ((WORD)((((uintptr_t)(l)) >> 16) & 0xFFFF))
-#define MAKELONG(lo, hi) ((LONG)(((WORD)(((uintptr_t)(lo)) & 0xFFFF)) | ((DWORD)((WORD)(((uintptr_t)(hi)) & 0xFFFF))) << 16))
+#define MAKELONG(lo, hi)                                                                       \
+  ((LONG)(((WORD)(((uintptr_t)(lo)) & 0xFFFF)) | ((DWORD)((WORD)(((uintptr_t)(hi)) & 0xFFFF))) \
+                                                     << 16))
 #define MAKELPARAM(lo, hi) ((LPARAM)(DWORD)MAKELONG(lo, hi))
 #define MAKEWPARAM(lo, hi) ((WPARAM)(DWORD)MAKELONG(lo, hi))
 #define GET_X_LPARAM(lp) ((int)(short)LOWORD(lp))
@@ -415,7 +417,7 @@ int wvsprintfA(LPSTR destination, LPCSTR format, va_list arguments);
 int BoundedFormatA(LPSTR destination, size_t size, LPCSTR format, va_list arguments);
 
 template <typename Pointer>
-  requires std::is_same_v<Pointer, char*>
+requires std::is_same_v<Pointer, char*>
 int wsprintfA(Pointer destination, LPCSTR format, ...) {
   va_list arguments;
   va_start(arguments, format);

@@ -179,7 +179,8 @@ TEST_F(GdiTest, BitBltCopiesBetweenDcsClippedToTheSource) {
   const Image from = Picture(window_);
   const Image to = Picture(second);
   for (int y = 0; y < 40; ++y) {
-    for (int x = 0; x < 40; ++x) ASSERT_EQ(to.Pixel(50 + x, 60 + y), from.Pixel(x, y)) << x << "," << y;
+    for (int x = 0; x < 40; ++x)
+      ASSERT_EQ(to.Pixel(50 + x, 60 + y), from.Pixel(x, y)) << x << "," << y;
   }
   // A memory DC without a bitmap holds one pixel: drawing on it and copying
   // 100 × 100 from (1, 1) succeeds and changes nothing.

@@ -71,7 +71,7 @@ TEST_F(PaintTest, RegionsAccumulateEraseWinsAndPaintIsClippedToThem) {
   const auto image = Picture(window);
   EXPECT_EQ(Count(image, kBlack, first), 400);
   EXPECT_EQ(Count(image, kBlack, second), 400);
-  EXPECT_EQ(image.Pixel(35, 35), kWhite);  // between the two, not painted
+  EXPECT_EQ(image.Pixel(35, 35), kWhite);    // between the two, not painted
   EXPECT_EQ(image.Pixel(150, 100), kBlack);  // outside, untouched
   // Rectangles outside the client area add nothing.
   const RECT outside = {500, 500, 600, 600};

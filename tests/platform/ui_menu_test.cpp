@@ -48,7 +48,7 @@ TEST_F(MenuTest, CheckMenuItemAnswersThePreviousState) {
       {kAlpha, MF_UNCHECKED, MF_UNCHECKED},
       {kAlpha, MF_CHECKED, MF_UNCHECKED},
       {kAlpha, MF_CHECKED, MF_CHECKED},
-      {kGrid, MF_CHECKED, MF_UNCHECKED},  // another popup
+      {kGrid, MF_CHECKED, MF_UNCHECKED},    // another popup
       {kLocked, MF_CHECKED, MF_UNCHECKED},  // greyed items carry marks too
       {999, MF_CHECKED, missing},
       {0, MF_CHECKED, missing},  // separators and popups have no command

@@ -17,14 +17,10 @@ constexpr UINT kMarked = 202;
 constexpr int kField = 1001;
 
 const platform::MenuItemTemplate kMenuItems[] = {
-    {MF_POPUP, 0, "&File"},
-    {0, kBox, "&Box"},
-    {0, kDialog, "&Dialogo"},
-    {MF_SEPARATOR, 0, ""},
-    {MF_END, kExit, "E&xit"},
-    {MF_POPUP | MF_END, 0, "&View"},
-    {0, kGrid, "&Grid"},
-    {MF_CHECKED | MF_END, kMarked, "&Marcato"},
+    {MF_POPUP, 0, "&File"},   {0, kBox, "&Box"},
+    {0, kDialog, "&Dialogo"}, {MF_SEPARATOR, 0, ""},
+    {MF_END, kExit, "E&xit"}, {MF_POPUP | MF_END, 0, "&View"},
+    {0, kGrid, "&Grid"},      {MF_CHECKED | MF_END, kMarked, "&Marcato"},
 };
 
 const platform::MenuTemplate kMenus[] = {
@@ -37,8 +33,27 @@ const platform::DialogItemTemplateEx kWeightItems[] = {
 };
 
 const platform::DialogTemplateEx kDialogs[] = {
-    {MAKEINTRESOURCEA(107), 0x0410, 1, 0xFFFF, 0, 0x00020280, 0x90C81AC0, 2, 0, 0, 141, 97,
-     nullptr, nullptr, "Peso dell'arco", 8, 0, 0, 1, "MS Sans Serif", kWeightItems},
+    {MAKEINTRESOURCEA(107),
+     0x0410,
+     1,
+     0xFFFF,
+     0,
+     0x00020280,
+     0x90C81AC0,
+     2,
+     0,
+     0,
+     141,
+     97,
+     nullptr,
+     nullptr,
+     "Peso dell'arco",
+     8,
+     0,
+     0,
+     1,
+     "MS Sans Serif",
+     kWeightItems},
 };
 
 HINSTANCE g_instance;
