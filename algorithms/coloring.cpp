@@ -33,6 +33,51 @@ uint32_t TakenColors(const VertexSet* neighbours, const Palette& palette, Vertex
   return taken;
 }
 
+// Tries to free a colour for `next`, whose neighbours hold every colour, by
+// one Kempe interchange in the colouring `grown` of `open`: for two colours a
+// and b, the a-b components that hold next's neighbours of colour a swap the
+// two, unless they hold a neighbour of colour b too or the swap would clash
+// with the palette. The colouring stays proper; next takes a.
+bool KempeFree(const VertexSet* neighbours, const Palette& palette, VertexSet open,
+               int8_t grown[kMaxVertices], int next) {
+  const int k = palette.colorCount;
+  VertexSet byColor[coloring::kMaxColors] = {};
+  for (VertexSet rest = open; rest != 0; rest &= rest - 1) {
+    byColor[grown[search::Lowest(rest)]] |= Bit(search::Lowest(rest));
+  }
+  const VertexSet near = neighbours[next];
+  for (int a = 0; a < k; ++a) {
+    if ((palette.members[a] & near) != 0) continue;
+    for (int b = 0; b < k; ++b) {
+      if (b == a) continue;
+      const VertexSet two = byColor[a] | byColor[b];
+      VertexSet chain = byColor[a] & near;
+      for (VertexSet frontier = chain; frontier != 0;) {
+        VertexSet reached = 0;
+        for (VertexSet rest = frontier; rest != 0; rest &= rest - 1) {
+          reached |= neighbours[search::Lowest(rest)];
+        }
+        frontier = reached & two & ~chain;
+        chain |= frontier;
+      }
+      if ((chain & near & byColor[b]) != 0) continue;
+      bool clash = false;
+      for (VertexSet rest = chain; rest != 0 && !clash; rest &= rest - 1) {
+        const int v = search::Lowest(rest);
+        clash = (neighbours[v] & palette.members[grown[v] == a ? b : a]) != 0;
+      }
+      if (clash) continue;
+      for (VertexSet rest = chain; rest != 0; rest &= rest - 1) {
+        int8_t& color = grown[search::Lowest(rest)];
+        color = static_cast<int8_t>(color == a ? b : a);
+      }
+      grown[next] = static_cast<int8_t>(a);
+      return true;
+    }
+  }
+  return false;
+}
+
 // The first index m >= first such that first .. m cannot be coloured around
 // the palette, or last when first .. last - 1 can, in which case colorOf holds
 // such a colouring. The backtracking reaches exactly first .. m: a vertex is
@@ -54,6 +99,7 @@ int FirstStuckVertex(const VertexSet* neighbours, const Palette& palette, int fi
       grown[next] = static_cast<int8_t>(lowest);
       continue;
     }
+    if (KempeFree(neighbours, palette, Range(first, next), grown, next)) continue;
     if (!CanColor(neighbours, palette, Range(first, next + 1), trial, grown)) return next;
     for (int v = first; v <= next; ++v) grown[v] = trial[v];
   }

@@ -22,18 +22,18 @@ namespace {
 using search::Bit;
 using search::VertexSet;
 
-// The vertex search's first budget. At 2,000 (short, so that dense graphs
-// whose proofs it cannot find move on to the class search early)
-// climbed_directed_coloring_7, _9 and climbed_coloring_20 spent 90 M
-// instructions each in the class search; at 16,000 the vertex search settles
-// them in 6-16 M. Longer first rounds slow climbed_coloring_13 and _14.
-constexpr long kFirstVertexBudget = 16000;
-// The class search's first budget; the sparse chi = omega + 1 proofs of
-// climbed_coloring_9 and _10 end within it.
-constexpr long kFirstCoverBudget = 256000;
+// The first budgets of the two searches, small and in the ratio of their
+// step costs, so that a question costs at most a few times what the better
+// search for it needs. With 16,000 nodes and 256,000 steps the graphs climbed
+// against those budgets took up to 164 M instructions (a 2,000-node vertex
+// search had left climbed_directed_coloring_7 and _9 at 90 M in the class
+// search); with 1,000 and 16,000 the worst of every climb so far is 112 M and
+// the sum over them 6% lower.
+constexpr long kFirstVertexBudget = 1000;
+constexpr long kFirstCoverBudget = 16000;
 // Rounds with budgets; the last vertex search has none, so that every
 // question ends with an exact answer.
-constexpr uint32_t kLimitedRounds = 10;
+constexpr uint32_t kLimitedRounds = 14;
 
 // The class-by-class search of one contraction, made when first needed.
 class SharedCover {

@@ -19,11 +19,12 @@ namespace coloring {
 // when given, names for each vertex a colour to try first (any value).
 //
 // Worst cost: the question becomes at most colorCount plain ones (the capped
-// vertex's candidate colours), each answered in rounds r = 0, 1, ... 9 of at
-// most 2,000 * 2^r vertex-search nodes and 256,000 * 2^r class-search steps,
-// about 16 M nodes and 262 M steps in all; only a question none of them
-// settles goes on to an unbudgeted vertex search, at most colorCount^n nodes.
-// No graph found so far, climbed or hunted, gets past round 3.
+// vertex's candidate colours), each answered in rounds r = 0, 1, ... 13 of at
+// most 1,000 * 2^r vertex-search nodes and 16,000 * 2^r class-search steps,
+// about 16 M nodes and 262 M steps in all (seconds); only a question none of
+// them settles goes on to an unbudgeted vertex search, at most
+// colorCount^n nodes. No graph found so far, climbed or hunted, needs more
+// than round 9.
 bool CanColor(const search::VertexSet neighbours[kMaxVertices], const Palette& palette,
               search::VertexSet open, int8_t colorOf[kMaxVertices], const int8_t* hint = nullptr);
 
