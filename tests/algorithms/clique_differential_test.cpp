@@ -7,6 +7,7 @@
 #include <random>
 
 #include "algorithms/clique.h"
+#include "tests/algorithms/hard_graphs.h"
 #include "tests/algorithms/search_graphs.h"
 
 namespace {
@@ -108,6 +109,24 @@ TEST(CliqueDifferentialTest, StartingPartWayHonoursTheMembersAlreadyMarked) {
     ++compared;
   }
   EXPECT_GT(compared, 2500);
+}
+
+// Far beyond the plain search: the clique the searches found before they were
+// rebuilt, after every larger size failed with no member.
+TEST(CliqueDifferentialTest, HardGraphsKeepTheCliquesRecordedBefore) {
+  for (const search_test::HardGraph& hard : search_test::kHardGraphs) {
+    const CliqueRun run = FindLargestClique(search_test::FromHard(hard));
+    ASSERT_EQ(run.attemptCount, kMaxVertices - hard.cliqueSize + 1) << hard.name;
+    for (int a = 0; a < run.attemptCount; ++a) {
+      const CliqueAttempt& attempt = run.attempts[a];
+      const bool last = a + 1 == run.attemptCount;
+      EXPECT_EQ(attempt.found, last) << hard.name;
+      for (int v = 0; v < kMaxVertices; ++v) {
+        EXPECT_EQ(attempt.member[v], last && ((hard.cliqueMembers >> v) & 1) != 0)
+            << hard.name << " size " << attempt.size << " vertex " << v;
+      }
+    }
+  }
 }
 
 }  // namespace

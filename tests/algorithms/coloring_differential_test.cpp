@@ -7,6 +7,7 @@
 #include <random>
 
 #include "algorithms/coloring.h"
+#include "tests/algorithms/hard_graphs.h"
 #include "tests/algorithms/search_graphs.h"
 
 namespace {
@@ -115,6 +116,29 @@ TEST(ColoringDifferentialTest, StartingPartWayHonoursTheColoursAlreadyThere) {
       ++compared;
   }
   EXPECT_GT(compared, 2500) << compared;
+}
+
+// Far beyond the plain search: the results the searches gave before they were
+// rebuilt, which were checked against them attempt by attempt.
+TEST(ColoringDifferentialTest, HardGraphsKeepTheResultsRecordedBefore) {
+  for (const search_test::HardGraph& hard : search_test::kHardGraphs) {
+    const ColoringRun run = ColorGraph(search_test::FromHard(hard));
+    const int failed = search_test::FailedAttempts(hard);
+    const bool colored = failed < kMostColors;
+    ASSERT_EQ(run.attemptCount, colored ? failed + 1 : kMostColors) << hard.name;
+    for (int a = 0; a < failed; ++a) {
+      const ColoringAttempt& attempt = run.attempts[a];
+      EXPECT_FALSE(attempt.colored) << hard.name;
+      for (int v = 0; v < kMaxVertices; ++v) {
+        EXPECT_EQ(attempt.state[v], v <= hard.stuck[a] ? a : kNoColor)
+            << hard.name << " colours " << a + 1 << " vertex " << v;
+      }
+    }
+    if (!colored) continue;
+    const ColoringAttempt& last = run.attempts[failed];
+    EXPECT_TRUE(last.colored) << hard.name;
+    EXPECT_EQ(Prefix(last.state, kMaxVertices), Prefix(hard.colors, kMaxVertices)) << hard.name;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+// 26-vertex graphs that the adversary (bench/adversary) climbed towards the
+// most search work, against each version of the searches, with the results
+// the searches gave before they were rebuilt: for each failed colouring
+// attempt the last vertex it reaches, the colouring found (when 11 colours
+// do), and the clique found.
+#pragma once
+
+#include <cstdint>
+
+#include "algorithms/coloring.h"
+#include "tests/algorithms/search_graphs.h"
+
+namespace search_test {
+
+struct HardGraph {
+  const char* name;
+  bool directed;
+  uint32_t rows[kMaxVertices];  // bit j of row i: an edge from i to j
+  int32_t colors[kMaxVertices];
+  int failedAttempts;  // kMostColors when no attempt colours the graph
+  int stuck[kMostColors];
+  int cliqueSize;
+  uint32_t cliqueMembers;
+};
+
+inline const HardGraph kHardGraphs[] = {
+    {"adversary_packing",
+     true,
+     {0x1ae3d10, 0x28aa838, 0x360f4b1, 0x02d7270, 0x3400260, 0x3dc11de, 0x36900ba,
+      0x23d0c6b, 0x2025e6a, 0x144f87a, 0x389fb00, 0x000a1ca, 0x01c022a, 0x111da87,
+      0x210385d, 0x0904b3d, 0x20a6d5f, 0x3081e66, 0x08922f3, 0x0b02241, 0x00c4e2d,
+      0x28d01fa, 0x2029b6f, 0x21882f4, 0x0927165, 0x1c04011},
+     {0, 1, 2, 3, 4, 5, 6, 4, 2, 0, 1, 7, 4, 5, 8, 9, 9, 3, 2, 7, 6, 8, 8, 3, 9, 7},
+     9,
+     {2, 4, 5, 6, 9, 13, 16, 20, 23},
+     5,
+     0x2400070},
+    {"adversary_twelve_colours",
+     false,
+     {0x39ce9be, 0x322f8fd, 0x19dabfb, 0x2dfdd27, 0x125bbc7, 0x25ac4cf, 0x37b37b6,
+      0x176fa77, 0x3dd1e5d, 0x1e73dd4, 0x2ff5b68, 0x184e79f, 0x36367da, 0x126dad7,
+      0x2e6bcab, 0x3a668bf, 0x3ee175c, 0x2e1f6ea, 0x1c1ef9d, 0x391056d, 0x10805ed,
+      0x343f6d2, 0x2a757e8, 0x24fcf0d, 0x03dbbd7, 0x0ebd56b},
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+     11,
+     {1, 2, 3, 5, 9, 13, 15, 17, 21, 23, 25},
+     9,
+     0x104a895},
+    {"adversary_eight_colours",
+     false,
+     {0x0300cec, 0x26ee2c0, 0x3b117f1, 0x13804a1, 0x1d79984, 0x03044cd, 0x29e6fa7,
+      0x1329c7f, 0x18bba54, 0x22df146, 0x340a8ed, 0x1e435d1, 0x3c58b94, 0x31ecf42,
+      0x27ea262, 0x14d7792, 0x1d49314, 0x38c61d2, 0x283fa52, 0x342e34a, 0x04160fd,
+      0x1804aaf, 0x399dc12, 0x3671954, 0x0ebbd9c, 0x0ce7646},
+     {0, 1, 2, 3, 4, 5, 6, 7, 7, 0, 1, 3, 1, 4, 3, 5, 3, 0, 2, 2, 1, 4, 0, 5, 6, 7},
+     7,
+     {2, 5, 6, 7, 10, 18, 23},
+     7,
+     0x1811114},
+    {"adversary_ten_colours",
+     true,
+     {0x2331776, 0x0230405, 0x103001b, 0x2004547, 0x28b110a, 0x0e45300, 0x1045728,
+      0x38fe000, 0x0101250, 0x2561120, 0x02300cc, 0x0589180, 0x1626840, 0x1c8d960,
+      0x00ca301, 0x29d4008, 0x2920a0d, 0x1809041, 0x239c0e1, 0x2a53098, 0x289c891,
+      0x2450097, 0x3813f61, 0x21e88b0, 0x0407f21, 0x065080b},
+     {0, 1, 2, 3, 4, 1, 2, 0, 5, 3, 4, 1, 6, 3, 7, 2, 5, 7, 4, 8, 6, 3, 8, 9, 9, 7},
+     9,
+     {1, 2, 3, 4, 12, 14, 20, 23, 25},
+     5,
+     0x2918000},
+    {"adversary_clique",
+     false,
+     {0x2efe7ba, 0x29ddf6d, 0x3efe7ba, 0x3f7bad7, 0x29dfd6d, 0x1f7fed7, 0x3efe7ba,
+      0x29ddf6d, 0x1f7bad7, 0x29dddef, 0x1f3faf7, 0x3efe7ba, 0x37fe7ba, 0x29ddd7d,
+      0x1f6bef7, 0x36b7fff, 0x37abfff, 0x29ddd6d, 0x3fa7bff, 0x3f7bad7, 0x3ef77ba,
+      0x29ddd6d, 0x29ddd6d, 0x37e6fff, 0x29ddd6c, 0x1ffbadf},
+     {0, 1, 0, 2, 1, 2, 0, 1, 2, 3, 4, 0, 0, 3, 5, 6, 7, 1, 4, 2, 6, 1, 1, 7, 1, 5},
+     7,
+     {1, 3, 9, 10, 14, 15, 23},
+     7,
+     0x29c0280},
+};
+
+inline Graph FromHard(const HardGraph& hard) {
+  Graph graph = MakeGraph(kMaxVertices, hard.directed);
+  for (int i = 0; i < kMaxVertices; ++i)
+    for (int j = hard.directed ? 0 : i + 1; j < kMaxVertices; ++j)
+      if (i != j && ((hard.rows[i] >> j) & 1) != 0) graph.AddEdge(i, j, 1);
+  return graph;
+}
+
+inline int FailedAttempts(const HardGraph& hard) { return hard.failedAttempts; }
+
+}  // namespace search_test
