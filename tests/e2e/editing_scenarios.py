@@ -13,29 +13,11 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import E2EFailure, Session, WHITE  # noqa: E402
+from harness import E2EFailure, Session  # noqa: E402
 from steps import *  # noqa: E402,F401,F403
 
 MOVE_VERTEX = ("alt+e", "p")
 DELETE = ("alt+e", "e")
-
-
-def leave(s, main):
-    """E&xit; the question about unsaved changes is answered No."""
-    command(s, main, EXIT)
-    s.wait_until("the program to end or ask", lambda: not s.alive() or s.visible_windows(
-        APP_CAPTION))
-    if s.alive():
-        s.keys(s.window(APP_CAPTION), "Tab", "Return")
-    code = s.wait_exit()
-    expect(code == 0, "E&xit ended the program with code %d" % code)
-
-
-def blank(shot, window, tail, head):
-    """No ink along the middle stretch of the straight line between two points."""
-    return all(not near(shot, window, round(tail[0] + t * (head[0] - tail[0])),
-                        round(tail[1] + t * (head[1] - tail[1])), UNCLASSIFIED, 1)
-               for t in (0.35, 0.5, 0.65))
 
 
 def add_move_delete_undo(s):
@@ -73,7 +55,7 @@ def add_move_delete_undo(s):
     s.keys(main, "ctrl+z")
     s.wait_for_picture("A back in its place", lambda sh: outline_at(sh, main, a, FIRST_VERTEX_PEN)
                        and edge_drawn(sh, main, a, b, UNCLASSIFIED))
-    leave(s, main)
+    exit_by_menu(s, main)
 
 
 SCENARIOS = {f.__name__: f for f in (add_move_delete_undo,)}

@@ -29,7 +29,7 @@ def startup(s):
     expect(not stray, "non-white pixels in the empty client area at %s" % stray[:5])
     expect(not s.visible_windows(OUTPUT), "the output window is visible at start-up")
     # Check marks: add-vertex mode (not add-edge, not snapping); directed, unweighted.
-    marks = {"Edit": checked_items(s, main, ("alt+e",), items=4),
+    marks = {"Edit": checked_items(s, main, ("alt+e",), items=10),
              "Nuovo Grafo": checked_items(s, main, ("alt+f", "n"), items=4, popups=2)}
     expect(marks == {"Edit": [0], "Nuovo Grafo": [1, 2]}, "check marks at start-up: %s" % marks)
     exit_by_close_box(s, main)
@@ -108,11 +108,15 @@ def weighted_edges(s):
                 and label >= 6)
     s.wait_for_picture("edge A-B with its arrowhead and weight label", labelled_edge)
 
-    # Escape cancels the dialog; the edge is still added.
+    # Escape cancels the dialog and the edge with it. The next edge's picture
+    # comes after any repaint that the cancelled one could have caused.
     add_edge(s, main, b, c)
     answer_weight(s, "99", key="Escape")
-    s.wait_for_picture("edge B-C after a cancelled weight",
-                       lambda sh: edge_drawn(sh, main, b, c, UNCLASSIFIED, ts=(0.3, 0.8)))
+    add_edge(s, main, c, a, weight=5)
+    shot = s.wait_for_picture("edge C-A after a cancelled weight",
+                              lambda sh: edge_drawn(sh, main, c, a, UNCLASSIFIED, ts=(0.3, 0.8)))
+    expect(not edge_drawn(shot, main, b, c, UNCLASSIFIED, ts=(0.3, 0.8)),
+           "a cancelled weight added the edge B-C")
     exit_by_menu(s, main)
 
 

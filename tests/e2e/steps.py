@@ -25,11 +25,12 @@ UNCLASSIFIED = BLACK
 RUBBER_BAND = rgb(0x00FF00)
 
 # Menu commands as keys: Alt+mnemonic opens the popup with its first item
-# active; items without a mnemonic are reached with Down.
+# active; items without a mnemonic are reached with Down, or with Up from the
+# first item round to the last ones.
 ADD_VERTEX = ("alt+e", "v")
 ADD_EDGE = ("alt+e", "a")
-COMPLETE_GRAPH = ("alt+e", "Down", "Down", "Return")
-SNAP_TO_GRID = ("alt+e", "Down", "Down", "Down", "Return")
+COMPLETE_GRAPH = ("alt+e", "Up", "Up", "Return")
+SNAP_TO_GRID = ("alt+e", "Up", "Return")
 CLEAR = ("alt+f", "c")
 EXIT = ("alt+f", "x")
 UNDIRECTED = ("alt+f", "n", "n")
@@ -177,14 +178,24 @@ def hide_output(session, output):
     session.wait_until("the output window to be hidden", lambda: not session.mapped(output.id))
 
 
+def decline_to_save(session):
+    """Answers No when the program asks about unsaved changes before it ends."""
+    session.wait_until("the program to end or ask", lambda: not session.alive()
+                       or session.visible_windows(APP_CAPTION))
+    if session.alive():
+        session.keys(session.window(APP_CAPTION), "Tab", "Return")
+
+
 def exit_by_menu(session, main):
     command(session, main, EXIT)
+    decline_to_save(session)
     code = session.wait_exit()
     expect(code == 0, "E&xit ended the program with code %d" % code)
 
 
 def exit_by_close_box(session, main):
     session.close_request(main)
+    decline_to_save(session)
     code = session.wait_exit()
     expect(code == 0, "the close box ended the program with code %d" % code)
 
@@ -228,7 +239,8 @@ def checked_items(session, main, keys, items, popups=1):
         if len(windows) != popups:
             return None
         x0, y0, width, height = session.geometry(windows[-1])
-        highlight = shot.pixel(x0 + 4, y0 + height // 8)
+        # Read inside the first item, whatever the number of items below it.
+        highlight = shot.pixel(x0 + 4, y0 + min(height // 8, 10))
 
         def dark(x, y):
             return max(shot.pixel(x, y)) < 100
