@@ -67,8 +67,12 @@ bool ColorFreely(const PlainQuestion& question, int colorCount, int8_t found[kMa
   // be bad, each is given a budget in turn, twice as large every round.
   for (uint32_t round = 0;; ++round) {
     const long budget = round < kLimitedRounds ? kFirstVertexBudget << round : LONG_MAX;
+    // Every other round goes back to the first branching order with twice
+    // the budget: graphs it settles quickly no longer wait for the rounds of
+    // the others (climbed_directed_coloring_7: 112 M instructions, now 68 M).
+    const uint32_t order = round % 2 == 0 ? 0 : round;
     const Answer vertices =
-        SearchVertices(question.neighbours, colorCount, question.open, found, hint, round, budget);
+        SearchVertices(question.neighbours, colorCount, question.open, found, hint, order, budget);
     if (vertices != Answer::kGaveUp) return vertices == Answer::kColored;
     if (round >= kLimitedRounds) continue;
     const Answer classes =
