@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <chrono>
 #include <cmath>
 #include <cstdio>

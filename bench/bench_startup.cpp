@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
-
 #include <chrono>
 #include <cstdio>
 

@@ -56,8 +56,8 @@ inline std::vector<Line> RecordedLines() {
   for (const pt::GdiRecord& record : pt::Recorded()) {
     if (record.op == pt::GdiOp::MoveTo) current = record.points.at(0);
     if (record.op == pt::GdiOp::LineTo) {
-      lines.push_back({current, record.points.at(0), record.penStyle, record.penWidth,
-                       record.penColor});
+      lines.push_back(
+          {current, record.points.at(0), record.penStyle, record.penWidth, record.penColor});
       current = record.points.at(0);
     }
   }

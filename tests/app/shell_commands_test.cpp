@@ -86,7 +86,6 @@ TEST(ClearCommandTest, RepaintsWithEraseWipesTheResultsAndKeepsTheGraph) {
   }});
 }
 
-
 TEST(AboutCommandTest, InformsWithoutBeep) {
   RunProgram({[] {
     EXPECT_EQ(ChooseAndSeeRepaint(IDM_ABOUT), Repaint::None);
