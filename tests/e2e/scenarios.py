@@ -186,19 +186,25 @@ def bellman_ford(s):
     expect(run_length(shot, output, 180, 370, TREE, True) == 4,
            "the tree edge C-B is not 4 pixels wide")
 
-    # A negative cycle A-C-B-A: two boxes, the first with an empty caption,
-    # then the graph's; A-B, the first violated edge, turns Back.
+    # A negative edge B-A: two boxes, the first with an empty caption, then the
+    # graph's; then the output window shows the cycle walked back from A-B, the
+    # first violated edge: A-B-A, both edges Back, the tree through C kept.
     hide_output(s, output)
     add_edge(s, main, BF_B, BF_A, -20)
     command(s, main, BELLMAN_FORD)
     answer_box(s, "")
     answer_box(s, GRAPH_CAPTION)
-    expect(not s.mapped(output.id), "the output window was shown despite the negative cycle")
+    s.wait_until("the output window to show the cycle", lambda: s.mapped(output.id))
+    s.wait_for_picture("the cycle A-B-A marked Back", lambda sh: (
+        edge_drawn(sh, output, BF_A, BF_B, BACK, bent=True)
+        and edge_drawn(sh, output, BF_B, BF_A, BACK, bent=True)
+        and edge_drawn(sh, output, BF_A, BF_C, TREE) and edge_drawn(sh, output, BF_C, BF_B, TREE)))
+    # Clear wipes the results: the editor shows the plain graph again.
+    hide_output(s, output)
     command(s, main, CLEAR)
-    s.wait_for_picture("A-B marked Back and the cycle's other edges Tree", lambda sh: (
-        edge_drawn(sh, main, BF_A, BF_B, BACK, bent=True)
-        and edge_drawn(sh, main, BF_B, BF_A, TREE, bent=True)
-        and edge_drawn(sh, main, BF_A, BF_C, TREE)))
+    s.wait_for_picture("the results wiped by Clear", lambda sh: (
+        edge_drawn(sh, main, BF_A, BF_C, UNCLASSIFIED)
+        and edge_drawn(sh, main, BF_B, BF_A, UNCLASSIFIED, bent=True)))
     exit_by_menu(s, main)
 
 
