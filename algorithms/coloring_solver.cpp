@@ -27,8 +27,8 @@ using search::VertexSet;
 // search for it needs. With 16,000 nodes and 256,000 steps the graphs climbed
 // against those budgets took up to 164 M instructions (a 2,000-node vertex
 // search had left climbed_directed_coloring_7 and _9 at 90 M in the class
-// search); with 1,000 and 16,000 the worst of every climb so far is 112 M and
-// the sum over them 6% lower.
+// search); with 1,000 and 16,000, and the first branching order back every
+// other round, the worst of the climbs until then fell to 93 M.
 constexpr long kFirstVertexBudget = 1000;
 constexpr long kFirstCoverBudget = 16000;
 // Rounds with budgets; the last vertex search has none, so that every

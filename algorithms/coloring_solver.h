@@ -23,8 +23,8 @@ namespace coloring {
 // most 1,000 * 2^r vertex-search nodes and 16,000 * 2^r class-search steps,
 // about 16 M nodes and 262 M steps in all (seconds); only a question none of
 // them settles goes on to an unbudgeted vertex search, at most
-// colorCount^n nodes. No graph found so far, climbed or hunted, needs more
-// than round 9.
+// colorCount^n nodes. Of the 22,000 questions that 3,600 graphs (random,
+// climbed and hunted) ask, none got past round 5.
 bool CanColor(const search::VertexSet neighbours[kMaxVertices], const Palette& palette,
               search::VertexSet open, int8_t colorOf[kMaxVertices], const int8_t* hint = nullptr);
 
