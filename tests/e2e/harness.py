@@ -234,12 +234,14 @@ class Session:
             raise E2EFailure("the program ended unexpectedly with code %s"
                              % self.app.returncode)
 
-    def wait_until(self, what, probe, deadline=DEADLINE, interval=0.05):
+    def wait_until(self, what, probe, deadline=DEADLINE, interval=0.05, while_alive=True):
         """Calls probe until it returns something other than None or False and
-        returns that; fails with what was awaited once the deadline passes."""
+        returns that; fails with what was awaited once the deadline passes, or
+        as soon as the program ends unless while_alive is False."""
         end = time.monotonic() + deadline
         while True:
-            self.require_alive()
+            if while_alive:
+                self.require_alive()
             value = probe()
             if value is not None and value is not False:
                 return value

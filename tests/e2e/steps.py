@@ -181,9 +181,16 @@ def hide_output(session, output):
 def decline_to_save(session):
     """Answers No when the program asks about unsaved changes before it ends."""
     session.wait_until("the program to end or ask", lambda: not session.alive()
-                       or session.visible_windows(APP_CAPTION))
-    if session.alive():
-        session.keys(session.window(APP_CAPTION), "Tab", "Return")
+                       or session.visible_windows(APP_CAPTION), while_alive=False)
+    if not session.alive():
+        return
+    try:
+        box = session.window(APP_CAPTION)
+    except E2EFailure:
+        if session.alive():
+            raise
+        return  # it ended without asking after all
+    session.keys(box, "Tab", "Return")
 
 
 def exit_by_menu(session, main):
