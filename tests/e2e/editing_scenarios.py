@@ -6,14 +6,13 @@ deleted and brought back with Ctrl+Z, all checked in the screen's pixels.
 Usage: editing_scenarios.py --binary PATH --close-helper PATH --artifacts DIR NAME
 """
 
-import argparse
 import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import E2EFailure, Session  # noqa: E402
+from harness import E2EFailure, Session, run_scenarios  # noqa: E402
 from steps import *  # noqa: E402,F401,F403
 
 MOVE_VERTEX = ("alt+e", "p")
@@ -61,22 +60,5 @@ def add_move_delete_undo(s):
 SCENARIOS = {f.__name__: f for f in (add_move_delete_undo,)}
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--binary", required=True)
-    parser.add_argument("--close-helper", required=True)
-    parser.add_argument("--artifacts", required=True)
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
-    args = parser.parse_args()
-    with Session(args.binary, os.path.join(args.artifacts, args.scenario),
-                 args.close_helper, name=args.scenario) as session:
-        SCENARIOS[args.scenario](session)
-    print("e2e: %s passed" % args.scenario)
-
-
 if __name__ == "__main__":
-    try:
-        main()
-    except E2EFailure as failure:
-        print("e2e: FAILED: %s" % failure, file=sys.stderr)
-        sys.exit(1)
+    run_scenarios(SCENARIOS)

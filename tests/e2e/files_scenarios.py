@@ -6,7 +6,6 @@ command line; a damaged file given at start is refused.
 Usage: files_scenarios.py --binary PATH --close-helper PATH --artifacts DIR NAME
 """
 
-import argparse
 import os
 import shutil
 import subprocess
@@ -16,7 +15,7 @@ import tempfile
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import E2EFailure, Session, _die_with_parent  # noqa: E402
+from harness import E2EFailure, Session, _die_with_parent, run_scenarios  # noqa: E402
 from steps import *  # noqa: E402,F401,F403
 
 SAVE_DIALOG = "Salva il grafo"
@@ -130,22 +129,5 @@ def bad_file_argument(s):
 SCENARIOS = {f.__name__: f for f in (save_and_reopen, bad_file_argument)}
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--binary", required=True)
-    parser.add_argument("--close-helper", required=True)
-    parser.add_argument("--artifacts", required=True)
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
-    args = parser.parse_args()
-    with FilesSession(args.binary, os.path.join(args.artifacts, args.scenario),
-                      args.close_helper, name=args.scenario) as session:
-        SCENARIOS[args.scenario](session)
-    print("e2e: %s passed" % args.scenario)
-
-
 if __name__ == "__main__":
-    try:
-        main()
-    except E2EFailure as failure:
-        print("e2e: FAILED: %s" % failure, file=sys.stderr)
-        sys.exit(1)
+    run_scenarios(SCENARIOS, FilesSession)

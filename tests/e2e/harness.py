@@ -10,7 +10,9 @@ paths are printed.
 """
 
 import ctypes
+import argparse
 import os
+import sys
 import re
 import select
 import shutil
@@ -376,3 +378,22 @@ class Session:
         except subprocess.TimeoutExpired:
             raise E2EFailure("the program did not end within %.0f s" % deadline)
         return self.exit_code
+
+
+def run_scenarios(scenarios, session_class=None):
+    """The command line of every scenario file: runs the named scenario in a
+    session of its own and exits 1 with the reason when it fails."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--close-helper", required=True)
+    parser.add_argument("--artifacts", required=True)
+    parser.add_argument("scenario", choices=sorted(scenarios))
+    args = parser.parse_args()
+    try:
+        with (session_class or Session)(args.binary, os.path.join(args.artifacts, args.scenario),
+                                        args.close_helper, name=args.scenario) as session:
+            scenarios[args.scenario](session)
+    except E2EFailure as failure:
+        print("e2e: FAILED: %s" % failure, file=sys.stderr)
+        sys.exit(1)
+    print("e2e: %s passed" % args.scenario)

@@ -6,14 +6,13 @@ ends the program, which must exit with code 0.
 Usage: scenarios.py --binary PATH --close-helper PATH --artifacts DIR NAME
 """
 
-import argparse
 import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import E2EFailure, Session, WHITE  # noqa: E402
+from harness import E2EFailure, Session, WHITE, run_scenarios  # noqa: E402
 from steps import *  # noqa: E402,F401,F403
 
 
@@ -288,22 +287,5 @@ SCENARIOS = {f.__name__: f for f in (startup, vertices, weighted_edges, complete
                                        output_window_hides)}
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--binary", required=True)
-    parser.add_argument("--close-helper", required=True)
-    parser.add_argument("--artifacts", required=True)
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
-    args = parser.parse_args()
-    with Session(args.binary, os.path.join(args.artifacts, args.scenario),
-                 args.close_helper, name=args.scenario) as session:
-        SCENARIOS[args.scenario](session)
-    print("e2e: %s passed" % args.scenario)
-
-
 if __name__ == "__main__":
-    try:
-        main()
-    except E2EFailure as failure:
-        print("e2e: FAILED: %s" % failure, file=sys.stderr)
-        sys.exit(1)
+    run_scenarios(SCENARIOS)
