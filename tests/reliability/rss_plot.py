@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Draws the "seconds,actions,rss_kib" lines of rss_storm.py runs as one small
+SVG chart of resident memory against time, a line per run.
+
+  rss_plot.py chart.svg "before=before.csv" "after=after.csv"
+"""
+import sys
+
+COLOURS = ["#c0392b", "#1f5fbf", "#2e8b57", "#8e44ad"]
+
+
+def main():
+    runs = []
+    for arg in sys.argv[2:]:
+        label, path = arg.split("=", 1)
+        rows = [tuple(int(v) for v in line.split(",")) for line in open(path) if line.strip()]
+        runs.append((label, rows))
+    width, height, left, bottom, top = 600, 260, 60, 40, 20
+    t_max = max(r[0] for _, rows in runs for r in rows) or 1
+    high = max(r[2] for _, rows in runs for r in rows) / 1024 * 1.15
+    x = lambda t: left + (width - left - 10) * t / t_max
+    y = lambda mib: height - bottom - (height - bottom - top) * mib / high
+    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
+           'font-family="DejaVu Sans" font-size="11">' % (width, height),
+           '<rect width="100%" height="100%" fill="white"/>']
+    for mib in range(0, int(high) + 1, 10):
+        out.append('<line x1="%d" y1="%.1f" x2="%d" y2="%.1f" stroke="#ddd"/>'
+                   % (left, y(mib), width - 10, y(mib)))
+        out.append('<text x="%d" y="%.1f" text-anchor="end">%d MiB</text>' % (left - 4, y(mib) + 4, mib))
+    for minute in range(0, t_max // 60 + 1, 5):
+        out.append('<text x="%.1f" y="%d" text-anchor="middle">%d min</text>'
+                   % (x(minute * 60), height - bottom + 14, minute))
+    out.append('<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="black"/>'
+               % (left, height - bottom, width - 10, height - bottom))
+    out.append('<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="black"/>'
+               % (left, top, left, height - bottom))
+    for i, (label, rows) in enumerate(runs):
+        colour = COLOURS[i % len(COLOURS)]
+        points = " ".join("%.1f,%.1f" % (x(t), y(kib / 1024)) for t, _, kib in rows)
+        out.append('<polyline fill="none" stroke="%s" stroke-width="2" points="%s"/>' % (colour, points))
+        out.append('<text x="%d" y="%d" fill="%s">%s</text>'
+                   % (left + 10 + 190 * i, height - 6, colour, label))
+    out.append("</svg>")
+    open(sys.argv[1], "w").write("\n".join(out) + "\n")
+
+
+if __name__ == "__main__":
+    main()
