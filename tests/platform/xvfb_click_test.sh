@@ -32,33 +32,12 @@ poll() {
   done
 }
 
-# A server that has reported its display can still be unreachable when another
-# on the same number was ending at that moment and took the socket file with
-# it, as seen in full parallel runs; so the display must also answer, or a new
-# server is started.
-start_xvfb() {
-  for _ in 1 2 3; do
-    rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    poll test -s "$work/display" || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$work/display")"
-    poll_briefly xdpyinfo && return 0
-    kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=""
-  done
-  fail "no Xvfb display answered"
-}
-
-# Polls for at most 5 seconds.
-poll_briefly() {
-  local deadline=$((SECONDS + 5))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
-
-start_xvfb
+# -noreset: without it the server resets whenever its last client leaves, and a
+# program connecting just then (after a quick xdotool search) is refused.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+poll test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
 
 QT_QPA_PLATFORM=xcb "$probe" >"$work/out" 2>"$work/err" &
 probe_pid=$!

@@ -44,7 +44,9 @@ visible_count() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc
 more_windows_than() { [ "$(visible_count)" -gt "$1" ]; }
 shot() { [ -n "$shots" ] && import -window root "$shots/$1.png"; return 0; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: without it the server resets whenever its last client leaves, and a
+# program connecting just then (after a quick xdotool search) is refused.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 wait_for "the X server" test -s "$work/display"
 export DISPLAY=":$(head -n 1 "$work/display")"
