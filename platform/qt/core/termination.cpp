@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
@@ -47,7 +48,9 @@ void CloseTopLevelWindows() {
 
 void CloseWindowsOnTermination() {
   if (g_wakeFds[0] != -1 || pipe2(g_wakeFds, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  auto* notifier = new QSocketNotifier(g_wakeFds[0], QSocketNotifier::Read);
+  // Owned by the application object, so it goes when the program ends.
+  auto* notifier =
+      new QSocketNotifier(g_wakeFds[0], QSocketNotifier::Read, QCoreApplication::instance());
   QObject::connect(notifier, &QSocketNotifier::activated, [] { CloseTopLevelWindows(); });
   struct sigaction action = {};
   action.sa_handler = OnSignal;
