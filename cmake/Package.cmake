@@ -1,10 +1,6 @@
 # The Debian package (make package, or cpack in the build folder): what
 # cmake/Install.cmake installs, under /usr, with the binary stripped and the
 # library dependencies worked out by dpkg-shlibdeps.
-if(NOT TARGET verticello)
-  return()
-endif()
-
 set(VERTICELLO_MAINTAINER "Verticello maintainers <maintainers@verticello.invalid>" CACHE STRING
     "Maintainer field of the Debian package")
 
