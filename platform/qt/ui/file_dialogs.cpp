@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
-#include <QWindow>
 #include <cstring>
 
 #include "platform/qt/files/file_seams.h"
@@ -128,24 +127,10 @@ QString Choose(OPENFILENAMEA* ofn, bool save, const std::vector<Filter>& filters
   }
   QWidget* previouslyActive = QApplication::activeWindow();
   QPointer<QFileDialog> dialog = MakeDialog(*ofn, save, filters);
-  QWidget* owner = platform::TopLevelOf(ofn->hwndOwner);
-  if (owner != nullptr && owner->isVisible() && owner->windowHandle() != nullptr) {
-    dialog->winId();
-    dialog->windowHandle()->setTransientParent(owner->windowHandle());
-    dialog->setWindowModality(Qt::WindowModal);
-  } else {
-    dialog->setWindowModality(Qt::ApplicationModal);
-  }
-  bool finished = false;
-  QObject::connect(dialog, &QDialog::finished, dialog, [&finished] { finished = true; });
-  dialog->show();
-  dialog->raise();
-  dialog->activateWindow();
-  platform::interactive::RunOwnedModalLoop(dialog, ofn->hwndOwner, previouslyActive, [&] {
-    return finished || dialog.isNull() || (ofn->hwndOwner != nullptr && !IsWindow(ofn->hwndOwner));
-  });
+  const bool accepted =
+      platform::interactive::ExecOwnedQtDialog(dialog.data(), ofn->hwndOwner, previouslyActive);
   QString chosen;
-  if (dialog && dialog->result() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
+  if (accepted && dialog && !dialog->selectedFiles().isEmpty()) {
     chosen = dialog->selectedFiles().first();
     *filterIndex =
         static_cast<int>(dialog->nameFilters().indexOf(dialog->selectedNameFilter())) + 1;

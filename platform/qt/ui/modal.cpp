@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace platform::interactive {
 
@@ -80,6 +81,27 @@ bool RunOwnedModalLoop(QWidget* modal, HWND owner, QWidget* previouslyActive,
     back->activateWindow();
   }
   return carriedOn;
+}
+
+bool ExecOwnedQtDialog(const QPointer<QDialog>& dialog, HWND owner, QWidget* previouslyActive) {
+  QWidget* ownerWidget = TopLevelOf(owner);
+  if (ownerWidget != nullptr && ownerWidget->isVisible() &&
+      ownerWidget->windowHandle() != nullptr) {
+    dialog->winId();
+    dialog->windowHandle()->setTransientParent(ownerWidget->windowHandle());
+    dialog->setWindowModality(Qt::WindowModal);
+  } else {
+    dialog->setWindowModality(Qt::ApplicationModal);
+  }
+  bool finished = false;
+  QObject::connect(dialog, &QDialog::finished, dialog, [&finished] { finished = true; });
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+  RunOwnedModalLoop(dialog, owner, previouslyActive, [&] {
+    return finished || dialog.isNull() || (owner != nullptr && !IsWindow(owner));
+  });
+  return dialog && dialog->result() == QDialog::Accepted;
 }
 
 }  // namespace platform::interactive

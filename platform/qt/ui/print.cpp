@@ -11,7 +11,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QWindow>
 #include <unordered_map>
 
 #include "platform/qt/bridge.h"
@@ -38,23 +37,8 @@ bool AskUser(HWND ownerHandle, QPrinter* printer) {
   QWidget* previouslyActive = QApplication::activeWindow();
   QPointer<QPrintDialog> dialog = new QPrintDialog(printer);
   dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
-  QWidget* owner = platform::TopLevelOf(ownerHandle);
-  if (owner != nullptr && owner->isVisible() && owner->windowHandle() != nullptr) {
-    dialog->winId();
-    dialog->windowHandle()->setTransientParent(owner->windowHandle());
-    dialog->setWindowModality(Qt::WindowModal);
-  } else {
-    dialog->setWindowModality(Qt::ApplicationModal);
-  }
-  bool finished = false;
-  QObject::connect(dialog, &QDialog::finished, dialog, [&finished] { finished = true; });
-  dialog->show();
-  dialog->raise();
-  dialog->activateWindow();
-  platform::interactive::RunOwnedModalLoop(dialog, ownerHandle, previouslyActive, [&] {
-    return finished || dialog.isNull() || (ownerHandle != nullptr && !IsWindow(ownerHandle));
-  });
-  const bool accepted = dialog && dialog->result() == QDialog::Accepted;
+  const bool accepted =
+      platform::interactive::ExecOwnedQtDialog(dialog.data(), ownerHandle, previouslyActive);
   delete dialog.data();
   return accepted;
 }
