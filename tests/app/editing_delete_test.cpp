@@ -19,11 +19,6 @@ using namespace editing_test;
 using app_test::RunProgram;
 using app_test::VertexCentre;
 
-void Click(POINT p) {
-  Press(p.x, p.y);
-  Release(p.x, p.y);
-}
-
 POINT Centre(int index) { return POINT{g_graph.Position(index).X(), g_graph.Position(index).Y()}; }
 
 // A point on the drawn curve of a directed edge: the middle of its Bezier.

@@ -16,11 +16,6 @@ using namespace editing_test;
 using app_test::RunProgram;
 using app_test::VertexCentre;
 
-void Click(POINT p) {
-  Press(p.x, p.y);
-  Release(p.x, p.y);
-}
-
 POINT Between(int from, int to) {
   const POINT a = VertexCentre(from);
   const POINT b = VertexCentre(to);

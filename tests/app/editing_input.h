@@ -30,6 +30,12 @@ inline void Release(int x, int y) {
   pt::ProcessEvents();
 }
 
+// A press and a release at the same point.
+inline void Click(POINT p) {
+  Press(p.x, p.y);
+  Release(p.x, p.y);
+}
+
 // Press at from, one move half-way, one at to, release at to.
 inline void Drag(POINT from, POINT to) {
   Press(from.x, from.y);
