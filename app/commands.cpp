@@ -16,26 +16,15 @@ namespace {
 void SetGraphType(HWND window, int command) {
   switch (command) {
     case IDM_DIRECTED:
-      g_graph.SetDirected(true);
-      MarkMenuItem(window, IDM_UNDIRECTED, false);
-      MarkMenuItem(window, IDM_DIRECTED, true);
+    case IDM_UNDIRECTED:
+      g_graph.SetDirected(command == IDM_DIRECTED);
       break;
     case IDM_WEIGHTED:
-      g_graph.SetWeighted(true);
-      MarkMenuItem(window, IDM_UNWEIGHTED, false);
-      MarkMenuItem(window, IDM_WEIGHTED, true);
-      break;
     case IDM_UNWEIGHTED:
-      g_graph.SetWeighted(false);
-      MarkMenuItem(window, IDM_UNWEIGHTED, true);
-      MarkMenuItem(window, IDM_WEIGHTED, false);
-      break;
-    case IDM_UNDIRECTED:
-      g_graph.SetDirected(false);
-      MarkMenuItem(window, IDM_UNDIRECTED, true);
-      MarkMenuItem(window, IDM_DIRECTED, false);
+      g_graph.SetWeighted(command == IDM_WEIGHTED);
       break;
   }
+  MarkGraphType(window);
 }
 
 // A pending edge is simply abandoned.

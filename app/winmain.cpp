@@ -3,6 +3,7 @@
 // returns 0: a failed start-up says nothing, and the quit message carries 0.
 #include "app/file_commands.h"
 #include "app/globals.h"
+#include "app/graph_changes.h"
 #include "app/playback_window.h"
 #include "app/shell.h"
 #include "platform/win32.h"
@@ -43,12 +44,7 @@ HWND CreateTopLevel(LPCSTR className, LPCSTR title, HINSTANCE instance) {
 }
 
 void SetInitialMarks() {
-  const bool directed = g_graph.IsDirected();
-  const bool weighted = g_graph.IsWeighted();
-  MarkMenuItem(g_mainWindow, IDM_DIRECTED, directed);
-  MarkMenuItem(g_mainWindow, IDM_UNDIRECTED, !directed);
-  MarkMenuItem(g_mainWindow, IDM_WEIGHTED, weighted);
-  MarkMenuItem(g_mainWindow, IDM_UNWEIGHTED, !weighted);
+  MarkGraphType(g_mainWindow);
   MarkMenuItem(g_mainWindow, IDM_ADD_VERTEX, g_editMode == kModeAddVertex);
   MarkMenuItem(g_mainWindow, IDM_ADD_EDGE, g_editMode != kModeAddVertex);
 }
