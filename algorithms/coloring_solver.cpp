@@ -4,7 +4,11 @@
 // turn, each with a budget that doubles every round: the vertex-by-vertex
 // branch and bound (coloring_vertex_search), quick on most graphs, and the
 // class-by-class search (coloring_cover), far quicker on some that defeat the
-// first. The class-by-class search of a contraction is kept for every
+// first. A question that the first round leaves open is also put to the
+// fractional bound, which proves at once that dense graphs with largest
+// cliques far below the count cannot be coloured (the climbed graphs of ten
+// colours: a million class-search steps for the proof that 9 do not suffice).
+// The class-by-class search of a contraction is kept for every
 // question about it: what fails for one is remembered for the next.
 #include "algorithms/coloring_solver.h"
 
@@ -14,6 +18,7 @@
 
 #include "algorithms/clique_solver.h"
 #include "algorithms/coloring_cover.h"
+#include "algorithms/coloring_fractional.h"
 #include "algorithms/coloring_vertex_search.h"
 
 namespace coloring {
@@ -31,6 +36,10 @@ using search::VertexSet;
 // other round, the worst of the climbs until then fell to 93 M.
 constexpr long kFirstVertexBudget = 1000;
 constexpr long kFirstCoverBudget = 16000;
+// Steps of the fractional bound, asked once of a question that the first round
+// of both searches left open: the proofs on the climbed graphs took 500 to
+// 3,500.
+constexpr long kFractionalBudget = 20000;
 // Rounds with budgets; the last vertex search has none, so that every
 // question ends with an exact answer.
 constexpr uint32_t kLimitedRounds = 14;
@@ -75,6 +84,10 @@ bool ColorFreely(const PlainQuestion& question, int colorCount, int8_t found[kMa
         SearchVertices(question.neighbours, colorCount, question.open, found, hint, order, budget);
     if (vertices != Answer::kGaveUp) return vertices == Answer::kColored;
     if (round >= kLimitedRounds) continue;
+    if (round == 1 &&
+        NeedsMoreColors(question.neighbours, question.open, colorCount, kFractionalBudget)) {
+      return false;
+    }
     const Answer classes =
         cover.Ask(found, kFirstCoverBudget << round, question.together, question.apart);
     if (classes != Answer::kGaveUp) return classes == Answer::kColored;

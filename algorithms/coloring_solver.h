@@ -21,7 +21,8 @@ namespace coloring {
 // Worst cost: the question becomes at most colorCount plain ones (the capped
 // vertex's candidate colours), each answered in rounds r = 0, 1, ... 13 of at
 // most 1,000 * 2^r vertex-search nodes and 16,000 * 2^r class-search steps,
-// about 16 M nodes and 262 M steps in all (seconds); only a question none of
+// about 16 M nodes and 262 M steps in all (seconds), and once the fractional
+// bound of at most 20,000 steps (coloring_fractional); only a question none of
 // them settles goes on to an unbudgeted vertex search, at most
 // colorCount^n nodes. Of the 22,000 questions that 3,600 graphs (random,
 // climbed and hunted) ask, none got past round 5.

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "algorithms/coloring_cover.h"
+#include "algorithms/coloring_fractional.h"
 #include "algorithms/failed_sets.h"
+#include "tests/algorithms/hard_graphs.h"
 
 namespace {
 
@@ -193,6 +195,90 @@ TEST(ColoringSolverTest, ClassByClassSearchGivesUpAtItsBudget) {
   EXPECT_EQ(CoverSearch(neighbours, 3, wheel).Ask(colour, 1), Answer::kGaveUp);
   EXPECT_EQ(CoverSearch(neighbours, 3, wheel).Ask(colour, 1L << 40), Answer::kNotColorable);
   EXPECT_EQ(CoverSearch(neighbours, 4, wheel).Ask(colour, 1L << 40), Answer::kColored);
+}
+
+// The fractional bound may only ever rule out counts that really fail: never
+// the chromatic number itself, on small graphs against backtracking and on
+// the climbed ones against their recorded results. Where the fractional
+// number exceeds the count it must see so: an odd cycle (2.5), the complete
+// graph, a wheel of six (3.5) and the climbed graph with ten colours (9.5);
+// for three colours on the Groetzsch graph (2.9, four colours) it cannot.
+TEST(ColoringSolverTest, FractionalBoundRulesOutOnlyCountsThatFail) {
+  // The class search agrees with backtracking (above) and is far quicker.
+  for (uint32_t seed = 1; seed <= 1500; ++seed) {
+    const Drawn g = Draw(seed * 7u);
+    const VertexSet open = Bit(g.n) - 1;
+    int chromatic = 1;
+    for (int8_t colour[kMaxVertices];
+         CoverSearch(g.neighbours, chromatic, open).Ask(colour, 1L << 40) != Answer::kColored;) {
+      ++chromatic;
+    }
+    ASSERT_FALSE(coloring::NeedsMoreColors(g.neighbours, open, chromatic, 1L << 40))
+        << "seed " << seed;
+  }
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> edges;
+    int n;
+    int colours;
+    bool needsMore;
+  };
+  auto cycle = [](int n, int from) {
+    std::vector<std::pair<int, int>> edges;
+    for (int i = 0; i < n; ++i) edges.push_back({from + i, from + (i + 1) % n});
+    return edges;
+  };
+  std::vector<std::pair<int, int>> complete, groetzsch = cycle(5, 0), wheel = cycle(5, 0);
+  for (int i = 0; i < 7; ++i)
+    for (int j = i + 1; j < 7; ++j) complete.push_back({i, j});
+  for (int i = 0; i < 5; ++i) {
+    groetzsch.push_back({5 + i, (i + 1) % 5});
+    groetzsch.push_back({5 + i, (i + 4) % 5});
+    groetzsch.push_back({5 + i, 10});
+    wheel.push_back({i, 5});
+  }
+  for (const Case& c : std::vector<Case>{{"C5", cycle(5, 0), 5, 2, true},
+                                         {"C5", cycle(5, 0), 5, 3, false},
+                                         {"C5 and C7", cycle(5, 0), 12, 2, true},
+                                         {"K7", complete, 7, 6, true},
+                                         {"K7", complete, 7, 7, false},
+                                         {"Groetzsch", groetzsch, 11, 2, true},
+                                         {"Groetzsch", groetzsch, 11, 3, false},
+                                         {"wheel", wheel, 6, 3, true}}) {
+    VertexSet neighbours[kMaxVertices] = {};
+    for (const auto& [a, b] : c.edges) {
+      neighbours[a] |= Bit(b);
+      neighbours[b] |= Bit(a);
+    }
+    if (std::string(c.name) == "C5 and C7") {
+      for (const auto& [a, b] : cycle(7, 5)) {
+        neighbours[a] |= Bit(b);
+        neighbours[b] |= Bit(a);
+      }
+    }
+    EXPECT_EQ(coloring::NeedsMoreColors(neighbours, Bit(c.n) - 1, c.colours, 1L << 40), c.needsMore)
+        << c.name << " with " << c.colours;
+  }
+  for (const search_test::HardGraph& hard : search_test::kHardGraphs) {
+    VertexSet neighbours[kMaxVertices] = {};
+    for (int i = 0; i < kMaxVertices; ++i) {
+      for (int j = 0; j < kMaxVertices; ++j) {
+        if (i != j && (hard.rows[i] >> j & 1) != 0) {
+          neighbours[i] |= Bit(j);
+          neighbours[j] |= Bit(i);
+        }
+      }
+    }
+    const VertexSet all = Bit(kMaxVertices) - 1;
+    if (hard.failedAttempts < kMostColors) {
+      EXPECT_FALSE(coloring::NeedsMoreColors(neighbours, all, hard.failedAttempts + 1, 1L << 40))
+          << hard.name;
+    }
+    if (std::string(hard.name) == "adversary_ten_colours") {
+      EXPECT_TRUE(coloring::NeedsMoreColors(neighbours, all, 9, 1L << 40));
+      EXPECT_FALSE(coloring::NeedsMoreColors(neighbours, all, 9, 10)) << "a budget of 10 steps";
+    }
+  }
 }
 
 // Around a palette with gaps (colours nobody holds below and above those held)

@@ -1,0 +1,171 @@
+// The fractional bound behind NeedsMoreColors: min 1.x over independent sets
+// with every vertex covered exactly once, by a revised simplex whose basis
+// starts from the single vertices (each an independent set, so the start is
+// feasible). The dual weights y of a basis price the next set to enter: the
+// independent set of largest weight under y. Exactly covered suffices,
+// since a subset of an independent set is one too.
+#include "algorithms/coloring_fractional.h"
+
+#include <algorithm>
+
+namespace coloring {
+namespace {
+
+using search::Bit;
+using search::Lowest;
+using search::VertexSet;
+
+// Rounding in sums of at most 26 weights is far below this.
+constexpr double kMargin = 1e-6;
+// Pivots of one program; a basis of 26 rarely needs more than a few times
+// that, and degenerate pivots could otherwise go round.
+constexpr int kMostPivots = 400;
+
+class Program {
+ public:
+  Program(const VertexSet* neighbours, VertexSet open, long budget) : budget_(budget) {
+    for (VertexSet rest = open; rest != 0; rest &= rest - 1) index_[count_++] = Lowest(rest);
+    for (int i = 0; i < count_; ++i) {
+      VertexSet near = 0;
+      for (int j = 0; j < count_; ++j) {
+        if (j != i && (neighbours[index_[i]] & Bit(index_[j])) != 0) near |= Bit(j);
+      }
+      near_[i] = near;
+    }
+  }
+
+  bool Exceeds(int colorCount);
+
+ private:
+  bool Spend() { return --budget_ < 0; }
+  // The heaviest independent set under weight_ and its weight, or false when
+  // the budget ran out first.
+  bool Heaviest(VertexSet& set, double& weight);
+  void Grow(VertexSet taken, double weight, VertexSet candidates);
+  // Each clique of a greedy cover holds at most one member of an independent
+  // set: the sum of their heaviest weights bounds any such set's weight.
+  double CoverWeight(VertexSet candidates) const;
+
+  int count_ = 0;
+  int index_[kMaxVertices] = {};
+  VertexSet near_[kMaxVertices] = {};
+  long budget_;
+  double weight_[kMaxVertices] = {};
+  double best_ = 0;
+  VertexSet bestSet_ = 0;
+};
+
+double Program::CoverWeight(VertexSet candidates) const {
+  double total = 0;
+  while (candidates != 0) {
+    const int v = Lowest(candidates);
+    candidates &= candidates - 1;
+    double heaviest = weight_[v];
+    for (VertexSet grow = candidates & near_[v]; grow != 0; grow &= near_[Lowest(grow)]) {
+      const int u = Lowest(grow);
+      heaviest = std::max(heaviest, weight_[u]);
+      candidates &= ~Bit(u);
+    }
+    total += heaviest;
+  }
+  return total;
+}
+
+void Program::Grow(VertexSet taken, double weight, VertexSet candidates) {
+  if (weight > best_) {
+    best_ = weight;
+    bestSet_ = taken;
+  }
+  while (candidates != 0) {
+    if (Spend()) return;
+    if (weight + CoverWeight(candidates) <= best_) return;
+    const int v = Lowest(candidates);
+    candidates &= candidates - 1;
+    Grow(taken | Bit(v), weight + weight_[v], candidates & ~near_[v]);
+  }
+}
+
+bool Program::Heaviest(VertexSet& set, double& weight) {
+  best_ = 0;
+  bestSet_ = 0;
+  VertexSet candidates = 0;
+  for (int i = 0; i < count_; ++i) {
+    if (weight_[i] > 0) candidates |= Bit(i);
+  }
+  Grow(0, 0, candidates);
+  set = bestSet_;
+  weight = best_;
+  return budget_ >= 0;
+}
+
+bool Program::Exceeds(int colorCount) {
+  const int m = count_;
+  if (m <= colorCount) return false;
+  // The basis, one independent set per row (at first the single vertices):
+  // its inverse and the weights of its sets in the current solution.
+  double inverse[kMaxVertices][kMaxVertices];
+  double value[kMaxVertices];
+  for (int i = 0; i < m; ++i) {
+    value[i] = 1;
+    for (int j = 0; j < m; ++j) inverse[i][j] = i == j ? 1 : 0;
+  }
+  for (int pivot = 0; pivot < kMostPivots; ++pivot) {
+    if (Spend()) return false;
+    double objective = 0;
+    for (int i = 0; i < m; ++i) objective += value[i];
+    // The basis covers fractionally with at most colorCount: no bound above.
+    if (objective <= colorCount + kMargin) return false;
+    double total = 0;
+    for (int j = 0; j < m; ++j) {
+      double y = 0;
+      for (int i = 0; i < m; ++i) y += inverse[i][j];
+      weight_[j] = std::max(y, 0.0);
+      total += weight_[j];
+    }
+    VertexSet entering;
+    double heaviest;
+    if (!Heaviest(entering, heaviest)) return false;
+    if (heaviest <= 0) return false;
+    // y scaled by 1 / heaviest weighs at most 1 on every independent set:
+    // its total is a fractional lower bound.
+    if (total / heaviest > colorCount + kMargin) return true;
+    if (heaviest <= 1 + kMargin) return false;  // optimal, and not above
+    double column[kMaxVertices];
+    int leaving = -1;
+    double ratio = 0;
+    for (int i = 0; i < m; ++i) {
+      double d = 0;
+      for (VertexSet rest = entering; rest != 0; rest &= rest - 1) d += inverse[i][Lowest(rest)];
+      column[i] = d;
+      if (d > 1e-9) {
+        const double r = value[i] / d;
+        if (leaving < 0 || r < ratio - 1e-12 || (r <= ratio + 1e-12 && d > column[leaving])) {
+          leaving = i;
+          ratio = r;
+        }
+      }
+    }
+    if (leaving < 0) return false;
+    const double d = column[leaving];
+    for (int j = 0; j < m; ++j) inverse[leaving][j] /= d;
+    value[leaving] = ratio;
+    for (int i = 0; i < m; ++i) {
+      if (i == leaving || column[i] == 0) continue;
+      const double f = column[i];
+      for (int j = 0; j < m; ++j) inverse[i][j] -= f * inverse[leaving][j];
+      value[i] = std::max(value[i] - f * ratio, 0.0);
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool NeedsMoreColors(const VertexSet neighbours[kMaxVertices], VertexSet open, int colorCount,
+                     long budget) {
+  if (colorCount < 1) return open != 0;
+  Program program(neighbours, open, budget);
+  return program.Exceeds(colorCount);
+}
+
+}  // namespace coloring
