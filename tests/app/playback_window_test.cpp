@@ -80,6 +80,36 @@ TEST(PlaybackWindowTest, EveryStepShowsWhatAWholeRepaintShows) {
   }
 }
 
+// Every single step, forward to the end and back to the start, from a window
+// that showed the step before exactly: Bellman-Ford's parents come and go, so
+// its tree edges narrow back to thin ones on the way forward, not only back.
+TEST(PlaybackWindowTest, EachStepEachWayShowsWhatAWholeRepaintShows) {
+  const UINT searches[] = {IDM_DFS, IDM_BFS, IDM_BELLMAN_FORD};
+  std::mt19937 gen(2024);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    RunProgram({[&] {
+      RandomGraph(gen, 6 + round * 5);
+      Choose(IDM_STEP_BY_STEP);
+      for (UINT search : searches) {
+        SCOPED_TRACE(search);
+        Choose(search);
+        ASSERT_TRUE(PlaybackActive());
+        for (const WPARAM key : {VK_RIGHT, VK_LEFT}) {
+          int before = -1;
+          while (PlaybackStep() != before) {
+            before = PlaybackStep();
+            Key(key);
+            const pt::Image stepped = pt::ClientImage(g_outputWindow);
+            ASSERT_EQ(FirstDifference(stepped, Repainted()), "") << "at step " << PlaybackStep();
+          }
+        }
+        EXPECT_EQ(PlaybackStep(), 0);
+      }
+    }});
+  }
+}
+
 TEST(PlaybackWindowTest, ForwardThenBackGivesTheSamePixels) {
   std::mt19937 gen(7);
   RunProgram({[&] {
