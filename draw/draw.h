@@ -18,6 +18,11 @@ BOOL DrawSourceMarker(HDC dc, const Graph& graph, const Annotation& annotation);
 // The edge in cell [from][to]: a straight line when the graph is undirected,
 // a curve with arrowhead (and weight label when weighted) otherwise.
 BOOL DrawEdge(HDC dc, const Graph& graph, const Annotation& annotation, int from, int to);
+// The same with only some of its parts, each drawn as DrawEdge draws it, for
+// redrawing a clipped area that the other parts do not reach into.
+enum EdgePart : unsigned { kEdgeStroke = 1, kEdgeArrow = 2, kEdgeWeight = 4, kWholeEdge = 7 };
+BOOL DrawEdgeParts(HDC dc, const Graph& graph, const Annotation& annotation, int from, int to,
+                   unsigned parts);
 
 struct EdgePen {
   COLORREF color;

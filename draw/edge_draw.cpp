@@ -26,7 +26,7 @@ void DrawStraight(HDC dc, const Graph& graph, const Edge& edge) {
   LineTo(dc, head.x, head.y);
 }
 
-void DrawCurved(HDC dc, const Graph& graph, const Edge& edge) {
+void DrawCurved(HDC dc, const Graph& graph, const Edge& edge, unsigned parts) {
   // A record made while the graph was undirected sits in both cells and so
   // finds itself as its opposite: it is drawn bent, twice on the same curve.
   const bool bent = graph.HasEdge(edge.to, edge.from);
@@ -34,15 +34,17 @@ void DrawCurved(HDC dc, const Graph& graph, const Edge& edge) {
   const POINT head = Centre(graph, edge.to);
   const DirectedEdgeShape shape = ShapeDirectedEdge(tail, head, bent);
 
-  const POINT curve[4] = {tail, shape.control, shape.control, head};
-  PolyBezier(dc, curve, 4);
-  if (shape.hasArrow) {
+  if (parts & kEdgeStroke) {
+    const POINT curve[4] = {tail, shape.control, shape.control, head};
+    PolyBezier(dc, curve, 4);
+  }
+  if (shape.hasArrow && (parts & kEdgeArrow)) {
     MoveToEx(dc, shape.tip.x, shape.tip.y, nullptr);
     LineTo(dc, shape.firstBarb.x, shape.firstBarb.y);
     MoveToEx(dc, shape.tip.x, shape.tip.y, nullptr);
     LineTo(dc, shape.secondBarb.x, shape.secondBarb.y);
   }
-  DrawWeight(dc, graph, edge, shape.labelRect);
+  if (parts & kEdgeWeight) DrawWeight(dc, graph, edge, shape.labelRect);
 }
 
 }  // namespace
@@ -64,6 +66,11 @@ EdgePen PenFor(EdgeClass edgeClass) {
 }
 
 BOOL DrawEdge(HDC dc, const Graph& graph, const Annotation& annotation, int from, int to) {
+  return DrawEdgeParts(dc, graph, annotation, from, to, kWholeEdge);
+}
+
+BOOL DrawEdgeParts(HDC dc, const Graph& graph, const Annotation& annotation, int from, int to,
+                   unsigned parts) {
   const int id = graph.EdgeId(from, to);
   if (id == Graph::kNoEdge) return FALSE;
   const Edge& edge = graph.Record(id);
@@ -71,8 +78,8 @@ BOOL DrawEdge(HDC dc, const Graph& graph, const Annotation& annotation, int from
   HPEN pen = CreatePen(PS_DASH, look.width, look.color);
   HGDIOBJ oldPen = SelectObject(dc, pen);
   if (graph.IsDirected()) {
-    DrawCurved(dc, graph, edge);
-  } else {
+    DrawCurved(dc, graph, edge, parts);
+  } else if (parts & kEdgeStroke) {
     DrawStraight(dc, graph, edge);
   }
   SelectObject(dc, oldPen);

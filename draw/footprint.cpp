@@ -35,7 +35,7 @@ Vec Blossom(const Vec* p, double u, double v, double w) {
   return Lerp(d, e, w);
 }
 
-void AddBox(Footprint& footprint, const Vec* points, int count, int margin) {
+void AddBox(Footprint& footprint, const Vec* points, int count, int margin, EdgePart part) {
   double left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
   for (int i = 1; i < count; ++i) {
     left = std::min(left, points[i].x);
@@ -43,6 +43,7 @@ void AddBox(Footprint& footprint, const Vec* points, int count, int margin) {
     top = std::min(top, points[i].y);
     bottom = std::max(bottom, points[i].y);
   }
+  footprint.part[footprint.count] = part;
   footprint.boxes[footprint.count++] =
       RECT{static_cast<LONG>(left) - margin, static_cast<LONG>(top) - margin,
            static_cast<LONG>(right) + margin + 1, static_cast<LONG>(bottom) + margin + 1};
@@ -77,7 +78,7 @@ bool Overlap(const RECT& a, const RECT& b) {
 Footprint VertexFootprint(const Graph& graph, int index) {
   Footprint footprint;
   const Vec centre = Centre(graph, index);
-  AddBox(footprint, &centre, 1, kVertexReach);
+  AddBox(footprint, &centre, 1, kVertexReach, kEdgeStroke);
   return Bounded(footprint);
 }
 
@@ -94,7 +95,7 @@ Footprint EdgeFootprint(const Graph& graph, int from, int to) {
     for (int i = 0; i < pieces; ++i) {
       const Vec piece[2] = {Lerp(tail, head, double(i) / pieces),
                             Lerp(tail, head, double(i + 1) / pieces)};
-      AddBox(footprint, piece, 2, kStrokeMargin);
+      AddBox(footprint, piece, 2, kStrokeMargin, kEdgeStroke);
     }
     return Bounded(footprint);
   }
@@ -107,14 +108,15 @@ Footprint EdgeFootprint(const Graph& graph, int from, int to) {
     const double a = double(i) / pieces, b = double(i + 1) / pieces;
     const Vec piece[4] = {Blossom(curve, a, a, a), Blossom(curve, a, a, b), Blossom(curve, a, b, b),
                           Blossom(curve, b, b, b)};
-    AddBox(footprint, piece, 4, kStrokeMargin);
+    AddBox(footprint, piece, 4, kStrokeMargin, kEdgeStroke);
   }
   if (shape.hasArrow) {
     const Vec arrow[3] = {Of(shape.tip), Of(shape.firstBarb), Of(shape.secondBarb)};
-    AddBox(footprint, arrow, 3, kStrokeMargin);
+    AddBox(footprint, arrow, 3, kStrokeMargin, kEdgeArrow);
   }
   if (graph.IsWeighted()) {
     const RECT label = shape.labelRect;
+    footprint.part[footprint.count] = kEdgeWeight;
     footprint.boxes[footprint.count++] =
         RECT{label.left - 1, label.top - 1, label.right + 1, label.bottom + 1};
   }
@@ -141,6 +143,17 @@ bool Meets(const Footprint& footprint, const RECT* boxes, int count) {
   return false;
 }
 
+unsigned PartsMeeting(const Footprint& footprint, const RECT* boxes, int count) {
+  unsigned parts = 0;
+  for (int j = 0; j < count; ++j) {
+    if (!Overlap(footprint.bounds, boxes[j])) continue;
+    for (int i = 0; i < footprint.count; ++i) {
+      if (Overlap(footprint.boxes[i], boxes[j])) parts |= footprint.part[i];
+    }
+  }
+  return parts;
+}
+
 int CellOrder(const Graph& graph, int from, int to) { return from * graph.VertexCount() + to; }
 
 int VertexOrder(const Graph& graph, int index) {
@@ -153,8 +166,9 @@ BOOL DrawWithin(HDC dc, const Graph& graph, const Annotation& annotation,
   const int n = graph.VertexCount();
   for (int order = std::max(first, 0); order < n * n; ++order) {
     const int i = order / n, j = order % n;
-    if (graph.HasEdge(i, j) && Meets(footprints.cell[i][j], boxes, count))
-      DrawEdge(dc, graph, annotation, i, j);
+    if (!graph.HasEdge(i, j)) continue;
+    const unsigned parts = PartsMeeting(footprints.cell[i][j], boxes, count);
+    if (parts != 0) DrawEdgeParts(dc, graph, annotation, i, j, parts);
   }
   const int source = annotation.source;
   if (first <= n * n && source >= 0 && source < n && Meets(footprints.vertex[source], boxes, count))

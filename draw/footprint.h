@@ -14,6 +14,8 @@ struct Footprint {
   int count = 0;
   RECT bounds{0, 0, 0, 0};  // of all the boxes
   RECT boxes[kFootprintBoxes];
+  // The EdgePart whose pixels each box holds (kEdgeStroke for a vertex).
+  unsigned char part[kFootprintBoxes];
 };
 
 // Of every element of a graph, computed once for a graph that does not change.
@@ -27,6 +29,8 @@ Footprint EdgeFootprint(const Graph& graph, int from, int to);
 void ComputeFootprints(const Graph& graph, Footprints& footprints);
 
 bool Meets(const Footprint& footprint, const RECT* boxes, int count);
+// The parts (EdgePart bits) that have a box meeting one of `boxes`.
+unsigned PartsMeeting(const Footprint& footprint, const RECT* boxes, int count);
 
 // An element's place in Draw's order: cell [i][j] is i * n + j, the source
 // marker n * n, vertex v n * n + 1 + v (n vertices).
@@ -35,6 +39,6 @@ int VertexOrder(const Graph& graph, int index);
 
 // Draw's order, every edge cell, the source marker and every vertex, from the
 // element at place `first` on, skipping the elements whose footprints meet
-// none of `boxes`.
+// none of `boxes`, and the parts of an edge that meet none of them.
 BOOL DrawWithin(HDC dc, const Graph& graph, const Annotation& annotation,
                 const Footprints& footprints, const RECT* boxes, int count, int first = 0);

@@ -124,16 +124,19 @@ TEST_F(OutputDrawTest, LegendNamesTheSource) {
   EXPECT_TRUE(named);
 }
 
-bool Inside(const Footprint& footprint, int x, int y) {
+bool Inside(const Footprint& footprint, unsigned parts, int x, int y) {
   for (int i = 0; i < footprint.count; ++i) {
+    if ((footprint.part[i] & parts) == 0) continue;
     const RECT& b = footprint.boxes[i];
     if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) return true;
   }
   return false;
 }
 
-// Every pixel an element paints lies inside its footprint: each element of
-// seeded random graphs drawn alone, in its widest pen, onto a white window.
+// Every pixel an element paints lies inside its footprint, and every pixel of
+// an edge's part inside that part's boxes: each element of seeded random
+// graphs, and each part of an edge, drawn alone in its widest pen onto a white
+// window.
 TEST_F(OutputDrawTest, FootprintsCoverEveryPixelOfTheirElement) {
   std::mt19937 gen(42);
   for (int round = 0; round < 6; ++round) {
@@ -154,22 +157,26 @@ TEST_F(OutputDrawTest, FootprintsCoverEveryPixelOfTheirElement) {
     for (int u = 0; u < 7; ++u) {
       for (int v = -1; v < 7; ++v) {
         if (v >= 0 && !graph.HasEdge(u, v)) continue;
-        Wipe(window);
         const Footprint footprint = v < 0 ? VertexFootprint(graph, u) : EdgeFootprint(graph, u, v);
-        if (v < 0) {
-          DrawVertex(dc, graph, annotation, u);
-          if (u == annotation.source) DrawSourceMarker(dc, graph, annotation);
-        } else {
-          DrawEdge(dc, graph, annotation, u, v);
-        }
-        const Image image = ClientImage(window);
-        int outside = 0;
-        for (int y = 0; y < image.height; ++y) {
-          for (int x = 0; x < image.width; ++x) {
-            if (image.Pixel(x, y) != kWhite && !Inside(footprint, x, y)) ++outside;
+        for (const unsigned parts : {unsigned{kWholeEdge}, unsigned{kEdgeStroke},
+                                     unsigned{kEdgeArrow}, unsigned{kEdgeWeight}}) {
+          if (v < 0 && parts != kWholeEdge) continue;
+          Wipe(window);
+          if (v < 0) {
+            DrawVertex(dc, graph, annotation, u);
+            if (u == annotation.source) DrawSourceMarker(dc, graph, annotation);
+          } else {
+            DrawEdgeParts(dc, graph, annotation, u, v, parts);
           }
+          const Image image = ClientImage(window);
+          int outside = 0;
+          for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+              if (image.Pixel(x, y) != kWhite && !Inside(footprint, parts, x, y)) ++outside;
+            }
+          }
+          EXPECT_EQ(outside, 0) << "element " << u << "," << v << ", parts " << parts;
         }
-        EXPECT_EQ(outside, 0) << "element " << u << "," << v;
       }
     }
   }
