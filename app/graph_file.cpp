@@ -6,13 +6,15 @@
 #include "app/graph_file.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <span>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,10 +24,15 @@ using platform::GraphmlDirection;
 using platform::GraphmlDocument;
 using platform::GraphmlKey;
 
+// What each key means, its attr.name, by which files are read.
 constexpr char kKeyWeighted[] = "weighted";
 constexpr char kKeyX[] = "x";
 constexpr char kKeyY[] = "y";
 constexpr char kKeyWeight[] = "weight";
+// The id the weight has in the files we write: an id is only a token, and a
+// short one is read and written once for every edge. Files of earlier
+// versions, whose ids were the names, read the same.
+constexpr char kIdWeight[] = "w";
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -66,16 +73,17 @@ bool ParseInt32(std::string_view text, int32_t* value) {
     }
     text = text.substr(0, point);
   }
-  size_t start = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
-  if (text.size() == start || text.size() > 20) return false;
-  for (size_t i = start; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
+  // from_chars takes no '+', and would stop at the first character that is
+  // not a digit; both are dealt with here.
+  if (!text.empty() && text[0] == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text[0] == '-') return false;
   }
-  const std::string digits(text);
-  errno = 0;
-  const long long parsed = std::strtoll(digits.c_str(), nullptr, 10);
-  if (errno == ERANGE || parsed < INT32_MIN || parsed > INT32_MAX) return false;
-  *value = static_cast<int32_t>(parsed);
+  int32_t parsed = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, parsed);
+  if (error != std::errc() || stop != end) return false;
+  *value = parsed;
   return true;
 }
 
@@ -131,7 +139,7 @@ Roles FindRoles(const GraphmlDocument& document) {
 }
 
 // The value of the key's data among these, else its default; null for none.
-const std::string* ValueOf(const GraphmlKey* key, const std::vector<GraphmlData>& data) {
+const std::string* ValueOf(const GraphmlKey* key, std::span<const GraphmlData> data) {
   if (key == nullptr) return nullptr;
   for (const GraphmlData& item : data) {
     if (item.key == key->id) return &item.value;
@@ -141,14 +149,43 @@ const std::string* ValueOf(const GraphmlKey* key, const std::vector<GraphmlData>
 
 GraphmlData Datum(const char* key, long long value) { return {key, std::to_string(value)}; }
 
+// The vertex index of each node id. Ids of one byte, as ours are, are found in
+// a table; longer ones by comparing, there are at most 26 of them.
+class NodeIndex {
+ public:
+  NodeIndex() { std::fill(std::begin(byByte_), std::end(byByte_), -1); }
+
+  int Find(std::string_view id) const {
+    if (id.size() == 1) return byByte_[static_cast<unsigned char>(id[0])];
+    for (const auto& [longer, index] : longer_) {
+      if (longer == id) return index;
+    }
+    return -1;
+  }
+  // False when the id is there already.
+  bool Add(std::string_view id, int index) {
+    if (Find(id) >= 0) return false;
+    if (id.size() == 1) {
+      byByte_[static_cast<unsigned char>(id[0])] = index;
+    } else {
+      longer_.emplace_back(id, index);
+    }
+    return true;
+  }
+
+ private:
+  int byByte_[256];
+  std::vector<std::pair<std::string_view, int>> longer_;
+};
+
 struct Builder {
   const GraphmlDocument& document;
   const Roles roles;
   Graph* graph;
   std::string* reason;
 
-  bool Vertices(const RECT& area, std::unordered_map<std::string, int>* indices);
-  bool Edges(const std::unordered_map<std::string, int>& indices, int* skipped);
+  bool Vertices(const RECT& area, NodeIndex* indices);
+  bool Edges(const NodeIndex& indices, int* skipped);
   bool Weighted(bool* weighted) const;
 };
 
@@ -164,7 +201,7 @@ ScreenPoint OnCircle(const RECT& area, int index, int count) {
                              static_cast<int>(std::lround(cy + radius * std::sin(angle))));
 }
 
-bool Builder::Vertices(const RECT& area, std::unordered_map<std::string, int>* indices) {
+bool Builder::Vertices(const RECT& area, NodeIndex* indices) {
   const int count = static_cast<int>(document.nodes.size());
   if (count > kMaxVertices) {
     *reason =
@@ -176,12 +213,12 @@ bool Builder::Vertices(const RECT& area, std::unordered_map<std::string, int>* i
   std::vector<ScreenPoint> positions(count);
   for (int i = 0; i < count; ++i) {
     const platform::GraphmlNode& node = document.nodes[i];
-    if (!indices->emplace(node.id, i).second) {
+    if (!indices->Add(node.id, i)) {
       *reason = Printf("il vertice \"%s\" compare due volte.", Shown(node.id).c_str());
       return false;
     }
-    const std::string* x = ValueOf(roles.x, node.data);
-    const std::string* y = ValueOf(roles.y, node.data);
+    const std::string* x = ValueOf(roles.x, document.DataOf(node.data));
+    const std::string* y = ValueOf(roles.y, document.DataOf(node.data));
     int px = 0;
     int py = 0;
     if (x == nullptr || y == nullptr) {
@@ -200,17 +237,17 @@ bool Builder::Vertices(const RECT& area, std::unordered_map<std::string, int>* i
   return true;
 }
 
-bool Builder::Edges(const std::unordered_map<std::string, int>& indices, int* skipped) {
+bool Builder::Edges(const NodeIndex& indices, int* skipped) {
   for (const platform::GraphmlEdge& edge : document.edges) {
-    const auto from = indices.find(edge.source);
-    const auto to = indices.find(edge.target);
-    if (from == indices.end() || to == indices.end()) {
-      const std::string& missing = from == indices.end() ? edge.source : edge.target;
+    const int from = indices.Find(edge.source);
+    const int to = indices.Find(edge.target);
+    if (from < 0 || to < 0) {
+      const std::string& missing = from < 0 ? edge.source : edge.target;
       *reason = Printf("un arco usa il vertice \"%s\", che non esiste.", Shown(missing).c_str());
       return false;
     }
     int32_t weight = 1;
-    if (const std::string* text = ValueOf(roles.weight, edge.data)) {
+    if (const std::string* text = ValueOf(roles.weight, document.DataOf(edge.data))) {
       if (!ParseInt32(*text, &weight)) {
         *reason =
             Printf("il peso \"%s\" dell'arco %s-%s non \xE8 un intero a 32 bit.",
@@ -221,7 +258,7 @@ bool Builder::Edges(const std::unordered_map<std::string, int>& indices, int* sk
     graph->SetDirected(edge.direction == GraphmlDirection::Default
                            ? document.directed
                            : edge.direction == GraphmlDirection::Directed);
-    if (!graph->AddEdge(from->second, to->second, weight)) ++*skipped;
+    if (!graph->AddEdge(from, to, weight)) ++*skipped;
   }
   graph->SetDirected(document.directed);
   return true;
@@ -239,8 +276,11 @@ bool Builder::Weighted(bool* weighted) const {
   if (roles.weight == nullptr) return true;
   if (roles.weight->hasDefault) *weighted = true;
   for (const platform::GraphmlEdge& edge : document.edges) {
-    for (const GraphmlData& item : edge.data) {
-      if (item.key == roles.weight->id) *weighted = true;
+    for (const GraphmlData& item : document.DataOf(edge.data)) {
+      if (item.key == roles.weight->id) {
+        *weighted = true;
+        return true;
+      }
     }
   }
   return true;
@@ -254,16 +294,18 @@ GraphmlDocument DocumentFromGraph(const Graph& graph) {
       {kKeyWeighted, "graph", kKeyWeighted, "boolean", false, {}},
       {kKeyX, "node", kKeyX, "int", false, {}},
       {kKeyY, "node", kKeyY, "int", false, {}},
-      {kKeyWeight, "edge", kKeyWeight, "int", false, {}},
+      {kIdWeight, "edge", kKeyWeight, "int", false, {}},
   };
   document.graphId = std::string(1, 'G');  // the name is not stored: it stays the program's
   document.directed = graph.IsDirected();
   document.graphData.push_back({kKeyWeighted, graph.IsWeighted() ? "true" : "false"});
   document.nodes.reserve(graph.VertexCount());
+  document.data.reserve(2 * graph.VertexCount() + graph.RecordCount());
   for (int i = 0; i < graph.VertexCount(); ++i) {
     const ScreenPoint position = graph.Position(i);
-    document.nodes.push_back({std::string(1, Graph::VertexName(i)),
-                              {Datum(kKeyX, position.X()), Datum(kKeyY, position.Y())}});
+    document.nodes.push_back(
+        {std::string(1, Graph::VertexName(i)),
+         document.AddData({Datum(kKeyX, position.X()), Datum(kKeyY, position.Y())})});
   }
   document.edges.reserve(graph.RecordCount());
   for (int id = 0; id < graph.RecordCount(); ++id) {
@@ -278,7 +320,7 @@ GraphmlDocument DocumentFromGraph(const Graph& graph) {
     if (directed != graph.IsDirected()) {
       written.direction = directed ? GraphmlDirection::Directed : GraphmlDirection::Undirected;
     }
-    written.data.push_back(Datum(kKeyWeight, edge.weight));
+    written.data = document.AddData({Datum(kIdWeight, edge.weight)});
     document.edges.push_back(std::move(written));
   }
   return document;
@@ -288,7 +330,7 @@ bool GraphFromDocument(const GraphmlDocument& document, const char* name, const 
                        Graph* graph, int* skippedEdges, std::string* reason) {
   Graph built(name);
   Builder builder{document, FindRoles(document), &built, reason};
-  std::unordered_map<std::string, int> indices;
+  NodeIndex indices;
   int skipped = 0;
   bool weighted = false;
   if (!builder.Weighted(&weighted) || !builder.Vertices(area, &indices) ||

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,9 +29,15 @@ struct GraphmlKey {
   std::string defaultValue;
 };
 
+// Where the data of one node or edge stand in the document's list.
+struct GraphmlRange {
+  uint32_t first = 0;
+  uint32_t count = 0;
+};
+
 struct GraphmlNode {
   std::string id;
-  std::vector<GraphmlData> data;
+  GraphmlRange data;
 };
 
 enum class GraphmlDirection { Default, Directed, Undirected };
@@ -37,7 +46,7 @@ struct GraphmlEdge {
   std::string source;
   std::string target;
   GraphmlDirection direction = GraphmlDirection::Default;  // the edge's own directed=
-  std::vector<GraphmlData> data;
+  GraphmlRange data;
 };
 
 // The first <graph> of a file, with the keys declared before and around it.
@@ -48,6 +57,20 @@ struct GraphmlDocument {
   std::vector<GraphmlData> graphData;
   std::vector<GraphmlNode> nodes;
   std::vector<GraphmlEdge> edges;
+  // The data of all nodes and edges in one list, each element's together: one
+  // list for a whole file, not one for each of its 650 edges.
+  std::vector<GraphmlData> data;
+
+  std::span<const GraphmlData> DataOf(GraphmlRange range) const {
+    return std::span<const GraphmlData>(data).subspan(range.first, range.count);
+  }
+  // Appends the data of one more node or edge.
+  GraphmlRange AddData(std::initializer_list<GraphmlData> items) {
+    const GraphmlRange range{static_cast<uint32_t>(data.size()),
+                             static_cast<uint32_t>(items.size())};
+    data.insert(data.end(), items);
+    return range;
+  }
 };
 
 enum class GraphmlFailure {

@@ -120,6 +120,46 @@ TEST(GraphFileTest, ARecordNoCellHoldsIsNotWritten) {
   EXPECT_EQ(read.EdgeId(0, 1), read.EdgeId(1, 0));
 }
 
+// Earlier versions wrote the weight under the key id "weight"; ids are only
+// tokens, so such files open as they did, the same as the files written now.
+TEST(GraphFileTest, FilesOfEarlierVersionsStillOpen) {
+  const std::string earlier =
+      "<?xml version=\"1.0\"?><graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">"
+      "<key id=\"weighted\" for=\"graph\" attr.name=\"weighted\" attr.type=\"boolean\"/>"
+      "<key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"int\"/>"
+      "<key id=\"y\" for=\"node\" attr.name=\"y\" attr.type=\"int\"/>"
+      "<key id=\"weight\" for=\"edge\" attr.name=\"weight\" attr.type=\"int\"/>"
+      "<graph id=\"G\" edgedefault=\"directed\"><data key=\"weighted\">true</data>"
+      "<node id=\"A\"><data key=\"x\">40</data><data key=\"y\">50</data></node>"
+      "<node id=\"B\"><data key=\"x\">110</data><data key=\"y\">-60</data></node>"
+      "<node id=\"C\"><data key=\"x\">180</data><data key=\"y\">70</data></node>"
+      "<edge source=\"A\" target=\"B\"><data key=\"weight\">-2147483648</data></edge>"
+      "<edge source=\"B\" target=\"C\" directed=\"false\">"
+      "<data key=\"weight\">2147483647</data></edge>"
+      "<edge source=\"C\" target=\"A\"><data key=\"weight\">0</data></edge>"
+      "</graph></graphml>";
+  Graph expected("r");
+  expected.SetWeighted(true);
+  expected.AddVertex(ScreenPoint::FromXY(40, 50));
+  expected.AddVertex(ScreenPoint::FromXY(110, -60));
+  expected.AddVertex(ScreenPoint::FromXY(180, 70));
+  expected.AddEdge(0, 1, INT32_MIN);
+  expected.SetDirected(false);
+  expected.AddEdge(1, 2, INT32_MAX);
+  expected.SetDirected(true);
+  expected.AddEdge(2, 0, 0);
+
+  platform::GraphmlDocument document;
+  ASSERT_TRUE(platform::ParseGraphml(earlier.data(), earlier.size(), &document, nullptr));
+  Graph read("other");
+  int skipped = -1;
+  std::string reason;
+  ASSERT_TRUE(GraphFromDocument(document, "r", kArea, &read, &skipped, &reason)) << reason;
+  EXPECT_EQ(skipped, 0);
+  EXPECT_TRUE(read == expected);
+  EXPECT_TRUE(RoundTrip(read) == expected);
+}
+
 struct Read {
   bool parsed = false;
   bool built = false;

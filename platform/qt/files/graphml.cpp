@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
 
 #include "platform/qt/bridge.h"
 
@@ -34,7 +35,14 @@ std::string Utf8(QStringView text) {
 class Reader {
  public:
   Reader(const char* bytes, size_t size, GraphmlDocument* document)
-      : xml_(QByteArray::fromRawData(bytes, static_cast<qsizetype>(size))), doc_(document) {}
+      : xml_(QByteArray::fromRawData(bytes, static_cast<qsizetype>(size))), doc_(document) {
+    // Room for as many edges as a file of ours of this size holds (some 64
+    // bytes each, with their weight), so that the largest graph is read
+    // without the lists growing on the way; bounded, for files of others.
+    const size_t edges = std::min<size_t>(size / 64, 1024);
+    doc_->edges.reserve(edges);
+    doc_->data.reserve(edges + 64);
+  }
 
   bool Read(GraphmlError* error);
 
@@ -205,9 +213,11 @@ bool Reader::Node() {
   if (!Attribute(xml_.attributes(), QLatin1String("id"), &node.id)) {
     return Fail(GraphmlFailure::NotGraphml, "node id");
   }
+  node.data.first = static_cast<uint32_t>(doc_->data.size());
   while (xml_.readNextStartElement()) {
     if (xml_.name() == u"data") {
-      if (!Data(&node.data)) return false;
+      if (!Data(&doc_->data)) return false;
+      ++node.data.count;
     } else if (xml_.name() == u"graph") {
       return Fail(GraphmlFailure::Unsupported, "graph");
     } else {
@@ -220,24 +230,38 @@ bool Reader::Node() {
 
 bool Reader::Edge() {
   GraphmlEdge edge;
-  const QXmlStreamAttributes attributes = xml_.attributes();
-  if (!Attribute(attributes, QLatin1String("source"), &edge.source) ||
-      !Attribute(attributes, QLatin1String("target"), &edge.target)) {
-    return Fail(GraphmlFailure::NotGraphml, "edge source/target");
-  }
-  std::string directed;
-  if (Attribute(attributes, QLatin1String("directed"), &directed)) {
-    if (directed == "true") {
-      edge.direction = GraphmlDirection::Directed;
-    } else if (directed == "false") {
-      edge.direction = GraphmlDirection::Undirected;
-    } else {
-      return Fail(GraphmlFailure::NotGraphml, "directed");
+  bool hasSource = false;
+  bool hasTarget = false;
+  {
+    // One pass over the attributes, let go of before reading on: a copy still
+    // held makes the reader duplicate its own list at the next element.
+    const QXmlStreamAttributes attributes = xml_.attributes();
+    for (const QXmlStreamAttribute& attribute : attributes) {
+      const QStringView name = attribute.qualifiedName();
+      if (name == u"source") {
+        hasSource = true;
+        edge.source = Utf8(attribute.value());
+      } else if (name == u"target") {
+        hasTarget = true;
+        edge.target = Utf8(attribute.value());
+      } else if (name == u"directed") {
+        const QStringView directed = attribute.value();
+        if (directed == u"true") {
+          edge.direction = GraphmlDirection::Directed;
+        } else if (directed == u"false") {
+          edge.direction = GraphmlDirection::Undirected;
+        } else {
+          return Fail(GraphmlFailure::NotGraphml, "directed");
+        }
+      }
     }
   }
+  if (!hasSource || !hasTarget) return Fail(GraphmlFailure::NotGraphml, "edge source/target");
+  edge.data.first = static_cast<uint32_t>(doc_->data.size());
   while (xml_.readNextStartElement()) {
     if (xml_.name() == u"data") {
-      if (!Data(&edge.data)) return false;
+      if (!Data(&doc_->data)) return false;
+      ++edge.data.count;
     } else if (xml_.name() == u"graph") {
       return Fail(GraphmlFailure::Unsupported, "graph");
     } else {
@@ -259,7 +283,7 @@ bool Reader::Data(std::vector<GraphmlData>* into) {
   return true;
 }
 
-void WriteData(QXmlStreamWriter& xml, const std::vector<GraphmlData>& data) {
+void WriteData(QXmlStreamWriter& xml, std::span<const GraphmlData> data) {
   for (const GraphmlData& item : data) {
     xml.writeStartElement(QStringLiteral("data"));
     xml.writeAttribute(QStringLiteral("key"), QString::fromStdString(item.key));
@@ -285,7 +309,7 @@ void WriteKey(QXmlStreamWriter& xml, const GraphmlKey& key) {
   xml.writeEndElement();
 }
 
-void WriteEdge(QXmlStreamWriter& xml, const GraphmlEdge& edge) {
+void WriteEdge(QXmlStreamWriter& xml, const GraphmlDocument& document, const GraphmlEdge& edge) {
   xml.writeStartElement(QStringLiteral("edge"));
   xml.writeAttribute(QStringLiteral("source"), QString::fromStdString(edge.source));
   xml.writeAttribute(QStringLiteral("target"), QString::fromStdString(edge.target));
@@ -294,7 +318,7 @@ void WriteEdge(QXmlStreamWriter& xml, const GraphmlEdge& edge) {
                                                        ? QStringLiteral("true")
                                                        : QStringLiteral("false"));
   }
-  WriteData(xml, edge.data);
+  WriteData(xml, document.DataOf(edge.data));
   xml.writeEndElement();
 }
 
@@ -357,10 +381,10 @@ std::string SerializeGraphml(const GraphmlDocument& document) {
   for (const GraphmlNode& node : document.nodes) {
     xml.writeStartElement(QStringLiteral("node"));
     xml.writeAttribute(QStringLiteral("id"), QString::fromStdString(node.id));
-    WriteData(xml, node.data);
+    WriteData(xml, document.DataOf(node.data));
     xml.writeEndElement();
   }
-  for (const GraphmlEdge& edge : document.edges) WriteEdge(xml, edge);
+  for (const GraphmlEdge& edge : document.edges) WriteEdge(xml, document, edge);
   xml.writeEndDocument();
   return text.toStdString();
 }
