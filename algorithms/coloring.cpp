@@ -10,10 +10,12 @@
 #include <algorithm>
 
 #include "algorithms/coloring_solver.h"
+#include "algorithms/failed_sets.h"
 
 namespace {
 
 using coloring::CanColor;
+using coloring::FailedSets;
 using coloring::Palette;
 using search::Bit;
 using search::Range;
@@ -88,7 +90,7 @@ bool KempeFree(const VertexSet* neighbours, const Palette& palette, VertexSet op
 // shortest prefix that fails, and none about longer ones, whose proofs can
 // cost far more.
 int FirstStuckVertex(const VertexSet* neighbours, const Palette& palette, int first, int last,
-                     int8_t colorOf[kMaxVertices]) {
+                     int8_t colorOf[kMaxVertices], FailedSets& known) {
   int8_t grown[kMaxVertices];
   int8_t trial[kMaxVertices];
   std::fill(grown, grown + kMaxVertices, int8_t{-1});
@@ -100,7 +102,7 @@ int FirstStuckVertex(const VertexSet* neighbours, const Palette& palette, int fi
       continue;
     }
     if (KempeFree(neighbours, palette, Range(first, next), grown, next)) continue;
-    if (!CanColor(neighbours, palette, Range(first, next + 1), trial, grown)) return next;
+    if (!CanColor(neighbours, palette, Range(first, next + 1), trial, grown, &known)) return next;
     for (int v = first; v <= next; ++v) grown[v] = trial[v];
   }
   for (int v = first; v < last; ++v) colorOf[v] = grown[v];
@@ -139,7 +141,7 @@ bool Mend(const VertexSet* neighbours, const Palette& palette, VertexSet rest, i
 // is tried first, colour by colour; then one exact question settles the
 // colours below what u has.
 void LowestColorOf(const VertexSet* neighbours, Palette& palette, int u, VertexSet rest,
-                   int8_t colorOf[kMaxVertices]) {
+                   int8_t colorOf[kMaxVertices], FailedSets& known) {
   int8_t trial[kMaxVertices];
   for (int c = 0; c < colorOf[u]; ++c) {
     if ((palette.members[c] & neighbours[u]) != 0) continue;
@@ -156,7 +158,7 @@ void LowestColorOf(const VertexSet* neighbours, Palette& palette, int u, VertexS
   if (colorOf[u] == 0) return;
   palette.cappedVertex = u;
   palette.cap = colorOf[u];
-  const bool lower = CanColor(neighbours, palette, rest | Bit(u), trial, colorOf);
+  const bool lower = CanColor(neighbours, palette, rest | Bit(u), trial, colorOf, &known);
   palette.cappedVertex = -1;
   if (!lower) return;
   for (VertexSet open = rest | Bit(u); open != 0; open &= open - 1) {
@@ -186,20 +188,21 @@ void RenameFreeColors(const Palette& palette, VertexSet open, int8_t colorOf[kMa
 // lets the rest be coloured; `colorOf` holds a full colouring to start from and
 // is rewritten whenever a smaller colour turns out to be possible.
 void FirstColoring(const VertexSet* neighbours, Palette& palette, int first, int last,
-                   int8_t colorOf[kMaxVertices]) {
+                   int8_t colorOf[kMaxVertices], FailedSets& known) {
   LowerColors(neighbours, palette, Range(first, last), colorOf);
   for (int u = first; u < last; ++u) {
     const VertexSet rest = Range(u + 1, last);
     RenameFreeColors(palette, rest | Bit(u), colorOf);
-    LowestColorOf(neighbours, palette, u, rest, colorOf);
+    LowestColorOf(neighbours, palette, u, rest, colorOf, known);
     palette.members[colorOf[u]] |= Bit(u);
     LowerColors(neighbours, palette, rest, colorOf);
   }
 }
 
 // ColorFrom over adjacency masks already read, so that the command's attempts
-// read the matrix once.
-bool ColorFromMasks(const VertexSet* neighbours, int n, int v, int k, int32_t state[kMaxVertices]) {
+// read the matrix once and share what their searches proved about it.
+bool ColorFromMasks(const VertexSet* neighbours, int n, int v, int k, int32_t state[kMaxVertices],
+                    FailedSets& known) {
   if (v < 0 || v > n) return false;
   if (v == n) return true;
   if (k <= 0) return false;
@@ -210,12 +213,12 @@ bool ColorFromMasks(const VertexSet* neighbours, int n, int v, int k, int32_t st
     if (color >= 0 && color < palette.colorCount) palette.members[color] |= Bit(i);
   }
   int8_t colorOf[kMaxVertices];
-  const int stuck = FirstStuckVertex(neighbours, palette, v, n, colorOf);
+  const int stuck = FirstStuckVertex(neighbours, palette, v, n, colorOf, known);
   if (stuck < n) {
     for (int u = v; u <= stuck; ++u) state[u] = k - 1;
     return false;
   }
-  FirstColoring(neighbours, palette, v, n, colorOf);
+  FirstColoring(neighbours, palette, v, n, colorOf, known);
   for (int u = v; u < n; ++u) state[u] = colorOf[u];
   return true;
 }
@@ -233,7 +236,8 @@ bool ColorFits(const Graph& graph, int v, const int32_t state[kMaxVertices]) {
 bool ColorFrom(const Graph& graph, int v, int k, int32_t state[kMaxVertices]) {
   VertexSet neighbours[kMaxVertices];
   search::ColoringNeighbours(graph, neighbours);
-  return ColorFromMasks(neighbours, graph.VertexCount(), v, k, state);
+  FailedSets known;
+  return ColorFromMasks(neighbours, graph.VertexCount(), v, k, state, known);
 }
 
 ColoringRun ColorGraph(const Graph& graph) {
@@ -242,11 +246,12 @@ ColoringRun ColorGraph(const Graph& graph) {
   if (n == 0) return run;
   VertexSet neighbours[kMaxVertices];
   search::ColoringNeighbours(graph, neighbours);
+  FailedSets known;
   for (int k = 1; k <= kMostColors; ++k) {
     ColoringAttempt& attempt = run.attempts[run.attemptCount++];
     attempt.colors = k;
     for (int32_t& color : attempt.state) color = kNoColor;
-    attempt.colored = ColorFromMasks(neighbours, n, 0, k, attempt.state);
+    attempt.colored = ColorFromMasks(neighbours, n, 0, k, attempt.state, known);
     if (attempt.colored) break;
   }
   return run;

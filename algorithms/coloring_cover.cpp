@@ -24,6 +24,7 @@
 #include <memory>
 #include <new>
 
+#include "algorithms/coloring_fractional.h"
 #include "algorithms/failed_sets.h"
 
 namespace coloring {
@@ -49,12 +50,13 @@ constexpr long kPackingSteps = 20000;
 
 class Cover {
  public:
-  Cover(const VertexSet* neighbours, int colorCount)
-      : neighbours_(neighbours), colorCount_(colorCount) {}
+  Cover(const VertexSet* neighbours, int colorCount, FailedSets* known, VertexSet plain)
+      : neighbours_(neighbours), colorCount_(colorCount), known_(known), plain_(plain) {}
 
-  void Start(int8_t* colorOf, long budget) {
+  void Start(int8_t* colorOf, long budget, const double* weights) {
     colorOf_ = colorOf;
     budget_ = budget;
+    weights_ = weights;
   }
 
   // Lists the largest independent sets of `open`, for the bound; false when
@@ -86,6 +88,7 @@ class Cover {
   int GreedyClique(VertexSet set) const;
   int CliqueCover(VertexSet set) const;
   bool Settle(VertexSet uncovered, int classes);
+  bool TooHeavy(VertexSet uncovered, int classesLeft) const;
   int LargestIndependent(VertexSet candidates, int size, int best);
   int Room(VertexSet uncovered, int classesLeft);
   int Packing(uint64_t candidates, int size, int best, int enough);
@@ -97,13 +100,21 @@ class Cover {
   // that is thrown away.
   bool Spend() { return --budget_ < 0; }
   VertexSet NonNeighbours(int v) const { return ~neighbours_[v] & ~Bit(v); }
+  // The record that holds what is known of `set`.
+  FailedSets& Known(VertexSet set) {
+    return known_ != nullptr && (set & ~plain_) == 0 ? *known_ : failed_;
+  }
 
   const VertexSet* neighbours_;
   int colorCount_;
   int8_t* colorOf_ = nullptr;
   long budget_ = 0;
-  // The states known to fail: uncovered vertices and classes left.
+  const double* weights_ = nullptr;
+  // The states known to fail: uncovered vertices and classes left; those
+  // inside plain_ in the shared record, when there is one.
   FailedSets failed_;
+  FailedSets* known_;
+  VertexSet plain_;
   long packingLeft_ = 0;
   int largest_ = kMaxVertices;  // no independent set of the open vertices is larger
   // No independent set of the uncovered vertices is larger: that of the
@@ -220,17 +231,33 @@ bool Cover::Run(VertexSet uncovered, int classes) {
   if (uncovered == 0) return true;
   if (classes == colorCount_ || Spend()) return false;
   const int classesLeft = colorCount_ - classes;
-  if (failed_.Fails(uncovered, classesLeft)) return false;
+  if (Known(uncovered).Fails(uncovered, classesLeft)) return false;
   // Nor can the uncovered vertices be coloured when one fewer of them could
   // not: filling classes in other orders often leaves sets a vertex apart.
   for (VertexSet rest = uncovered; rest != 0; rest &= rest - 1) {
-    if (failed_.Fails(uncovered & ~Bit(Lowest(rest)), classesLeft)) return false;
+    const VertexSet fewer = uncovered & ~Bit(Lowest(rest));
+    if (Known(fewer).Fails(fewer, classesLeft)) return false;
+  }
+  if (weights_ != nullptr && TooHeavy(uncovered, classesLeft)) {
+    Known(uncovered).Add(uncovered, classesLeft);
+    return false;
   }
   const int limit = limit_;
   const bool colored = Branch(uncovered, classes);
   limit_ = limit;
-  if (!colored && !GaveUp()) failed_.Add(uncovered, classesLeft);
+  if (!colored && !GaveUp()) Known(uncovered).Add(uncovered, classesLeft);
   return colored;
+}
+
+// Whether the uncovered vertices weigh more than the classes left can hold.
+// The weights hold for the question's graph, in which the vertices of the
+// first class may be drawn together; every uncovered set below the first
+// class lies outside it, where the two graphs agree, so what fails here fails
+// for every question about this graph, and is remembered.
+bool Cover::TooHeavy(VertexSet uncovered, int classesLeft) const {
+  double total = 0;
+  for (VertexSet rest = uncovered; rest != 0; rest &= rest - 1) total += weights_[Lowest(rest)];
+  return total > classesLeft + kWeightMargin;
 }
 
 // The largest of the cliques grown in `set` from each of its vertices, each
@@ -332,19 +359,20 @@ bool Cover::Fill(VertexSet uncovered, int classes, VertexSet taken, VertexSet ca
   return false;
 }
 
-CoverSearch::CoverSearch(const VertexSet neighbours[kMaxVertices], int colorCount, VertexSet open)
+CoverSearch::CoverSearch(const VertexSet neighbours[kMaxVertices], int colorCount, VertexSet open,
+                         FailedSets* known, VertexSet plain)
     : open_(open), colorCount_(colorCount) {
   if (colorCount < 1 || colorCount > kMaxVertices) return;
-  cover_.reset(new (std::nothrow) Cover(neighbours, colorCount));
+  cover_.reset(new (std::nothrow) Cover(neighbours, colorCount, known, plain));
 }
 
 CoverSearch::~CoverSearch() = default;
 
 Answer CoverSearch::Ask(int8_t colorOf[kMaxVertices], long budget, VertexSet together,
-                        VertexSet apart) {
+                        VertexSet apart, const double* weights) {
   if (colorCount_ < 1 || colorCount_ > kMaxVertices) return Answer::kNotColorable;
   if (cover_ == nullptr) return Answer::kGaveUp;
-  cover_->Start(colorOf, budget);
+  cover_->Start(colorOf, budget, weights);
   // The largest sets are listed once, from the first answer's budget; every
   // later answer relies on the list.
   if (!listed_ && !cover_->SetLargest(open_)) return Answer::kGaveUp;

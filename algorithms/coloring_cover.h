@@ -14,14 +14,19 @@
 namespace coloring {
 
 class Cover;
+class FailedSets;
 
 // Whether `open` can be coloured with colorCount colours (1 .. 26) so that no
 // two neighbours share one. `neighbours` must be symmetric, hold no vertex as
-// its own neighbour and outlive the search.
+// its own neighbour and outlive the search. `known`, when given, records the
+// failures of sets inside `plain`, where this graph is the same as that of
+// other searches sharing the record (the one graph of a colouring command,
+// whose prefixes and palettes vary from question to question): what one of
+// them proved, the others need not prove again.
 class CoverSearch {
  public:
   CoverSearch(const search::VertexSet neighbours[kMaxVertices], int colorCount,
-              search::VertexSet open);
+              search::VertexSet open, FailedSets* known = nullptr, search::VertexSet plain = 0);
   ~CoverSearch();
   CoverSearch(const CoverSearch&) = delete;
   CoverSearch& operator=(const CoverSearch&) = delete;
@@ -30,9 +35,13 @@ class CoverSearch {
   // of every vertex of `open`. With `together`, only colourings in which its
   // vertices share a colour that none of `apart` has count. A later call goes
   // faster over the ground an earlier one covered, whatever its `together`:
-  // what failed there is remembered.
+  // what failed there is remembered. `weights`, when given, weigh each vertex
+  // so that no independent set of the question weighs more than 1 (the
+  // question: this graph with `together` drawn into one vertex, joined to
+  // `apart`); a node whose uncovered vertices weigh more than the classes
+  // left is cut.
   Answer Ask(int8_t colorOf[kMaxVertices], long budget, search::VertexSet together = 0,
-             search::VertexSet apart = 0);
+             search::VertexSet apart = 0, const double* weights = nullptr);
 
  private:
   std::unique_ptr<Cover> cover_;  // none when there was no memory for it

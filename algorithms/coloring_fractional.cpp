@@ -14,9 +14,6 @@ namespace {
 using search::Bit;
 using search::Lowest;
 using search::VertexSet;
-
-// Rounding in sums of at most 26 weights is far below this.
-constexpr double kMargin = 1e-6;
 // Pivots of one program; a basis of 26 rarely needs more than a few times
 // that, and degenerate pivots could otherwise go round.
 constexpr int kMostPivots = 400;
@@ -34,7 +31,7 @@ class Program {
     }
   }
 
-  bool Exceeds(int colorCount);
+  void Solve(int colorCount, FractionalBound& bound);
 
  private:
   bool Spend() { return --budget_ < 0; }
@@ -98,9 +95,9 @@ bool Program::Heaviest(VertexSet& set, double& weight) {
   return budget_ >= 0;
 }
 
-bool Program::Exceeds(int colorCount) {
+void Program::Solve(int colorCount, FractionalBound& bound) {
   const int m = count_;
-  if (m <= colorCount) return false;
+  if (m == 0) return;
   // The basis, one independent set per row (at first the single vertices):
   // its inverse and the weights of its sets in the current solution.
   double inverse[kMaxVertices][kMaxVertices];
@@ -109,12 +106,9 @@ bool Program::Exceeds(int colorCount) {
     value[i] = 1;
     for (int j = 0; j < m; ++j) inverse[i][j] = i == j ? 1 : 0;
   }
+  double bestTotal = 0;
   for (int pivot = 0; pivot < kMostPivots; ++pivot) {
-    if (Spend()) return false;
-    double objective = 0;
-    for (int i = 0; i < m; ++i) objective += value[i];
-    // The basis covers fractionally with at most colorCount: no bound above.
-    if (objective <= colorCount + kMargin) return false;
+    if (Spend()) return;
     double total = 0;
     for (int j = 0; j < m; ++j) {
       double y = 0;
@@ -124,12 +118,20 @@ bool Program::Exceeds(int colorCount) {
     }
     VertexSet entering;
     double heaviest;
-    if (!Heaviest(entering, heaviest)) return false;
-    if (heaviest <= 0) return false;
+    if (!Heaviest(entering, heaviest) || heaviest <= 0) return;
     // y scaled by 1 / heaviest weighs at most 1 on every independent set:
     // its total is a fractional lower bound.
-    if (total / heaviest > colorCount + kMargin) return true;
-    if (heaviest <= 1 + kMargin) return false;  // optimal, and not above
+    if (total / heaviest > bestTotal) {
+      bestTotal = total / heaviest;
+      bound.weighted = true;
+      for (int v = 0; v < kMaxVertices; ++v) bound.weight[v] = 0;
+      for (int j = 0; j < m; ++j) bound.weight[index_[j]] = weight_[j] / heaviest;
+      if (bestTotal > colorCount + kWeightMargin) {
+        bound.needsMore = true;
+        return;
+      }
+    }
+    if (heaviest <= 1 + kWeightMargin) return;  // optimal
     double column[kMaxVertices];
     int leaving = -1;
     double ratio = 0;
@@ -145,7 +147,7 @@ bool Program::Exceeds(int colorCount) {
         }
       }
     }
-    if (leaving < 0) return false;
+    if (leaving < 0) return;
     const double d = column[leaving];
     for (int j = 0; j < m; ++j) inverse[leaving][j] /= d;
     value[leaving] = ratio;
@@ -156,16 +158,21 @@ bool Program::Exceeds(int colorCount) {
       value[i] = std::max(value[i] - f * ratio, 0.0);
     }
   }
-  return false;
 }
 
 }  // namespace
 
-bool NeedsMoreColors(const VertexSet neighbours[kMaxVertices], VertexSet open, int colorCount,
-                     long budget) {
-  if (colorCount < 1) return open != 0;
+FractionalBound BoundColors(const VertexSet neighbours[kMaxVertices], VertexSet open,
+                            int colorCount, long budget) {
+  FractionalBound bound;
+  if (colorCount < 1) {
+    bound.needsMore = open != 0;
+    return bound;
+  }
+  if (search::Count(open) <= colorCount) return bound;
   Program program(neighbours, open, budget);
-  return program.Exceeds(colorCount);
+  program.Solve(colorCount, bound);
+  return bound;
 }
 
 }  // namespace coloring

@@ -4,10 +4,13 @@
 // turn, each with a budget that doubles every round: the vertex-by-vertex
 // branch and bound (coloring_vertex_search), quick on most graphs, and the
 // class-by-class search (coloring_cover), far quicker on some that defeat the
-// first. A question that the first round leaves open is also put to the
+// first. A question that the first vertex search leaves open is put to the
 // fractional bound, which proves at once that dense graphs with largest
 // cliques far below the count cannot be coloured (the climbed graphs of ten
 // colours: a million class-search steps for the proof that 9 do not suffice).
+// Where it proves nothing, its weights still cut the class search: when the
+// bound equals the count, as on graphs climbed against it, every class must
+// weigh exactly 1.
 // The class-by-class search of a contraction is kept for every
 // question about it: what fails for one is remembered for the next.
 #include "algorithms/coloring_solver.h"
@@ -36,9 +39,8 @@ using search::VertexSet;
 // other round, the worst of the climbs until then fell to 93 M.
 constexpr long kFirstVertexBudget = 1000;
 constexpr long kFirstCoverBudget = 16000;
-// Steps of the fractional bound, asked once of a question that the first round
-// of both searches left open: the proofs on the climbed graphs took 500 to
-// 3,500.
+// Steps of the fractional bound, asked once of a question that the first
+// vertex search left open: the proofs on the climbed graphs took 500 to 3,500.
 constexpr long kFractionalBudget = 20000;
 // Rounds with budgets; the last vertex search has none, so that every
 // question ends with an exact answer.
@@ -47,18 +49,23 @@ constexpr uint32_t kLimitedRounds = 14;
 // The class-by-class search of one contraction, made when first needed.
 class SharedCover {
  public:
-  explicit SharedCover(const Contraction& contraction) : contraction_(contraction) {}
+  SharedCover(const Contraction& contraction, FailedSets* known, VertexSet plain)
+      : contraction_(contraction), known_(known), plain_(plain) {}
 
-  Answer Ask(int8_t colorOf[kMaxVertices], long budget, VertexSet together, VertexSet apart) {
+  Answer Ask(int8_t colorOf[kMaxVertices], long budget, VertexSet together, VertexSet apart,
+             const double* weights) {
     if (!search_) {
-      search_.emplace(contraction_.Neighbours(), colorCount_, contraction_.Vertices());
+      search_.emplace(contraction_.Neighbours(), colorCount_, contraction_.Vertices(), known_,
+                      plain_);
     }
-    return search_->Ask(colorOf, budget, together, apart);
+    return search_->Ask(colorOf, budget, together, apart, weights);
   }
   void SetColorCount(int colorCount) { colorCount_ = colorCount; }
 
  private:
   const Contraction& contraction_;
+  FailedSets* known_;
+  VertexSet plain_;
   int colorCount_ = 0;
   std::optional<CoverSearch> search_;
 };
@@ -74,6 +81,7 @@ bool ColorFreely(const PlainQuestion& question, int colorCount, int8_t found[kMa
   // Searches differ wildly in size with the order of branching, and the two
   // kinds of search with the graph; rather than stay with one that happens to
   // be bad, each is given a budget in turn, twice as large every round.
+  FractionalBound bound;
   for (uint32_t round = 0;; ++round) {
     const long budget = round < kLimitedRounds ? kFirstVertexBudget << round : LONG_MAX;
     // Every other round goes back to the first branching order with twice
@@ -84,12 +92,12 @@ bool ColorFreely(const PlainQuestion& question, int colorCount, int8_t found[kMa
         SearchVertices(question.neighbours, colorCount, question.open, found, hint, order, budget);
     if (vertices != Answer::kGaveUp) return vertices == Answer::kColored;
     if (round >= kLimitedRounds) continue;
-    if (round == 1 &&
-        NeedsMoreColors(question.neighbours, question.open, colorCount, kFractionalBudget)) {
-      return false;
+    if (round == 0) {
+      bound = BoundColors(question.neighbours, question.open, colorCount, kFractionalBudget);
+      if (bound.needsMore) return false;
     }
-    const Answer classes =
-        cover.Ask(found, kFirstCoverBudget << round, question.together, question.apart);
+    const Answer classes = cover.Ask(found, kFirstCoverBudget << round, question.together,
+                                     question.apart, bound.weighted ? bound.weight : nullptr);
     if (classes != Answer::kGaveUp) return classes == Answer::kColored;
   }
 }
@@ -97,11 +105,13 @@ bool ColorFreely(const PlainQuestion& question, int colorCount, int8_t found[kMa
 }  // namespace
 
 bool CanColor(const VertexSet neighbours[kMaxVertices], const Palette& palette, VertexSet open,
-              int8_t colorOf[kMaxVertices], const int8_t* hint) {
+              int8_t colorOf[kMaxVertices], const int8_t* hint, FailedSets* known) {
   const int k = palette.colorCount;
   if (k < 1 || k > kMaxColors) return open == 0;
   const Contraction contraction(neighbours, palette, open);
-  SharedCover cover(contraction);
+  // The contraction leaves the open vertices' edges among themselves as they
+  // are: sets of them fail or not whatever the palette.
+  SharedCover cover(contraction, known, open);
   cover.SetColorCount(k);
   int8_t hints[kMaxVertices];
   for (int v = 0; v < kMaxVertices; ++v) hints[v] = hint != nullptr ? hint[v] : -1;

@@ -12,6 +12,8 @@
 
 namespace coloring {
 
+class FailedSets;
+
 // True when every vertex of `open` can get a colour below colorCount such that
 // no two neighbours share one, the vertices already in `palette` keeping
 // theirs (their mutual conflicts are not looked at). On success colorOf holds
@@ -26,7 +28,12 @@ namespace coloring {
 // them settles goes on to an unbudgeted vertex search, at most
 // colorCount^n nodes. Of the 22,000 questions that 3,600 graphs (random,
 // climbed and hunted) ask, none got past round 5.
+//
+// `known`, when given, is a record of failed vertex sets shared by questions
+// about the same `neighbours` (the questions of one command): failures proved
+// for sets of open vertices hold for every palette and prefix.
 bool CanColor(const search::VertexSet neighbours[kMaxVertices], const Palette& palette,
-              search::VertexSet open, int8_t colorOf[kMaxVertices], const int8_t* hint = nullptr);
+              search::VertexSet open, int8_t colorOf[kMaxVertices], const int8_t* hint = nullptr,
+              FailedSets* known = nullptr);
 
 }  // namespace coloring
