@@ -347,6 +347,12 @@ bool Cover::Fill(VertexSet uncovered, int classes, VertexSet taken, VertexSet ca
     return Run(uncovered & ~taken, classes + 1);
   }
   if (Spend()) return false;
+  // Whatever this class becomes, it leaves at least the vertices it cannot
+  // take to the classes after it.
+  if (weights_ != nullptr &&
+      TooHeavy(uncovered & ~taken & ~candidates, colorCount_ - classes - 1)) {
+    return false;
+  }
   const int pivot = Lowest(candidates | excluded);
   for (VertexSet rest = candidates & ~NonNeighbours(pivot); rest != 0; rest &= rest - 1) {
     const int w = Lowest(rest);
