@@ -192,10 +192,10 @@ bool Reader::Graph() {
   while (xml_.readNextStartElement()) {
     const QStringView name = xml_.name();
     bool ok = true;
-    if (name == u"node") {
-      ok = Node();
-    } else if (name == u"edge") {
+    if (name == u"edge") {  // the most of them, looked for first
       ok = Edge();
+    } else if (name == u"node") {
+      ok = Node();
     } else if (name == u"data") {
       ok = Data(&doc_->graphData);
     } else if (name == u"hyperedge") {
@@ -283,11 +283,28 @@ bool Reader::Data(std::vector<GraphmlData>* into) {
   return true;
 }
 
-void WriteData(QXmlStreamWriter& xml, std::span<const GraphmlData> data) {
+// The writer takes every name and value as a QString. Those written for each
+// node and edge go through one string kept for the whole document, which saves
+// an allocation each; ASCII, as ids and numbers are, is copied as it stands.
+const QString& Reused(QString& scratch, const std::string& utf8) {
+  scratch.resize(static_cast<qsizetype>(utf8.size()));
+  QChar* out = scratch.data();
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c >= 0x80) {
+      scratch = QString::fromStdString(utf8);
+      break;
+    }
+    out[i] = QChar(c);
+  }
+  return scratch;
+}
+
+void WriteData(QXmlStreamWriter& xml, std::span<const GraphmlData> data, QString& scratch) {
   for (const GraphmlData& item : data) {
     xml.writeStartElement(QStringLiteral("data"));
-    xml.writeAttribute(QStringLiteral("key"), QString::fromStdString(item.key));
-    xml.writeCharacters(QString::fromStdString(item.value));
+    xml.writeAttribute(QStringLiteral("key"), Reused(scratch, item.key));
+    xml.writeCharacters(Reused(scratch, item.value));
     xml.writeEndElement();
   }
 }
@@ -309,16 +326,17 @@ void WriteKey(QXmlStreamWriter& xml, const GraphmlKey& key) {
   xml.writeEndElement();
 }
 
-void WriteEdge(QXmlStreamWriter& xml, const GraphmlDocument& document, const GraphmlEdge& edge) {
+void WriteEdge(QXmlStreamWriter& xml, const GraphmlDocument& document, const GraphmlEdge& edge,
+               QString& scratch) {
   xml.writeStartElement(QStringLiteral("edge"));
-  xml.writeAttribute(QStringLiteral("source"), QString::fromStdString(edge.source));
-  xml.writeAttribute(QStringLiteral("target"), QString::fromStdString(edge.target));
+  xml.writeAttribute(QStringLiteral("source"), Reused(scratch, edge.source));
+  xml.writeAttribute(QStringLiteral("target"), Reused(scratch, edge.target));
   if (edge.direction != GraphmlDirection::Default) {
     xml.writeAttribute(QStringLiteral("directed"), edge.direction == GraphmlDirection::Directed
                                                        ? QStringLiteral("true")
                                                        : QStringLiteral("false"));
   }
-  WriteData(xml, document.DataOf(edge.data));
+  WriteData(xml, document.DataOf(edge.data), scratch);
   xml.writeEndElement();
 }
 
@@ -377,14 +395,15 @@ std::string SerializeGraphml(const GraphmlDocument& document) {
   }
   xml.writeAttribute(QStringLiteral("edgedefault"),
                      document.directed ? QStringLiteral("directed") : QStringLiteral("undirected"));
-  WriteData(xml, document.graphData);
+  QString scratch;
+  WriteData(xml, document.graphData, scratch);
   for (const GraphmlNode& node : document.nodes) {
     xml.writeStartElement(QStringLiteral("node"));
-    xml.writeAttribute(QStringLiteral("id"), QString::fromStdString(node.id));
-    WriteData(xml, document.DataOf(node.data));
+    xml.writeAttribute(QStringLiteral("id"), Reused(scratch, node.id));
+    WriteData(xml, document.DataOf(node.data), scratch);
     xml.writeEndElement();
   }
-  for (const GraphmlEdge& edge : document.edges) WriteEdge(xml, document, edge);
+  for (const GraphmlEdge& edge : document.edges) WriteEdge(xml, document, edge, scratch);
   xml.writeEndDocument();
   return text.toStdString();
 }
