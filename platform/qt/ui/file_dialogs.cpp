@@ -10,12 +10,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIdentityProxyModel>
 #include <QPointer>
 #include <cstring>
 
 #include "platform/qt/files/file_seams.h"
 #include "platform/qt/ui/common_dialogs.h"
 #include "platform/qt/ui/modal.h"
+#include "platform/qt/ui/shared_icons.h"
 
 namespace platform::interactive {
 namespace {
@@ -82,9 +84,35 @@ BOOL Answer(OPENFILENAMEA* ofn, const QByteArray& path, int filterIndex) {
   return TRUE;
 }
 
+// The file system model answers the list header's icon with a new image on
+// every repaint; this hands the header the same pixmap each time.
+class HeaderSpacerModel : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    QVariant answer = QIdentityProxyModel::headerData(section, orientation, role);
+    if (role == Qt::DecorationRole && answer.typeId() == QMetaType::QImage) {
+      return platform::interactive::SharedPixmapFor(answer.value<QImage>());
+    }
+    return answer;
+  }
+};
+
+// The dialog has made its icons before it can be given the shared ones: the
+// provider comes first, then the side bar and the folder list are filled
+// again from it, and the buttons get theirs once all of them exist.
+void ShareIcons(QFileDialog* dialog) {
+  dialog->setIconProvider(platform::interactive::SharedFileIconProvider());
+  dialog->setProxyModel(new HeaderSpacerModel(dialog));
+  dialog->setSidebarUrls(dialog->sidebarUrls());
+  dialog->setHistory(dialog->history());
+}
+
 QFileDialog* MakeDialog(const OPENFILENAMEA& ofn, bool save, const std::vector<Filter>& filters) {
   auto* dialog = new QFileDialog();
   dialog->setOption(QFileDialog::DontUseNativeDialog);
+  ShareIcons(dialog);
   dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(save || (ofn.Flags & OFN_FILEMUSTEXIST) == 0 ? QFileDialog::AnyFile
                                                                    : QFileDialog::ExistingFile);
@@ -108,6 +136,7 @@ QFileDialog* MakeDialog(const OPENFILENAMEA& ofn, bool save, const std::vector<F
     dialog->setDirectory(QFileInfo(initial).absolutePath());
   }
   if (!initial.isEmpty()) dialog->selectFile(QFileInfo(initial).fileName());
+  platform::interactive::ShareButtonIcons(dialog);
   return dialog;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/qt/files/file_seams.h"
 #include "platform/qt/ui/common_dialogs.h"
 #include "platform/qt/ui/modal.h"
+#include "platform/qt/ui/shared_icons.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ bool AskUser(HWND ownerHandle, QPrinter* printer) {
   QWidget* previouslyActive = QApplication::activeWindow();
   QPointer<QPrintDialog> dialog = new QPrintDialog(printer);
   dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+  platform::interactive::ShareButtonIcons(dialog);
   const bool accepted =
       platform::interactive::ExecOwnedQtDialog(dialog.data(), ownerHandle, previouslyActive);
   delete dialog.data();
