@@ -56,7 +56,17 @@ class Cover {
   void Start(int8_t* colorOf, long budget, const double* weights) {
     colorOf_ = colorOf;
     budget_ = budget;
-    weights_ = weights;
+    weighted_ = weights != nullptr;
+    if (!weighted_) return;
+    double weight[32] = {};
+    std::copy(weights, weights + kMaxVertices, weight);
+    for (int part = 0; part < 4; ++part) {
+      weightOf_[part][0] = 0;
+      for (int bits = 1; bits < 256; ++bits) {
+        weightOf_[part][bits] = weightOf_[part][bits & (bits - 1)] +
+                                weights[8 * part + std::countr_zero(static_cast<unsigned>(bits))];
+      }
+    }
   }
 
   // Lists the largest independent sets of `open`, for the bound; false when
@@ -100,6 +110,10 @@ class Cover {
   // that is thrown away.
   bool Spend() { return --budget_ < 0; }
   VertexSet NonNeighbours(int v) const { return ~neighbours_[v] & ~Bit(v); }
+  double Weight(VertexSet set) const {
+    return weightOf_[0][set & 255] + weightOf_[1][(set >> 8) & 255] +
+           weightOf_[2][(set >> 16) & 255] + weightOf_[3][set >> 24];
+  }
   // The record that holds what is known of `set`.
   FailedSets& Known(VertexSet set) {
     return known_ != nullptr && (set & ~plain_) == 0 ? *known_ : failed_;
@@ -109,7 +123,9 @@ class Cover {
   int colorCount_;
   int8_t* colorOf_ = nullptr;
   long budget_ = 0;
-  const double* weights_ = nullptr;
+  // The weights of the question, when given, as sums over each byte of a set.
+  bool weighted_ = false;
+  double weightOf_[4][256];
   // The states known to fail: uncovered vertices and classes left; those
   // inside plain_ in the shared record, when there is one.
   FailedSets failed_;
@@ -238,7 +254,7 @@ bool Cover::Run(VertexSet uncovered, int classes) {
     const VertexSet fewer = uncovered & ~Bit(Lowest(rest));
     if (Known(fewer).Fails(fewer, classesLeft)) return false;
   }
-  if (weights_ != nullptr && TooHeavy(uncovered, classesLeft)) {
+  if (weighted_ && TooHeavy(uncovered, classesLeft)) {
     Known(uncovered).Add(uncovered, classesLeft);
     return false;
   }
@@ -255,9 +271,7 @@ bool Cover::Run(VertexSet uncovered, int classes) {
 // class lies outside it, where the two graphs agree, so what fails here fails
 // for every question about this graph, and is remembered.
 bool Cover::TooHeavy(VertexSet uncovered, int classesLeft) const {
-  double total = 0;
-  for (VertexSet rest = uncovered; rest != 0; rest &= rest - 1) total += weights_[Lowest(rest)];
-  return total > classesLeft + kWeightMargin;
+  return Weight(uncovered) > classesLeft + kWeightMargin;
 }
 
 // The largest of the cliques grown in `set` from each of its vertices, each
@@ -306,18 +320,24 @@ bool Cover::Branch(VertexSet uncovered, int classes) {
   const int classesLeft = colorCount_ - classes;
   // Two classes or one are a question of bipartiteness, settled at once.
   if (classesLeft <= 2) return Settle(uncovered, classes);
-  if (GreedyClique(uncovered) > classesLeft) return false;
-  if (Count(uncovered) > Room(uncovered, classesLeft)) return false;
+  // Each class weighs at most 1 and together they weigh all the uncovered
+  // vertices do, so each weighs at least 1 minus the slack: a vertex whose
+  // class, itself and all its non-neighbours, cannot weigh that much is
+  // left uncoloured.
+  const double least = weighted_ ? Weight(uncovered) - (classesLeft - 1) - kWeightMargin : 0;
   int best = -1;
   int fewest = INT_MAX;
   for (VertexSet rest = uncovered; rest != 0; rest &= rest - 1) {
     const int v = Lowest(rest);
-    const int around = Count(uncovered & NonNeighbours(v));
-    if (around < fewest) {
+    const VertexSet around = uncovered & NonNeighbours(v);
+    if (weighted_ && Weight(around | Bit(v)) < least) return false;
+    if (Count(around) < fewest) {
       best = v;
-      fewest = around;
+      fewest = Count(around);
     }
   }
+  if (GreedyClique(uncovered) > classesLeft) return false;
+  if (Count(uncovered) > Room(uncovered, classesLeft)) return false;
   return Fill(uncovered, classes, Bit(best), uncovered & NonNeighbours(best), 0);
 }
 
@@ -349,8 +369,7 @@ bool Cover::Fill(VertexSet uncovered, int classes, VertexSet taken, VertexSet ca
   if (Spend()) return false;
   // Whatever this class becomes, it leaves at least the vertices it cannot
   // take to the classes after it.
-  if (weights_ != nullptr &&
-      TooHeavy(uncovered & ~taken & ~candidates, colorCount_ - classes - 1)) {
+  if (weighted_ && TooHeavy(uncovered & ~taken & ~candidates, colorCount_ - classes - 1)) {
     return false;
   }
   const int pivot = Lowest(candidates | excluded);
