@@ -83,6 +83,26 @@ void BM_ParseCompleteGraph(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseCompleteGraph)->Unit(benchmark::kMicrosecond);
 
+// The conversion of the parsed document into the graph, on its own.
+void BM_BuildCompleteGraph(benchmark::State& state) {
+  const std::string bytes =
+      platform::SerializeGraphml(DocumentFromGraph(files_test::CompleteWeightedDirected()));
+  platform::GraphmlDocument document;
+  if (!platform::ParseGraphml(bytes.data(), bytes.size(), &document, nullptr)) {
+    state.SkipWithError("the saved graph was refused");
+    return;
+  }
+  for (auto _ : state) {
+    Graph graph("K\xF6nisberg");
+    int skipped = 0;
+    std::string reason;
+    benchmark::DoNotOptimize(
+        GraphFromDocument(document, "K\xF6nisberg", kArea, &graph, &skipped, &reason));
+    benchmark::DoNotOptimize(graph);
+  }
+}
+BENCHMARK(BM_BuildCompleteGraph)->Unit(benchmark::kMicrosecond);
+
 // What Qt's stream reader and writer cost on their own for a document of the
 // same shape, the floor under the two above.
 void BM_QtReaderAlone(benchmark::State& state) {
