@@ -21,7 +21,8 @@
 #include "platform/win32.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator keeps no malloc statistics; it counts for itself.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
