@@ -6,7 +6,12 @@
 // set grows, the other classes giving up what it took. A node is cut when the
 // uncovered vertices hold a clique (grown greedily) larger than the classes
 // left, or when the classes left, none larger than the largest independent
-// set of the uncovered vertices, cannot hold them all. States known to fail
+// set of the uncovered vertices, cannot hold them all. With the weights of
+// the fractional bound (no independent set heavier than 1) the second test
+// becomes: the uncovered vertices weigh more than the classes left, or some
+// vertex cannot be in a class heavy enough; the branch vertex is then the one
+// with the least weight to spare, and a class being filled is cut as soon as
+// what it cannot take weighs too much. States known to fail
 // are remembered exactly, since the same uncovered vertices are reached by
 // filling classes in other orders, and a state fails at once when one vertex
 // fewer is known to fail.
@@ -344,7 +349,9 @@ bool Cover::Branch(VertexSet uncovered, int classes) {
     }
   }
   if (GreedyClique(uncovered) > classesLeft) return false;
-  if (Count(uncovered) > Room(uncovered, classesLeft)) return false;
+  // The weights bound the room of the classes better than the largest
+  // independent sets do, at a fraction of the cost.
+  if (!weighted_ && Count(uncovered) > Room(uncovered, classesLeft)) return false;
   return Fill(uncovered, classes, Bit(best), uncovered & NonNeighbours(best), 0);
 }
 
@@ -405,10 +412,12 @@ Answer CoverSearch::Ask(int8_t colorOf[kMaxVertices], long budget, VertexSet tog
   if (colorCount_ < 1 || colorCount_ > kMaxVertices) return Answer::kNotColorable;
   if (cover_ == nullptr) return Answer::kGaveUp;
   cover_->Start(colorOf, budget, weights);
-  // The largest sets are listed once, from the first answer's budget; every
-  // later answer relies on the list.
-  if (!listed_ && !cover_->SetLargest(open_)) return Answer::kGaveUp;
-  listed_ = true;
+  // The largest sets are listed once, from the budget of the first answer
+  // without weights; every later such answer relies on the list.
+  if (weights == nullptr && !listed_) {
+    if (!cover_->SetLargest(open_)) return Answer::kGaveUp;
+    listed_ = true;
+  }
   const bool colored =
       together == 0 ? cover_->Run(open_, 0) : cover_->RunWith(open_, together & open_, apart);
   if (cover_->GaveUp()) return Answer::kGaveUp;
