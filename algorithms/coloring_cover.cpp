@@ -100,7 +100,7 @@ class Cover {
 
  private:
   bool Branch(VertexSet uncovered, int classes);
-  int GreedyClique(VertexSet set) const;
+  bool GreedyClique(VertexSet set, int size) const;
   int CliqueCover(VertexSet set) const;
   bool Settle(VertexSet uncovered, int classes);
   bool TooHeavy(VertexSet uncovered, int classesLeft) const;
@@ -279,20 +279,20 @@ bool Cover::TooHeavy(VertexSet uncovered, int classesLeft) const {
   return Weight(uncovered) > classesLeft + kWeightMargin;
 }
 
-// The largest of the cliques grown in `set` from each of its vertices, each
-// time taking the lowest vertex next to all so far. On these graphs it cuts
-// nearly every node an exact clique search would, at a fraction of its cost.
-int Cover::GreedyClique(VertexSet set) const {
-  int largest = 0;
+// Whether one of the cliques grown in `set` from each of its vertices, each
+// time taking the lowest vertex next to all so far, reaches `size` members.
+// On these graphs it cuts nearly every node an exact clique search would, at
+// a fraction of its cost.
+bool Cover::GreedyClique(VertexSet set, int size) const {
   for (VertexSet start = set; start != 0; start &= start - 1) {
-    int size = 1;
-    for (VertexSet grow = set & neighbours_[Lowest(start)]; grow != 0;
-         grow &= neighbours_[Lowest(grow)]) {
-      ++size;
+    VertexSet grow = set & neighbours_[Lowest(start)];
+    // Too few neighbours to grow that far from here.
+    if (Count(grow) < size - 1) continue;
+    for (int members = 1; grow != 0; grow &= neighbours_[Lowest(grow)]) {
+      if (++members >= size) return true;
     }
-    largest = std::max(largest, size);
   }
-  return largest;
+  return false;
 }
 
 // Whether `uncovered` splits into the one or two classes left, by growing
@@ -348,7 +348,7 @@ bool Cover::Branch(VertexSet uncovered, int classes) {
       lightest = room;
     }
   }
-  if (GreedyClique(uncovered) > classesLeft) return false;
+  if (GreedyClique(uncovered, classesLeft + 1)) return false;
   // The weights bound the room of the classes better than the largest
   // independent sets do, at a fraction of the cost.
   if (!weighted_ && Count(uncovered) > Room(uncovered, classesLeft)) return false;
