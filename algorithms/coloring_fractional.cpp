@@ -7,6 +7,7 @@
 #include "algorithms/coloring_fractional.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace coloring {
 namespace {
@@ -98,13 +99,30 @@ bool Program::Heaviest(VertexSet& set, double& weight) {
 void Program::Solve(int colorCount, FractionalBound& bound) {
   const int m = count_;
   if (m == 0) return;
-  // The basis, one independent set per row (at first the single vertices):
-  // its inverse and the weights of its sets in the current solution.
+  // The basis, one independent set per row, its inverse and the weights of
+  // its sets in the current solution. It starts from the classes of a greedy
+  // colouring, each in the row of its first vertex, and the other vertices
+  // alone, with weight 0: the classes' columns differ from the unit ones only
+  // in their first vertex's, so the inverse subtracts each class's row from
+  // its other members'.
   double inverse[kMaxVertices][kMaxVertices];
   double value[kMaxVertices];
+  int8_t color[kMaxVertices];
+  int first[kMaxVertices];
+  int classes = 0;
   for (int i = 0; i < m; ++i) {
-    value[i] = 1;
+    uint32_t taken = 0;
+    for (VertexSet near = near_[i] & (Bit(i) - 1); near != 0; near &= near - 1) {
+      taken |= uint32_t{1} << color[Lowest(near)];
+    }
+    color[i] = static_cast<int8_t>(std::countr_zero(~taken));
+    if (color[i] == classes) first[classes++] = i;
+  }
+  for (int i = 0; i < m; ++i) {
     for (int j = 0; j < m; ++j) inverse[i][j] = i == j ? 1 : 0;
+    const int head = first[color[i]];
+    value[i] = head == i ? 1 : 0;
+    if (head != i) inverse[i][head] = -1;
   }
   double bestTotal = 0;
   for (int pivot = 0; pivot < kMostPivots; ++pivot) {
