@@ -69,7 +69,7 @@ class Cover {
       weightOf_[part][0] = 0;
       for (int bits = 1; bits < 256; ++bits) {
         weightOf_[part][bits] = weightOf_[part][bits & (bits - 1)] +
-                                weights[8 * part + std::countr_zero(static_cast<unsigned>(bits))];
+                                weight[8 * part + std::countr_zero(static_cast<unsigned>(bits))];
       }
     }
   }
