@@ -6,15 +6,18 @@
 // set grows, the other classes giving up what it took. A node is cut when the
 // uncovered vertices hold a clique (grown greedily) larger than the classes
 // left, or when the classes left, none larger than the largest independent
-// set of the uncovered vertices, cannot hold them all. With the weights of
-// the fractional bound (no independent set heavier than 1) the second test
-// becomes: the uncovered vertices weigh more than the classes left, or some
-// vertex cannot be in a class heavy enough; the branch vertex is then the one
-// with the least weight to spare, and a class being filled is cut as soon as
-// what it cannot take weighs too much. States known to fail
+// set of the uncovered vertices, cannot hold them all. States known to fail
 // are remembered exactly, since the same uncovered vertices are reached by
 // filling classes in other orders, and a state fails at once when one vertex
 // fewer is known to fail.
+//
+// With the weights of the fractional bound (no independent set heavier than
+// 1) a node also fails when its uncovered vertices weigh more than the
+// classes left, or when some vertex cannot be in a class heavy enough; the
+// room of the largest sets is then asked only where the weights leave a
+// class of slack. The branch vertex is the one with the least weight to
+// spare, and a class being filled is cut as soon as what it cannot take
+// weighs too much.
 //
 // Every piece of work is a counted step: a search node, a node of the
 // largest-independent-set bound, a node of the packing bound and of the
@@ -349,9 +352,10 @@ bool Cover::Branch(VertexSet uncovered, int classes) {
     }
   }
   if (GreedyClique(uncovered, classesLeft + 1)) return false;
-  // The weights bound the room of the classes better than the largest
-  // independent sets do, at a fraction of the cost.
-  if (!weighted_ && Count(uncovered) > Room(uncovered, classesLeft)) return false;
+  // Where the weights leave less than one class of slack they bound the room
+  // of the classes better than the largest independent sets do, at a
+  // fraction of the cost; where they leave more, the largest sets may cut.
+  if ((!weighted_ || least <= 0) && Count(uncovered) > Room(uncovered, classesLeft)) return false;
   return Fill(uncovered, classes, Bit(best), uncovered & NonNeighbours(best), 0);
 }
 
@@ -412,9 +416,9 @@ Answer CoverSearch::Ask(int8_t colorOf[kMaxVertices], long budget, VertexSet tog
   if (colorCount_ < 1 || colorCount_ > kMaxVertices) return Answer::kNotColorable;
   if (cover_ == nullptr) return Answer::kGaveUp;
   cover_->Start(colorOf, budget, weights);
-  // The largest sets are listed once, from the budget of the first answer
-  // without weights; every later such answer relies on the list.
-  if (weights == nullptr && !listed_) {
+  // The largest sets are listed once, from the first answer's budget; every
+  // later answer relies on the list.
+  if (!listed_) {
     if (!cover_->SetLargest(open_)) return Answer::kGaveUp;
     listed_ = true;
   }

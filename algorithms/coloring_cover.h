@@ -47,7 +47,7 @@ class CoverSearch {
   std::unique_ptr<Cover> cover_;  // none when there was no memory for it
   search::VertexSet open_;
   int colorCount_;
-  bool listed_ = false;  // the largest independent sets, which answers without weights need
+  bool listed_ = false;  // the largest independent sets, which every answer needs
 };
 
 }  // namespace coloring
