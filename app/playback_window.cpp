@@ -1,8 +1,18 @@
 // A step redraws only what it changed: the vertices and edges whose annotation
 // differs, each as the boxes of its footprint, and the step line. Those boxes
 // are invalidated one by one (the update region keeps them apart) and painted
-// in a WM_PAINT that draws only the elements meeting them, so a step costs a
-// few strokes instead of the whole graph, with the pixels a full repaint gives.
+// in WM_PAINTs that draw only the elements meeting them, so a step costs a few
+// strokes instead of the whole graph, with the pixels a full repaint gives.
+//
+// Each box is drawn from the place in Draw's order of the change it belongs
+// to: what lies under that change is right already. What a narrowing edge
+// leaves cannot be drawn over, and in a complete graph some hundreds of curves
+// cross one edge, so it is not wiped and drawn again from the first edge on.
+// It is copied back from a bitmap of the picture at step 0, the backdrop, and
+// only the edges that differ from step 0 there are drawn again, each from its
+// own place, with what lies over them. During Bellman-Ford's playback, where
+// edges narrow at every change of parent, those are the tree's edges, at most
+// one a vertex.
 #include "app/playback_window.h"
 
 #include <algorithm>
@@ -23,18 +33,45 @@ namespace {
 constexpr int kMostBoxes = 160;
 constexpr int kStepLineHeight = 18;
 
+// Boxes to paint, each with the place in Draw's order it is drawn from.
+struct BoxList {
+  int count = 0;
+  RECT boxes[kMostBoxes];
+  int firsts[kMostBoxes];
+
+  bool Full() const { return count >= kMostBoxes; }
+  void Add(const RECT& box, int first) {
+    if (count < kMostBoxes) {
+      boxes[count] = box;
+      firsts[count] = first;
+    }
+    ++count;
+  }
+};
+
+// The picture at step 0 without the step line, at the client size it was
+// drawn for.
+struct Backdrop {
+  HDC dc = nullptr;
+  HBITMAP bitmap = nullptr;
+  HGDIOBJ previous = nullptr;
+  RECT client{0, 0, 0, 0};
+};
+
 struct PlaybackState {
   bool stepByStep = false;
   bool active = false;
   Playback playback;
   std::unique_ptr<Footprints> footprints;
+  Annotation start;
   Annotation picture;
   int step = 0;
-  // The boxes the WM_PAINT under way was asked for, and the place in Draw's
-  // order it draws from; none outside a step.
-  int pendingCount = 0;
-  int pendingFirst = 0;
-  RECT pending[kMostBoxes];
+  Backdrop backdrop;
+  // The boxes the WM_PAINT under way was asked for; none outside a step. A
+  // restoring paint copies the backdrop and draws only the vertices and the
+  // step line over it.
+  const BoxList* pending = nullptr;
+  bool pendingRestore = false;
 };
 
 PlaybackState& State() {
@@ -74,34 +111,17 @@ void DrawStepLine(HDC dc, HWND window) {
 
 // What a step changed, in two kinds. A change covers its old drawing when the
 // new one paints every pixel the old one did: any vertex (same disk), an edge
-// whose pen does not get narrower. Those are drawn over, with everything after
-// them in Draw's order that meets them; edges and vertices apart, so that a
-// vertex's disk does not bring back every edge after the first one changed.
-// Any other change (a wide tree edge going back to a thin one) is wiped and
-// drawn again with all that meets it.
-struct BoxList {
-  int count = 0;
-  int first = 0;  // the earliest change's place in Draw's order
-  RECT boxes[kMostBoxes];
-};
-
+// whose pen does not get narrower. Those are drawn over, each with everything
+// after it in Draw's order that meets it. Any other change (a wide tree edge
+// going back to a thin one) is wiped, with the step line.
 struct Changes {
-  BoxList coverEdges;
-  BoxList coverVertices;
+  BoxList cover;
+  BoxList vertices;
   BoxList wipe;
-
-  bool Overflowed() const {
-    return coverEdges.count >= kMostBoxes || coverVertices.count >= kMostBoxes ||
-           wipe.count >= kMostBoxes;
-  }
 };
 
 void AddBoxes(const Footprint& footprint, int order, BoxList& list) {
-  if (list.count == 0 || order < list.first) list.first = order;
-  for (int i = 0; i < footprint.count; ++i) {
-    if (list.count < kMostBoxes) list.boxes[list.count] = footprint.boxes[i];
-    ++list.count;
-  }
+  for (int i = 0; i < footprint.count; ++i) list.Add(footprint.boxes[i], order);
 }
 
 Changes ChangesBetween(const Annotation& from, const Annotation& to) {
@@ -115,14 +135,98 @@ Changes ChangesBetween(const Annotation& from, const Annotation& to) {
       if (id == Graph::kNoEdge || from.edges[id] == to.edges[id]) continue;
       const bool covers = PenFor(to.edges[id]).width >= PenFor(from.edges[id]).width;
       AddBoxes(state.footprints->cell[i][j], CellOrder(graph, i, j),
-               covers ? changes.coverEdges : changes.wipe);
+               covers ? changes.cover : changes.wipe);
     }
   }
   for (int v = 0; v < n; ++v) {
     if (!(from.vertices[v] == to.vertices[v]))
-      AddBoxes(state.footprints->vertex[v], VertexOrder(graph, v), changes.coverVertices);
+      AddBoxes(state.footprints->vertex[v], VertexOrder(graph, v), changes.vertices);
   }
   return changes;
+}
+
+void FreeBackdrop(Backdrop& backdrop) {
+  if (backdrop.dc != nullptr) {
+    SelectObject(backdrop.dc, backdrop.previous);
+    DeleteDC(backdrop.dc);
+  }
+  if (backdrop.bitmap != nullptr) DeleteObject(backdrop.bitmap);
+  backdrop = Backdrop{};
+}
+
+// The whole paint of step 0 less its step line, into a bitmap like the window's.
+bool BuildBackdrop(Backdrop& backdrop) {
+  FreeBackdrop(backdrop);
+  const PlaybackState& state = State();
+  const RECT client = ClientOf(g_outputWindow);
+  if (client.right <= 0 || client.bottom <= 0) return false;
+  HDC window = GetDC(g_outputWindow);
+  if (window == nullptr) return false;
+  backdrop.dc = CreateCompatibleDC(window);
+  backdrop.bitmap = backdrop.dc != nullptr
+                        ? CreateCompatibleBitmap(window, client.right, client.bottom)
+                        : nullptr;
+  ReleaseDC(g_outputWindow, window);
+  if (backdrop.bitmap != nullptr) backdrop.previous = SelectObject(backdrop.dc, backdrop.bitmap);
+  if (backdrop.previous == nullptr) {
+    FreeBackdrop(backdrop);
+    return false;
+  }
+  backdrop.client = client;
+  FillRect(backdrop.dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetTextColor(backdrop.dc, 0);
+  DrawLegend(backdrop.dc, state.playback.graph, state.start, client);
+  Draw(backdrop.dc, state.playback.graph, state.start);
+  return true;
+}
+
+// A resize moves the legend and leaves the bitmap the wrong size.
+bool BackdropFits() {
+  PlaybackState& state = State();
+  const RECT client = ClientOf(g_outputWindow);
+  const RECT& drawn = state.backdrop.client;
+  if (state.backdrop.dc != nullptr && drawn.right == client.right && drawn.bottom == client.bottom)
+    return true;
+  return BuildBackdrop(state.backdrop);
+}
+
+// The backdrop under `picture` is wrong where an edge is drawn narrower than at
+// step 0: drawing the edge again would not cover what the backdrop holds of it.
+bool BackdropUnder(const Annotation& picture) {
+  const PlaybackState& state = State();
+  for (int id = 0; id < state.playback.graph.RecordCount(); ++id) {
+    if (PenFor(picture.edges[id]).width < PenFor(state.start.edges[id]).width) return false;
+  }
+  return true;
+}
+
+// Where, within `wipe`, the edges that `picture` draws unlike step 0 reach,
+// each from its own place in Draw's order: the backdrop is right everywhere
+// else in it. False when that takes more boxes than a paint holds.
+bool ReachesWithin(const Annotation& picture, const BoxList& wipe, BoxList& reaches) {
+  const PlaybackState& state = State();
+  const Graph& graph = state.playback.graph;
+  const int n = graph.VertexCount();
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      const int id = graph.EdgeId(i, j);
+      if (id == Graph::kNoEdge || picture.edges[id] == state.start.edges[id]) continue;
+      const Footprint& footprint = state.footprints->cell[i][j];
+      if (!Meets(footprint, wipe.boxes, wipe.count)) continue;
+      for (int b = 0; b < footprint.count; ++b) {
+        for (int w = 0; w < wipe.count; ++w) {
+          const RECT& e = footprint.boxes[b];
+          const RECT& c = wipe.boxes[w];
+          const RECT both{std::max(e.left, c.left), std::max(e.top, c.top),
+                          std::min(e.right, c.right), std::min(e.bottom, c.bottom)};
+          if (both.left < both.right && both.top < both.bottom)
+            reaches.Add(both, CellOrder(graph, i, j));
+        }
+      }
+      if (reaches.Full()) return false;
+    }
+  }
+  return true;
 }
 
 void RepaintWhole() {
@@ -130,16 +234,59 @@ void RepaintWhole() {
   UpdateWindow(g_outputWindow);
 }
 
-// One WM_PAINT over exactly these boxes, drawing from place `first` on.
-void PaintBoxes(const RECT* boxes, int count, BOOL erase, int first) {
+// One WM_PAINT over exactly these boxes.
+void PaintBoxes(const BoxList& list, BOOL erase, bool restore = false) {
   PlaybackState& state = State();
-  for (int i = 0; i < count; ++i) InvalidateRect(g_outputWindow, &boxes[i], erase);
-  std::copy(boxes, boxes + count, state.pending);
-  state.pendingCount = count;
-  state.pendingFirst = first;
+  for (int i = 0; i < list.count; ++i) InvalidateRect(g_outputWindow, &list.boxes[i], erase);
+  state.pending = &list;
+  state.pendingRestore = restore;
   UpdateWindow(g_outputWindow);
-  state.pendingCount = 0;
-  state.pendingFirst = 0;
+  state.pending = nullptr;
+  state.pendingRestore = false;
+}
+
+// Boxes of one element share its place. Those of elements whose boxes do not
+// meet are painted apart, so that an edge drawn for one is clipped to it and
+// brings in nothing in the others; elements whose boxes meet share a paint,
+// so that what lies over both is drawn once.
+void PaintApart(const BoxList& list) {
+  int owner[kMostBoxes];  // a box of the same paint, down to the paint's first box
+  for (int i = 0; i < list.count; ++i) owner[i] = i;
+  auto root = [&owner](int i) {
+    while (owner[i] != i) i = owner[i] = owner[owner[i]];
+    return i;
+  };
+  for (int a = 0; a < list.count; ++a) {
+    for (int b = a + 1; b < list.count; ++b) {
+      if (list.firsts[a] == list.firsts[b] || Overlap(list.boxes[a], list.boxes[b])) {
+        const int ra = root(a), rb = root(b);
+        if (ra != rb) owner[std::max(ra, rb)] = std::min(ra, rb);
+      }
+    }
+  }
+  BoxList paint;
+  for (int r = 0; r < list.count; ++r) {
+    if (root(r) != r) continue;
+    paint.count = 0;
+    for (int i = r; i < list.count; ++i) {
+      if (root(i) == r) paint.Add(list.boxes[i], list.firsts[i]);
+    }
+    PaintBoxes(paint, FALSE);
+  }
+}
+
+// The wiped boxes get the backdrop back, with the vertices and the step line,
+// and what differs from step 0 in them joins the covering changes. Without a
+// backdrop that serves, they are erased and all that meets them drawn again.
+void PaintWipe(const Annotation& picture, BoxList& wipe, BoxList& cover) {
+  BoxList reaches;
+  if (BackdropUnder(picture) && ReachesWithin(picture, wipe, reaches) && BackdropFits()) {
+    PaintBoxes(wipe, FALSE, true);
+    for (int i = 0; i < reaches.count; ++i) cover.Add(reaches.boxes[i], reaches.firsts[i]);
+    return;
+  }
+  std::fill(wipe.firsts, wipe.firsts + wipe.count, 0);
+  PaintBoxes(wipe, TRUE);
 }
 
 void GoTo(int step) {
@@ -152,16 +299,22 @@ void GoTo(int step) {
   Changes changes = ChangesBetween(state.picture, next);
   state.picture = next;
   state.step = step;
-  if (changes.Overflowed()) {
+  BoxList& wipe = changes.wipe;
+  BoxList& cover = changes.cover;
+  wipe.Add(StepLineRect(g_outputWindow), 0);
+  if (wipe.Full() || cover.Full() || changes.vertices.Full()) {
     RepaintWhole();
     return;
   }
-  BoxList& wipe = changes.wipe;
-  wipe.boxes[wipe.count++] = StepLineRect(g_outputWindow);
-  PaintBoxes(wipe.boxes, wipe.count, TRUE, 0);
-  for (const BoxList* cover : {&changes.coverEdges, &changes.coverVertices}) {
-    if (cover->count > 0) PaintBoxes(cover->boxes, cover->count, FALSE, cover->first);
+  PaintWipe(next, wipe, cover);
+  if (cover.Full()) {
+    RepaintWhole();
+    return;
   }
+  if (cover.count > 0) PaintApart(cover);
+  // Apart from the edges: a vertex's disk meets the ends of all its edges,
+  // which drawn for the disk would bring in everything over them.
+  if (changes.vertices.count > 0) PaintBoxes(changes.vertices, FALSE);
 }
 
 }  // namespace
@@ -173,7 +326,8 @@ void ResetPlayback() {
   state.stepByStep = false;
   state.active = false;
   state.step = 0;
-  state.pendingCount = 0;
+  state.pending = nullptr;
+  FreeBackdrop(state.backdrop);
 }
 
 void ToggleStepByStep(HWND window) {
@@ -187,11 +341,13 @@ void StartPlayback(Playback playback) {
   state.playback = std::move(playback);
   if (!state.footprints) state.footprints = std::make_unique<Footprints>();
   ComputeFootprints(state.playback.graph, *state.footprints);
-  state.picture = AnnotationAfter(state.playback, 0);
+  state.start = AnnotationAfter(state.playback, 0);
+  state.picture = state.start;
   state.step = 0;
   state.active = true;
   ShowWindow(g_outputWindow, SW_SHOW);
   RepaintWhole();
+  BuildBackdrop(state.backdrop);
 }
 
 bool PlaybackActive() { return State().active; }
@@ -202,6 +358,7 @@ void EndPlayback() {
   PlaybackState& state = State();
   if (!state.active) return;
   state.active = false;
+  FreeBackdrop(state.backdrop);
   RepaintWhole();
 }
 
@@ -259,14 +416,24 @@ void PaintOutputWindow(HWND window) {
     EndPaint(window, &paint);
     return;
   }
-  const RECT* boxes = state.pendingCount > 0 ? state.pending : &paint.rcPaint;
-  const int count = state.pendingCount > 0 ? state.pendingCount : 1;
-  const int first = state.pendingCount > 0 ? state.pendingFirst : 0;
+  const bool pending = state.pending != nullptr;
+  const RECT* boxes = pending ? state.pending->boxes : &paint.rcPaint;
+  const int count = pending ? state.pending->count : 1;
   const Graph& graph = state.playback.graph;
-  // The legend lies under everything, so only a paint from the start draws it.
-  if (first == 0 && MeetsAny(LegendRect(graph, state.picture, client), boxes, count))
-    DrawLegend(dc, graph, state.picture, client);
-  DrawWithin(dc, graph, state.picture, *state.footprints, boxes, count, first);
+  if (pending && state.pendingRestore) {
+    const RECT& box = paint.rcPaint;
+    BitBlt(dc, box.left, box.top, box.right - box.left, box.bottom - box.top, state.backdrop.dc,
+           box.left, box.top, SRCCOPY);
+    DrawWithin(dc, graph, state.picture, *state.footprints, boxes, count, VertexOrder(graph, 0));
+  } else {
+    const int whole = 0;
+    const int* firsts = pending ? state.pending->firsts : &whole;
+    // The legend lies under everything, so only a paint from the start draws it.
+    if (std::all_of(firsts, firsts + count, [](int first) { return first == 0; }) &&
+        MeetsAny(LegendRect(graph, state.picture, client), boxes, count))
+      DrawLegend(dc, graph, state.picture, client);
+    DrawFrom(dc, graph, state.picture, *state.footprints, boxes, firsts, count);
+  }
   if (MeetsAny(StepLineRect(window), boxes, count)) DrawStepLine(dc, window);
   EndPaint(window, &paint);
 }

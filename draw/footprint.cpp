@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "draw/draw.h"
 #include "draw/geometry.h"
@@ -161,20 +162,109 @@ int VertexOrder(const Graph& graph, int index) {
   return n * n + 1 + index;
 }
 
-BOOL DrawWithin(HDC dc, const Graph& graph, const Annotation& annotation,
-                const Footprints& footprints, const RECT* boxes, int count, int first) {
+namespace {
+
+// The boxes of a paint in the order of their places. From its place on, every
+// element meeting a box is drawn. Before that, an element drawn over part of
+// it must be covered in turn there by whatever lies over it, so every later
+// element meeting that part (kept as one rectangle a box) is drawn as well.
+class PaintArea {
+ public:
+  PaintArea(const RECT* boxes, const int* firsts, int count) {
+    boxes_.reserve(count);
+    for (int i = 0; i < count; ++i) boxes_.push_back({firsts[i], boxes[i], RECT{0, 0, 0, 0}});
+    std::stable_sort(boxes_.begin(), boxes_.end(),
+                     [](const Placed& a, const Placed& b) { return a.first < b.first; });
+    reached_.reserve(count);
+  }
+
+  int First() const { return boxes_.empty() ? 0 : boxes_.front().first; }
+
+  void Reach(int order) {
+    for (; next_ < boxes_.size() && boxes_[next_].first <= order; ++next_)
+      reached_.push_back(boxes_[next_].box);
+  }
+
+  unsigned PartsToDraw(const Footprint& footprint) const {
+    unsigned parts = PartsMeeting(footprint, reached_.data(), static_cast<int>(reached_.size()));
+    for (size_t k = next_; k < boxes_.size(); ++k) {
+      if (!Empty(boxes_[k].covered)) parts |= PartsMeeting(footprint, &boxes_[k].covered, 1);
+    }
+    return parts;
+  }
+
+  void Drawn(const Footprint& footprint, unsigned parts) {
+    for (size_t k = next_; k < boxes_.size(); ++k) {
+      Placed& placed = boxes_[k];
+      if (!Overlap(footprint.bounds, placed.box)) continue;
+      for (int i = 0; i < footprint.count; ++i) {
+        if ((footprint.part[i] & parts) == 0) continue;
+        const RECT& b = footprint.boxes[i];
+        const RECT both{std::max(b.left, placed.box.left), std::max(b.top, placed.box.top),
+                        std::min(b.right, placed.box.right), std::min(b.bottom, placed.box.bottom)};
+        if (!Empty(both))
+          placed.covered = Empty(placed.covered) ? both : Union(placed.covered, both);
+      }
+    }
+  }
+
+ private:
+  struct Placed {
+    int first;
+    RECT box;
+    RECT covered;
+  };
+
+  static bool Empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+  static RECT Union(const RECT& a, const RECT& b) {
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+  }
+
+  std::vector<Placed> boxes_;
+  size_t next_ = 0;
+  std::vector<RECT> reached_;
+};
+
+}  // namespace
+
+BOOL DrawFrom(HDC dc, const Graph& graph, const Annotation& annotation,
+              const Footprints& footprints, const RECT* boxes, const int* firsts, int count) {
+  PaintArea area(boxes, firsts, count);
   const int n = graph.VertexCount();
-  for (int order = std::max(first, 0); order < n * n; ++order) {
+  for (int order = std::max(area.First(), 0); order < n * n; ++order) {
     const int i = order / n, j = order % n;
     if (!graph.HasEdge(i, j)) continue;
-    const unsigned parts = PartsMeeting(footprints.cell[i][j], boxes, count);
-    if (parts != 0) DrawEdgeParts(dc, graph, annotation, i, j, parts);
+    area.Reach(order);
+    const Footprint& footprint = footprints.cell[i][j];
+    unsigned parts = area.PartsToDraw(footprint);
+    if (parts == 0) continue;
+    // The parts are drawn in turn, so one drawn over a box still to come
+    // brings in the later parts of the same edge that lie there.
+    for (unsigned drawn = 0; parts != drawn;) {
+      area.Drawn(footprint, parts & ~drawn);
+      drawn = parts;
+      parts |= area.PartsToDraw(footprint);
+    }
+    DrawEdgeParts(dc, graph, annotation, i, j, parts);
   }
+  area.Reach(n * n);
   const int source = annotation.source;
-  if (first <= n * n && source >= 0 && source < n && Meets(footprints.vertex[source], boxes, count))
+  if (source >= 0 && source < n && area.PartsToDraw(footprints.vertex[source]) != 0) {
     DrawSourceMarker(dc, graph, annotation);
-  for (int i = std::max(first - n * n - 1, 0); i < n; ++i) {
-    if (Meets(footprints.vertex[i], boxes, count)) DrawVertex(dc, graph, annotation, i);
+    area.Drawn(footprints.vertex[source], kWholeEdge);
+  }
+  for (int i = 0; i < n; ++i) {
+    area.Reach(VertexOrder(graph, i));
+    if (area.PartsToDraw(footprints.vertex[i]) == 0) continue;
+    DrawVertex(dc, graph, annotation, i);
+    area.Drawn(footprints.vertex[i], kWholeEdge);
   }
   return TRUE;
+}
+
+BOOL DrawWithin(HDC dc, const Graph& graph, const Annotation& annotation,
+                const Footprints& footprints, const RECT* boxes, int count, int first) {
+  const std::vector<int> firsts(count, first);
+  return DrawFrom(dc, graph, annotation, footprints, boxes, firsts.data(), count);
 }

@@ -42,3 +42,10 @@ int VertexOrder(const Graph& graph, int index);
 // none of `boxes`, and the parts of an edge that meet none of them.
 BOOL DrawWithin(HDC dc, const Graph& graph, const Annotation& annotation,
                 const Footprints& footprints, const RECT* boxes, int count, int first = 0);
+// The same with a place of its own for each box. An element is drawn where it
+// meets a box whose place it has reached, and where an element drawn before it
+// put something into a box whose place is still to come. A box whose pixels
+// are right already, except where elements from its place on lie, then shows
+// the whole picture; the boxes may be painted together or in any grouping.
+BOOL DrawFrom(HDC dc, const Graph& graph, const Annotation& annotation,
+              const Footprints& footprints, const RECT* boxes, const int* firsts, int count);

@@ -80,16 +80,35 @@ TEST(PlaybackWindowTest, EveryStepShowsWhatAWholeRepaintShows) {
   }
 }
 
+// Every edge of a directed graph on a grid, where edges of one row or column
+// run over each other and every vertex is a hub; with negative weights
+// Bellman-Ford keeps changing parents up to its last pass.
+void CompleteGridGraph(int n) {
+  g_graph.SetDirected(true);
+  g_graph.SetWeighted(true);
+  for (int i = 0; i < n; ++i)
+    g_graph.AddVertex(ScreenPoint::FromXY(60 + 120 * (i % 4), 80 + 150 * (i / 4)));
+  for (int u = 0; u < n; ++u) {
+    for (int v = 0; v < n; ++v) {
+      if (u != v) g_graph.AddEdge(u, v, (7 * u + v) % 50 - 10);
+    }
+  }
+}
+
 // Every single step, forward to the end and back to the start, from a window
 // that showed the step before exactly: Bellman-Ford's parents come and go, so
 // its tree edges narrow back to thin ones on the way forward, not only back.
 TEST(PlaybackWindowTest, EachStepEachWayShowsWhatAWholeRepaintShows) {
   const UINT searches[] = {IDM_DFS, IDM_BFS, IDM_BELLMAN_FORD};
   std::mt19937 gen(2024);
-  for (int round = 0; round < 3; ++round) {
+  for (int round = 0; round < 4; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     RunProgram({[&] {
-      RandomGraph(gen, 6 + round * 5);
+      if (round < 3) {
+        RandomGraph(gen, 6 + round * 5);
+      } else {
+        CompleteGridGraph(8);
+      }
       Choose(IDM_STEP_BY_STEP);
       for (UINT search : searches) {
         SCOPED_TRACE(search);
