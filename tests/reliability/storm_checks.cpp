@@ -2,6 +2,7 @@
 // platform only through its Win32 surface and test seams.
 #include "tests/reliability/storm_checks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <sstream>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "app/graph_changes.h"
+#include "app/playback_window.h"
+#include "app/source_vertex.h"
 #include "platform/testing.h"
 #include "resources/resource.h"
 #include "tests/app/support.h"
@@ -111,6 +114,8 @@ EditMode ModeAfterCommand(EditMode from, UINT id) {
       return kModeDelete;
     case IDM_REWEIGH:
       return kModeReweigh;
+    case IDM_CHOOSE_SOURCE:
+      return kModeChooseSource;
     default:
       return from;
   }
@@ -267,7 +272,13 @@ std::string CheckDiskPixels(HWND window) {
     const int x = g_graph.Position(i).X() + 12;
     const int y = g_graph.Position(i).Y() - 12;
     if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
-    if (image.Pixel(x, y) != g_annotation.vertices[i].fill)
+    // A dragged vertex keeps no distance: a later disk may lie over the point.
+    bool covered = false;
+    for (int j = i + 1; j < g_graph.VertexCount(); ++j) {
+      const int64_t dx = g_graph.Position(j).X() - x, dy = g_graph.Position(j).Y() - y;
+      covered = covered || dx * dx + dy * dy < 27 * 27;
+    }
+    if (!covered && image.Pixel(x, y) != g_annotation.vertices[i].fill)
       return "vertex " + std::to_string(i) + "'s disk is not painted";
   }
   return "";
@@ -330,10 +341,15 @@ std::string CheckModel(int draggedVertex) {
     case kModeDragVertex:
     case kModeDelete:
     case kModeReweigh:
+    case kModeChooseSource:
       break;
     default:
       return "g_editMode " + std::to_string(g_editMode);
   }
+  const int source = SourceVertex();
+  if (source < 0 || source >= std::max(g_graph.VertexCount(), 1))
+    return "source " + std::to_string(source) + " with " + std::to_string(g_graph.VertexCount()) +
+           " vertices";
   if (g_snapToGrid > 1) return "g_snapToGrid " + std::to_string(g_snapToGrid);
   return "";
 }
@@ -448,6 +464,12 @@ std::string CheckTransition(const Snapshot& before, const Action& action, int32_
   if (g_pendingWeight != expectedWeight)
     return "g_pendingWeight " + std::to_string(g_pendingWeight) + ", expected " +
            std::to_string(expectedWeight);
+  // In Scegli Sorgente a press on a vertex makes it the source.
+  const int picked = action.outsideClient ? -1 : VertexUnder(action.point);
+  if (action.kind == ActionKind::Press && before.mode == kModeChooseSource && picked != -1 &&
+      !action.mayBeWithheld && SourceVertex() != picked)
+    return "a press on vertex " + std::to_string(picked) + " left the source at " +
+           std::to_string(SourceVertex());
   if (MayRewrite(before, action)) {
     if (std::string failure = CheckMode(before, action); !failure.empty()) return failure;
     std::string failure = CheckRewrite(before, action, expectedWeight, known);
@@ -478,7 +500,9 @@ std::string CheckMarks() {
       {IDM_MOVE_VERTEX, g_editMode == kModeMoveVertex || g_editMode == kModeDragVertex},
       {IDM_DELETE, g_editMode == kModeDelete},
       {IDM_REWEIGH, g_editMode == kModeReweigh},
+      {IDM_CHOOSE_SOURCE, g_editMode == kModeChooseSource},
       {IDM_SNAP_TO_GRID, g_snapToGrid == 1},
+      {IDM_STEP_BY_STEP, StepByStepOn()},
   };
   for (const auto& mark : marks) {
     if (app_test::IsChecked(mark.id) != mark.checked)
@@ -495,7 +519,17 @@ std::string CheckPaints(bool pixels) {
   if (client.right <= 0 || client.bottom <= 0) return "";
   if (std::string failure = CheckPaint(g_mainWindow, true, pixels); !failure.empty())
     return failure;
-  if (IsWindowVisible(g_outputWindow)) return CheckPaint(g_outputWindow, false, pixels);
+  if (!IsWindowVisible(g_outputWindow)) return "";
+  if (!PlaybackActive()) return CheckPaint(g_outputWindow, false, pixels);
+  // A playback shows the graph as it was searched, each step drawn by parts:
+  // exactly what a whole repaint of that step gives.
+  const pt::Image shown = pt::ClientImage(g_outputWindow);
+  InvalidateRect(g_outputWindow, nullptr, TRUE);
+  UpdateWindow(g_outputWindow);
+  const pt::Image whole = pt::ClientImage(g_outputWindow);
+  if (shown.width != whole.width || shown.height != whole.height || shown.pixels != whole.pixels)
+    return "playback step " + std::to_string(PlaybackStep()) +
+           " shows other pixels than a whole repaint of it";
   return "";
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "app/playback_window.h"
 #include "platform/testing.h"
 #include "resources/resource.h"
 #include "tests/app/support.h"
@@ -42,12 +43,12 @@ namespace {
 namespace pt = platform::testing;
 
 const UINT kMenuCommands[] = {
-    IDM_CLEAR,          IDM_UNDIRECTED,   IDM_DIRECTED,   IDM_UNWEIGHTED, IDM_WEIGHTED,
-    IDM_PRINT,          IDM_SAVE_AS,      IDM_EXIT,       IDM_ADD_VERTEX, IDM_ADD_EDGE,
-    IDM_COMPLETE_GRAPH, IDM_SNAP_TO_GRID, IDM_GRAPH_INFO, IDM_BFS,        IDM_DFS,
-    IDM_BELLMAN_FORD,   IDM_COLORING,     IDM_CLIQUE,     IDM_HELP,       IDM_ABOUT,
-    IDM_MOVE_VERTEX,    IDM_DELETE,       IDM_REWEIGH,    IDM_UNDO,       IDM_REDO,
-    IDM_LEAVE_DRAG,
+    IDM_CLEAR,          IDM_UNDIRECTED,   IDM_DIRECTED,      IDM_UNWEIGHTED, IDM_WEIGHTED,
+    IDM_PRINT,          IDM_SAVE_AS,      IDM_EXIT,          IDM_ADD_VERTEX, IDM_ADD_EDGE,
+    IDM_COMPLETE_GRAPH, IDM_SNAP_TO_GRID, IDM_GRAPH_INFO,    IDM_BFS,        IDM_DFS,
+    IDM_BELLMAN_FORD,   IDM_COLORING,     IDM_CLIQUE,        IDM_HELP,       IDM_ABOUT,
+    IDM_MOVE_VERTEX,    IDM_DELETE,       IDM_REWEIGH,       IDM_UNDO,       IDM_REDO,
+    IDM_LEAVE_DRAG,     IDM_STEP_BY_STEP, IDM_CHOOSE_SOURCE,
 };
 // Identifiers no item carries, and a menu identifier with a notification code.
 const UINT kStrayCommands[] = {0, 3, 22, 52, 40012, 65535, 0x10000 | IDM_ADD_EDGE};
@@ -58,13 +59,13 @@ struct MenuPath {
   UINT id;
 };
 const MenuPath kMenuPaths[] = {
-    {'F', "C", IDM_CLEAR},      {'F', "NN", IDM_UNDIRECTED}, {'F', "NO", IDM_DIRECTED},
-    {'F', "NP", IDM_WEIGHTED},  {'F', "P", IDM_PRINT},       {'F', "S", IDM_SAVE_AS},
-    {'F', "X", IDM_EXIT},       {'E', "V", IDM_ADD_VERTEX},  {'E', "A", IDM_ADD_EDGE},
-    {'A', "I", IDM_GRAPH_INFO}, {'A', "B", IDM_BFS},         {'A', "D", IDM_DFS},
-    {'H', "H", IDM_HELP},       {'H', "A", IDM_ABOUT},       {'E', "P", IDM_MOVE_VERTEX},
-    {'E', "E", IDM_DELETE},     {'E', "M", IDM_REWEIGH},     {'E', "N", IDM_UNDO},
-    {'E', "R", IDM_REDO},
+    {'F', "C", IDM_CLEAR},      {'F', "NN", IDM_UNDIRECTED},  {'F', "NO", IDM_DIRECTED},
+    {'F', "NP", IDM_WEIGHTED},  {'F', "P", IDM_PRINT},        {'F', "S", IDM_SAVE_AS},
+    {'F', "X", IDM_EXIT},       {'E', "V", IDM_ADD_VERTEX},   {'E', "A", IDM_ADD_EDGE},
+    {'A', "I", IDM_GRAPH_INFO}, {'A', "B", IDM_BFS},          {'A', "D", IDM_DFS},
+    {'H', "H", IDM_HELP},       {'H', "A", IDM_ABOUT},        {'E', "P", IDM_MOVE_VERTEX},
+    {'E', "E", IDM_DELETE},     {'E', "M", IDM_REWEIGH},      {'E', "N", IDM_UNDO},
+    {'E', "R", IDM_REDO},       {'A', "P", IDM_STEP_BY_STEP}, {'E', "O", IDM_CHOOSE_SOURCE},
 };
 
 // The editing keys and the commands the accelerator table gives them.
@@ -374,9 +375,18 @@ class Storm {
                             pt::MousePress(g_outputWindow, p.x, p.y);
                             pt::MouseRelease(g_outputWindow, p.x, p.y);
                           }});
-    } else {
+    } else if (Chance(40)) {
       pending_.push_back(
           {action, "close the output window", [] { pt::RequestClose(g_outputWindow); }});
+    } else {
+      // Playback's keys; Escape only while a playback takes it, since otherwise
+      // the accelerators make it a command of the main window.
+      const WPARAM keys[] = {VK_RIGHT, VK_SPACE, VK_LEFT, VK_HOME, VK_END, VK_ESCAPE};
+      const WPARAM key = keys[Uniform(0, std::size(keys) - 1)];
+      pending_.push_back({action, "key " + std::to_string(key) + " in the output window", [key] {
+                            if (key != VK_ESCAPE || PlaybackActive())
+                              pt::KeyClick(g_outputWindow, static_cast<int>(key));
+                          }});
     }
   }
 
