@@ -289,10 +289,30 @@ void PaintWipe(const Annotation& picture, BoxList& wipe, BoxList& cover) {
   PaintBoxes(wipe, TRUE);
 }
 
+// The part of the step line that the texts of both steps take: the rest of
+// it shows the picture, which the step leaves alone there. A few pixels more
+// for glyphs reaching past their advance.
+RECT StepTextBox(int from, int to) {
+  const PlaybackState& state = State();
+  RECT line = StepLineRect(g_outputWindow);
+  if (state.backdrop.dc == nullptr) return line;
+  LONG right = 0;
+  for (const int step : {from, to}) {
+    char text[160];
+    DescribeStep(state.playback, step, text, sizeof text);
+    RECT box = line;
+    DrawTextA(state.backdrop.dc, text, -1, &box, DT_SINGLELINE | DT_CALCRECT);
+    right = std::max(right, box.right + 4);
+  }
+  line.right = std::min(line.right, right);
+  return line;
+}
+
 void GoTo(int step) {
   PlaybackState& state = State();
   step = std::clamp(step, 0, StepCount(state.playback));
   if (step == state.step) return;
+  const int before = state.step;
   // Whatever was waiting is painted first, so the next paints cover only the step.
   UpdateWindow(g_outputWindow);
   const Annotation next = AnnotationAfter(state.playback, step);
@@ -301,7 +321,7 @@ void GoTo(int step) {
   state.step = step;
   BoxList& wipe = changes.wipe;
   BoxList& cover = changes.cover;
-  wipe.Add(StepLineRect(g_outputWindow), 0);
+  wipe.Add(StepTextBox(before, step), 0);
   if (wipe.Full() || cover.Full() || changes.vertices.Full()) {
     RepaintWhole();
     return;
@@ -421,9 +441,12 @@ void PaintOutputWindow(HWND window) {
   const int count = pending ? state.pending->count : 1;
   const Graph& graph = state.playback.graph;
   if (pending && state.pendingRestore) {
-    const RECT& box = paint.rcPaint;
-    BitBlt(dc, box.left, box.top, box.right - box.left, box.bottom - box.top, state.backdrop.dc,
-           box.left, box.top, SRCCOPY);
+    // Box by box: the bounding box of a long edge's boxes is most of the window.
+    for (int i = 0; i < count; ++i) {
+      const RECT& box = boxes[i];
+      BitBlt(dc, box.left, box.top, box.right - box.left, box.bottom - box.top, state.backdrop.dc,
+             box.left, box.top, SRCCOPY);
+    }
     DrawWithin(dc, graph, state.picture, *state.footprints, boxes, count, VertexOrder(graph, 0));
   } else {
     const int whole = 0;

@@ -181,11 +181,15 @@ class PaintArea {
   int First() const { return boxes_.empty() ? 0 : boxes_.front().first; }
 
   void Reach(int order) {
-    for (; next_ < boxes_.size() && boxes_[next_].first <= order; ++next_)
-      reached_.push_back(boxes_[next_].box);
+    for (; next_ < boxes_.size() && boxes_[next_].first <= order; ++next_) {
+      const RECT& box = boxes_[next_].box;
+      reached_.push_back(box);
+      bounds_ = Empty(bounds_) ? box : Union(bounds_, box);
+    }
   }
 
   unsigned PartsToDraw(const Footprint& footprint) const {
+    if (!Overlap(footprint.bounds, bounds_)) return 0;
     unsigned parts = PartsMeeting(footprint, reached_.data(), static_cast<int>(reached_.size()));
     for (size_t k = next_; k < boxes_.size(); ++k) {
       if (!Empty(boxes_[k].covered)) parts |= PartsMeeting(footprint, &boxes_[k].covered, 1);
@@ -202,8 +206,9 @@ class PaintArea {
         const RECT& b = footprint.boxes[i];
         const RECT both{std::max(b.left, placed.box.left), std::max(b.top, placed.box.top),
                         std::min(b.right, placed.box.right), std::min(b.bottom, placed.box.bottom)};
-        if (!Empty(both))
-          placed.covered = Empty(placed.covered) ? both : Union(placed.covered, both);
+        if (Empty(both)) continue;
+        placed.covered = Empty(placed.covered) ? both : Union(placed.covered, both);
+        bounds_ = Empty(bounds_) ? both : Union(bounds_, both);
       }
     }
   }
@@ -224,6 +229,7 @@ class PaintArea {
   std::vector<Placed> boxes_;
   size_t next_ = 0;
   std::vector<RECT> reached_;
+  RECT bounds_{0, 0, 0, 0};  // of the reached boxes and the covered parts
 };
 
 }  // namespace
