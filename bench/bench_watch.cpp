@@ -1,8 +1,8 @@
 // Watching the searches on the heaviest graph (26 vertices on a 60-pixel grid,
 // all 650 directed, weighted edges): the depth-first search with its whole
 // event trace, and one playback step in the program's own output window, which
-// redraws only what the step changed. A whole repaint of the same window is
-// beside it for scale.
+// redraws only what the step changed, also with the copy to the screen that
+// follows it. A whole repaint of the same window is beside it for scale.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -83,24 +83,39 @@ Playback PlaybackOf(Search search) {
 }
 
 // Right steps through the whole trace; at its end Home (not timed) starts over.
-void BM_PlaybackStep(benchmark::State& state) {
+// With `onScreen` each step is also copied from the window's image to the
+// screen, as the event loop would before the next key.
+void StepThrough(benchmark::State& state, bool onScreen) {
   EnsureOutputWindow();
   const Playback playback = PlaybackOf(static_cast<Search>(state.range(0)));
   const int steps = StepCount(playback);
   StartPlayback(playback);
+  platform::testing::ProcessEvents();
   for (auto _ : state) {
     if (PlaybackStep() == steps) {
       state.PauseTiming();
       OnOutputKey(VK_HOME);
+      platform::testing::ProcessEvents();
       state.ResumeTiming();
     }
     OnOutputKey(VK_RIGHT);
+    if (onScreen) platform::testing::ProcessEvents();
   }
   EndPlayback();
+  platform::testing::ProcessEvents();
   state.counters["steps"] = steps;
 }
+
+void BM_PlaybackStep(benchmark::State& state) { StepThrough(state, false); }
+void BM_PlaybackStepOnScreen(benchmark::State& state) { StepThrough(state, true); }
 // Enough iterations for the whole of the longest trace, not only its first steps.
 BENCHMARK(BM_PlaybackStep)
+    ->Arg(kDfs)
+    ->Arg(kBfs)
+    ->Arg(kBellmanFord)
+    ->Iterations(2600)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaybackStepOnScreen)
     ->Arg(kDfs)
     ->Arg(kBfs)
     ->Arg(kBellmanFord)
