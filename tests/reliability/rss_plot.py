@@ -6,14 +6,16 @@ SVG chart of resident memory against time, a line per run.
 """
 import sys
 
-COLOURS = ["#c0392b", "#1f5fbf", "#2e8b57", "#8e44ad"]
+COLOURS = ["#c0392b", "#1f5fbf", "#2e8b57", "#8e44ad", "#d68910"]
 
 
 def main():
     runs = []
     for arg in sys.argv[2:]:
         label, path = arg.split("=", 1)
-        rows = [tuple(int(v) for v in line.split(",")) for line in open(path) if line.strip()]
+        # The first three columns (seconds, actions, resident KiB); later
+        # storms add the anonymous and file-backed parts after them.
+        rows = [tuple(int(v) for v in line.split(",")[:3]) for line in open(path) if line.strip()]
         runs.append((label, rows))
     width, height, left, bottom, top = 600, 260, 60, 40, 20
     t_max = max(r[0] for _, rows in runs for r in rows) or 1
@@ -34,12 +36,13 @@ def main():
                % (left, height - bottom, width - 10, height - bottom))
     out.append('<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="black"/>'
                % (left, top, left, height - bottom))
+    spacing = (width - left - 10) // len(runs)
     for i, (label, rows) in enumerate(runs):
         colour = COLOURS[i % len(COLOURS)]
         points = " ".join("%.1f,%.1f" % (x(t), y(kib / 1024)) for t, _, kib in rows)
         out.append('<polyline fill="none" stroke="%s" stroke-width="2" points="%s"/>' % (colour, points))
         out.append('<text x="%d" y="%d" fill="%s">%s</text>'
-                   % (left + 10 + 190 * i, height - 6, colour, label))
+                   % (left + 10 + spacing * i, height - 6, colour, label))
     out.append("</svg>")
     open(sys.argv[1], "w").write("\n".join(out) + "\n")
 

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Random input to the real program on a private Xvfb for a while, with its
-resident memory sampled at a fixed interval; writes "seconds,actions,rss_kib"
-lines. For showing that memory levels off after warm-up, not a CTest test.
+resident memory sampled at a fixed interval; writes
+"seconds,actions,rss_kib,anon_kib,file_kib" lines: the whole resident set, its
+anonymous part (heap, stacks: what the program keeps) and its file-backed part
+(library code and fonts, paged in as they are first used). For showing that
+memory levels off after warm-up, not a CTest test.
 
   rss_storm.py --binary build/verticello --minutes 30 --out rss.csv
 
@@ -12,7 +15,10 @@ a short and a long run shows what grows with the run.
 import argparse
 import os
 import random
+import shutil
+import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -23,12 +29,40 @@ MAIN_TITLE = "Verticello Editor rev. 1"
 MENU_PATHS = ["fc", "fnn", "fno", "fnp", "fp", "fs", "ev", "ea", "ai", "ab", "ad", "hh", "ha"]
 
 
-def rss_kib(pid):
+class StormSession(harness.Session):
+    """The program gets a home and working folder of its own, and runs as
+    nobody when the storm runs as root: the storm types names and presses
+    Return in the file dialogs, which otherwise saves files (and the dialogs'
+    settings) wherever the dialog had wandered, /boot and /usr included."""
+
+    def _start_app(self):
+        self.home = tempfile.mkdtemp(prefix="rss-storm-")
+        os.chmod(self.home, 0o777)
+        as_root = os.geteuid() == 0
+        log = open(os.path.join(self.artifacts, "program.log"), "wb")
+        self.app = subprocess.Popen(
+            [self.binary], cwd=self.home, user="nobody" if as_root else None,
+            env=self.env(QT_QPA_PLATFORM="xcb", HOME=self.home,
+                         XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                         XDG_RUNTIME_DIR=self.home),
+            stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+            start_new_session=True, preexec_fn=harness._die_with_parent)
+
+    def _stop(self):
+        super()._stop()
+        if getattr(self, "home", None):
+            shutil.rmtree(self.home, ignore_errors=True)
+
+
+def resident_kib(pid):
+    """VmRSS, RssAnon and RssFile of the process, in KiB."""
+    fields = {}
     with open("/proc/%d/status" % pid) as status:
         for line in status:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1])
-    return 0
+            name, _, value = line.partition(":")
+            if name in ("VmRSS", "RssAnon", "RssFile"):
+                fields[name] = int(value.split()[0])
+    return [fields.get(name, 0) for name in ("VmRSS", "RssAnon", "RssFile")]
 
 
 def one_action(session, rng, origin, size):
@@ -63,7 +97,7 @@ def main():
     parser.add_argument("--artifacts", default="/tmp/rss_storm")
     args = parser.parse_args()
     rng = random.Random(args.seed)
-    with harness.Session(args.binary, args.artifacts, name="rss storm") as session, \
+    with StormSession(args.binary, args.artifacts, name="rss storm") as session, \
             open(args.out, "w") as out:
         main_window = session.window(MAIN_TITLE)
         x, y, width, height = session.geometry(main_window.id)
@@ -72,7 +106,8 @@ def main():
         while True:
             now = time.monotonic()
             if now >= next_sample:
-                out.write("%d,%d,%d\n" % (now - start, actions, rss_kib(session.app.pid)))
+                out.write("%d,%d,%d,%d,%d\n" % (now - start, actions,
+                                                *resident_kib(session.app.pid)))
                 out.flush()
                 next_sample += args.interval
             if now - start > args.minutes * 60:
