@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,19 @@ int64_t HeapInUse() {
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
 #endif
+}
+
+// The heap once what the last dialog left for later (deferred deletions,
+// posted events) is done: the least of a few readings a moment apart.
+int64_t SettledHeap() {
+  int64_t least = INT64_MAX;
+  for (int i = 0; i < 5; ++i) {
+    ProcessEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(20);
+    least = std::min(least, HeapInUse());
+  }
+  return least;
 }
 
 QDialog* OpenQtDialog() {
@@ -131,11 +145,12 @@ TEST_F(DialogMemoryTest, AfterTheFirstFewADialogLeavesNoMemoryBehind) {
       {"print", [this] { return AskPrinter(); }},
   };
   // Qt fills caches of its own (fonts, style, settings) over the first few
-  // dozen dialogs. A dialog with fresh icons kept about 20 KB (file) or 4 KB
-  // (print, where its buttons have icons) each.
+  // dozen dialogs. A dialog with fresh icons kept about 20 KB (file) or 3.7 KB
+  // (print, where its buttons have icons) each; with shared ones under 150
+  // bytes, up to about 650 on a machine busy with other X tests.
   constexpr int kWarmUpRounds = 32;
   constexpr int kMeasured = 40;
-  constexpr int64_t kMostBytesEach = 600;
+  constexpr int64_t kMostBytesEach = 1500;
   auto openAndCancel = [&](const Case& c) {
     CancelOncePainted();
     ASSERT_FALSE(c.open());
@@ -146,11 +161,9 @@ TEST_F(DialogMemoryTest, AfterTheFirstFewADialogLeavesNoMemoryBehind) {
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ProcessEvents();
-    const int64_t before = HeapInUse();
+    const int64_t before = SettledHeap();
     for (int i = 0; i < kMeasured; ++i) openAndCancel(c);
-    ProcessEvents();
-    const int64_t each = (HeapInUse() - before) / kMeasured;
+    const int64_t each = (SettledHeap() - before) / kMeasured;
     EXPECT_LT(each, kMostBytesEach) << "bytes kept for each " << c.name << " dialog";
     EXPECT_TRUE(IsWindowEnabled(owner_));
   }
