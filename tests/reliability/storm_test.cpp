@@ -379,15 +379,20 @@ class Storm {
       pending_.push_back(
           {action, "close the output window", [] { pt::RequestClose(g_outputWindow); }});
     } else {
-      // Playback's keys; Escape only while a playback takes it, since otherwise
-      // the accelerators make it a command of the main window.
-      const WPARAM keys[] = {VK_RIGHT, VK_SPACE, VK_LEFT, VK_HOME, VK_END, VK_ESCAPE};
-      const WPARAM key = keys[Uniform(0, std::size(keys) - 1)];
-      pending_.push_back({action, "key " + std::to_string(key) + " in the output window", [key] {
-                            if (key != VK_ESCAPE || PlaybackActive())
-                              pt::KeyClick(g_outputWindow, static_cast<int>(key));
-                          }});
+      QueuePlaybackKey();
     }
+  }
+
+  // Playback's keys; Escape only while a playback takes it, since otherwise
+  // the accelerators make it a command of the main window.
+  void QueuePlaybackKey() {
+    Action action{ActionKind::OutputInput, 0, true, {}, false};
+    const WPARAM keys[] = {VK_RIGHT, VK_SPACE, VK_LEFT, VK_HOME, VK_END, VK_ESCAPE};
+    const WPARAM key = keys[Uniform(0, std::size(keys) - 1)];
+    pending_.push_back({action, "key " + std::to_string(key) + " in the output window", [key] {
+                          if (key != VK_ESCAPE || PlaybackActive())
+                            pt::KeyClick(g_outputWindow, static_cast<int>(key));
+                        }});
   }
 
   // What a hostile desktop does: the output window's native window destroyed
@@ -422,6 +427,9 @@ class Storm {
   }
 
   void Plan() {
+    // A playback under way is stepped through often, so that its partial
+    // redraws meet the graphs and edits of the storm.
+    if (PlaybackActive() && Chance(40)) return QueuePlaybackKey();
     const int roll = Uniform(1, 100);
     if (roll <= 22) return QueueGesture();
     if (roll <= 36) return Queue(ActionKind::Press, RandomPoint());
