@@ -127,6 +127,30 @@ inline const HardGraph kHardGraphs[] = {
      {1, 2, 9, 10, 16, 21, 24},
      7,
      0x14c3080},
+    // the worst of 35 minutes against the searches with the fractional bound
+    {"adversary_final_climb",
+     false,
+     {0x0309d80, 0x02b8f7c, 0x2719002, 0x26c8412, 0x0e4ac0a, 0x2551ec2, 0x2551ea2,
+      0x3364f61, 0x1cafe83, 0x20de5e2, 0x2a093fb, 0x2d681f3, 0x1cf2565, 0x3cf5310,
+      0x3fb2380, 0x2b30f1f, 0x2dcf266, 0x1d8f982, 0x3193af8, 0x1e7730a, 0x3c7c8e5,
+      0x248c49f, 0x0bb797c, 0x35bfd10, 0x29e7180, 0x1b5eeec},
+     {0, 1, 2, 3, 4, 5, 6, 3, 4, 0, 2, 7, 7, 1, 7, 5, 3, 2, 2, 5, 1, 6, 0, 6, 0, 4},
+     7,
+     {2, 4, 9, 10, 16, 20, 23},
+     7,
+     0x18a6100},
+    // the clique search's worst of that climb
+    {"adversary_final_clique",
+     false,
+     {0x3fff84c, 0x37fe86c, 0x3fd1fbb, 0x1faffd7, 0x37fe86c, 0x0ffffd6, 0x3fd1fbb,
+      0x37fe86c, 0x37fe06c, 0x37fe06c, 0x37fe06c, 0x37de0ff, 0x37fe06d, 0x3fd1fbb,
+      0x3bd9fbb, 0x3dd5fbb, 0x0f6fff7, 0x3fd17bb, 0x0ebfff7, 0x3c6ffff, 0x3a3ffff,
+      0x3977fff, 0x38fbfff, 0x37fe06d, 0x2faffdf, 0x1faffd7},
+     {0, 0, 1, 2, 0, 2, 1, 0, 0, 0, 0, 3, 3, 1, 1, 4, 5, 1, 6, 5, 7, 4, 7, 3, 6, 2},
+     7,
+     {2, 3, 11, 15, 16, 18, 22},
+     7,
+     0x3488880},
 };
 
 inline Graph FromHard(const HardGraph& hard) {
