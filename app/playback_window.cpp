@@ -90,10 +90,6 @@ RECT StepLineRect(HWND window) {
   return RECT{0, 0, client.right, kStepLineHeight};
 }
 
-bool Overlap(const RECT& a, const RECT& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 bool MeetsAny(const RECT& box, const RECT* boxes, int count) {
   for (int i = 0; i < count; ++i) {
     if (Overlap(box, boxes[i])) return true;
@@ -215,12 +211,8 @@ bool ReachesWithin(const Annotation& picture, const BoxList& wipe, BoxList& reac
       if (!Meets(footprint, wipe.boxes, wipe.count)) continue;
       for (int b = 0; b < footprint.count; ++b) {
         for (int w = 0; w < wipe.count; ++w) {
-          const RECT& e = footprint.boxes[b];
-          const RECT& c = wipe.boxes[w];
-          const RECT both{std::max(e.left, c.left), std::max(e.top, c.top),
-                          std::min(e.right, c.right), std::min(e.bottom, c.bottom)};
-          if (both.left < both.right && both.top < both.bottom)
-            reaches.Add(both, CellOrder(graph, i, j));
+          if (Overlap(footprint.boxes[b], wipe.boxes[w]))
+            reaches.Add(Intersection(footprint.boxes[b], wipe.boxes[w]), CellOrder(graph, i, j));
         }
       }
       if (reaches.Full()) return false;

@@ -70,11 +70,16 @@ Vec Centre(const Graph& graph, int index) {
 
 Vec Of(POINT point) { return Vec{static_cast<double>(point.x), static_cast<double>(point.y)}; }
 
+}  // namespace
+
 bool Overlap(const RECT& a, const RECT& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-}  // namespace
+RECT Intersection(const RECT& a, const RECT& b) {
+  return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+              std::min(a.bottom, b.bottom)};
+}
 
 Footprint VertexFootprint(const Graph& graph, int index) {
   Footprint footprint;
@@ -203,9 +208,7 @@ class PaintArea {
       if (!Overlap(footprint.bounds, placed.box)) continue;
       for (int i = 0; i < footprint.count; ++i) {
         if ((footprint.part[i] & parts) == 0) continue;
-        const RECT& b = footprint.boxes[i];
-        const RECT both{std::max(b.left, placed.box.left), std::max(b.top, placed.box.top),
-                        std::min(b.right, placed.box.right), std::min(b.bottom, placed.box.bottom)};
+        const RECT both = Intersection(footprint.boxes[i], placed.box);
         if (Empty(both)) continue;
         placed.covered = Empty(placed.covered) ? both : Union(placed.covered, both);
         bounds_ = Empty(bounds_) ? both : Union(bounds_, both);

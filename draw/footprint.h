@@ -28,6 +28,11 @@ Footprint VertexFootprint(const Graph& graph, int index);
 Footprint EdgeFootprint(const Graph& graph, int from, int to);
 void ComputeFootprints(const Graph& graph, Footprints& footprints);
 
+// Whether two boxes share a pixel, and the box of the pixels they share
+// (empty, right <= left or bottom <= top, when none).
+bool Overlap(const RECT& a, const RECT& b);
+RECT Intersection(const RECT& a, const RECT& b);
+
 bool Meets(const Footprint& footprint, const RECT* boxes, int count);
 // The parts (EdgePart bits) that have a box meeting one of `boxes`.
 unsigned PartsMeeting(const Footprint& footprint, const RECT* boxes, int count);
