@@ -1,9 +1,9 @@
 // The fractional bound behind NeedsMoreColors: min 1.x over independent sets
 // with every vertex covered exactly once, by a revised simplex whose basis
-// starts from the single vertices (each an independent set, so the start is
-// feasible). The dual weights y of a basis price the next set to enter: the
-// independent set of largest weight under y. Exactly covered suffices,
-// since a subset of an independent set is one too.
+// starts from the classes of a greedy colouring (independent sets that cover
+// every vertex once, so the start is feasible). The dual weights y of a basis
+// price the next set to enter: the independent set of largest weight under y.
+// Exactly covered suffices, since a subset of an independent set is one too.
 #include "algorithms/coloring_fractional.h"
 
 #include <algorithm>
