@@ -1,12 +1,29 @@
-// The undo history of the graph. Each step is a whole copy of the graph as it
-// was before one change: the graph is a plain value of about ten kilobytes, so
-// a copy is simpler and safer than recording the inverse of every operation,
-// and a step undoes exactly, whatever the change renumbered.
+// The undo history of the graph. Each step is a snapshot of the whole graph as
+// it was before one change: simpler and safer than recording the inverse of
+// every operation, and a step undoes exactly, whatever the change renumbered.
+// A snapshot keeps only what the graph holds (its name, type, vertices and
+// records, and which cells hold each record), so a step of a small graph costs
+// a few dozen bytes instead of the graph's fixed ten kilobytes.
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "graph/graph.h"
+
+// A graph packed into bytes, and back. Restore gives a graph equal to the one
+// captured; it rebuilds it through the graph's own operations.
+class GraphSnapshot {
+ public:
+  explicit GraphSnapshot(const Graph& graph);
+  Graph Restore() const;
+  // The bytes the snapshot owns outside itself.
+  size_t HeapBytes() const { return bytes_.capacity(); }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
 
 class History {
  public:
@@ -27,6 +44,6 @@ class History {
   int RedoCount() const { return static_cast<int>(redo_.size()); }
 
  private:
-  std::deque<Graph> undo_;
-  std::deque<Graph> redo_;
+  std::deque<GraphSnapshot> undo_;
+  std::deque<GraphSnapshot> redo_;
 };

@@ -2,7 +2,10 @@
 // and forward, as many steps as the history keeps; results are no step.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <random>
 
 #include "app/globals.h"
 #include "app/graph_changes.h"
@@ -163,6 +166,129 @@ TEST(History, UndoDuringADragEndsTheDragFirst) {
     Release(f.x + 30, f.y + 200);
     EXPECT_EQ(g_graph.VertexCount(), 3);
   }});
+}
+
+// A snapshot gives back the same graph, also where the cells say more than the
+// records: a directed record whose cell an undirected one took, ids renumbered
+// by removals, both ends of the weights, all 26 vertices and 650 records.
+TEST(History, SnapshotsGiveBackTheSameGraph) {
+  const auto vertices = [](Graph& g, int n) {
+    for (int i = 0; i < n; ++i) g.AddVertex(ScreenPoint::FromXY(40 * i - 300, 7 * i * i - 90));
+  };
+  const struct {
+    const char* name;
+    std::function<void(Graph&)> build;
+  } cases[] = {
+      {"empty", [](Graph&) {}},
+      {"undirected over directed",
+       [&](Graph& g) {
+         vertices(g, 4);
+         g.AddEdge(0, 1, 3);
+         g.AddEdge(2, 3, 4);
+         g.SetDirected(false);
+         g.AddEdge(1, 0, 7);  // takes A->B's cell; that record stays, in no cell
+         g.AddEdge(1, 2, 8);
+         g.SetDirected(true);
+         g.AddEdge(3, 1, 9);
+       }},
+      {"removals renumber",
+       [&](Graph& g) {
+         vertices(g, 6);
+         g.AddEdge(0, 1, 1);
+         g.SetDirected(false);
+         g.AddEdge(2, 0, 2);
+         g.AddEdge(3, 4, 3);
+         g.SetDirected(true);
+         g.AddEdge(4, 3, 4);  // refused: the undirected record holds it
+         g.AddEdge(5, 2, 5);
+         g.AddEdge(1, 5, 6);
+         g.RemoveVertex(1);
+         g.RemoveEdge(1, 0);
+         g.SetDirected(false);
+         g.AddEdge(3, 0, 7);
+       }},
+      {"weights and a name",
+       [&](Graph& g) {
+         g = Graph("K\xF6nisberg \xE0 7 ponti");
+         g.SetWeighted(true);
+         g.SetDirected(false);
+         vertices(g, 3);
+         g.AddEdge(0, 1, std::numeric_limits<int32_t>::min());
+         g.AddEdge(1, 2, std::numeric_limits<int32_t>::max());
+         g.AddEdge(2, 0, 0);
+         g.SetWeight(0, 1, -32768);
+       }},
+      {"26 vertices, all 650 records directed",
+       [&](Graph& g) {
+         vertices(g, 26);
+         for (int i = 0; i < 26; ++i) {
+           for (int j = 0; j < 26; ++j) g.AddEdge(i, j, i * 26 + j);
+         }
+       }},
+      {"26 vertices, half the 650 records in no cell",
+       [&](Graph& g) {
+         vertices(g, 26);
+         for (int i = 0; i < 26; ++i) {
+           for (int j = i + 1; j < 26; ++j) g.AddEdge(i, j, -j);
+         }
+         g.SetDirected(false);
+         for (int i = 0; i < 26; ++i) {
+           for (int j = i + 1; j < 26; ++j) g.AddEdge(j, i, i);
+         }
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Graph graph;
+    c.build(graph);
+    const Graph restored = GraphSnapshot(graph).Restore();
+    EXPECT_TRUE(restored == graph);
+  }
+
+  // Random edits, each graph on the way through a snapshot and back; the
+  // restored graph then takes the next edit in its turn, so what a snapshot
+  // gives back also behaves the same afterwards.
+  std::mt19937 random(19);
+  Graph graph;
+  Graph restored;
+  for (int step = 0; step < 4000; ++step) {
+    const int n = graph.VertexCount();
+    const int a = n > 0 ? static_cast<int>(random() % n) : 0;
+    const int b = n > 0 ? static_cast<int>(random() % n) : 0;
+    const int32_t weight = static_cast<int32_t>(random() % 200) - 100;
+    const auto edit = [&](Graph& g) {
+      switch (step * 7 % 11 < 3 ? 0 : random() % 8) {
+        case 0:
+          g.AddVertex(ScreenPoint::FromXY(weight * 5, a * 9));
+          break;
+        case 1:
+        case 2:
+          g.AddEdge(a, b, weight);
+          break;
+        case 3:
+          g.SetDirected(!g.IsDirected());
+          break;
+        case 4:
+          g.RemoveEdge(a, b);
+          break;
+        case 5:
+          if (random() % 4 == 0) g.RemoveVertex(a);
+          break;
+        case 6:
+          g.SetWeight(a, b, weight);
+          break;
+        default:
+          g.MoveVertex(a, ScreenPoint::FromXY(b, weight));
+          break;
+      }
+    };
+    const std::mt19937 at = random;
+    edit(graph);
+    random = at;
+    edit(restored);
+    restored = GraphSnapshot(restored).Restore();
+    ASSERT_TRUE(restored == graph) << "step " << step;
+  }
 }
 
 }  // namespace
