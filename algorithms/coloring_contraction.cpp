@@ -37,7 +37,7 @@ Contraction::Contraction(const VertexSet neighbours[kMaxVertices], const Palette
 void Contraction::Plain(PlainQuestion& question) const {
   std::copy(neighbours_, neighbours_ + kMaxVertices, question.neighbours);
   question.open = open_ | holderSet_;
-  question.together = question.apart = 0;
+  question.together = question.apart = question.anyOf = 0;
   question.named = question.name = -1;
 }
 
@@ -63,6 +63,18 @@ void Contraction::Apart(int u, int c, PlainQuestion& question) const {
   question.apart = holderSet_;
   question.named = u;
   question.name = c;
+}
+
+void Contraction::Joined(int u, uint32_t colors, PlainQuestion& question) const {
+  Plain(question);
+  std::fill(question.pinned, question.pinned + kMaxVertices, int8_t{-1});
+  for (int c = 0; c < colorCount_; ++c) {
+    if (holders_[c] < 0) continue;
+    question.pinned[holders_[c]] = static_cast<int8_t>(c);
+    if (((colors >> c) & 1) != 0) question.anyOf |= Bit(holders_[c]);
+  }
+  question.together = Bit(u);
+  question.apart = holderSet_ & ~question.anyOf;
 }
 
 void Contraction::Rename(const PlainQuestion& question, const int8_t found[kMaxVertices],

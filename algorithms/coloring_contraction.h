@@ -33,13 +33,17 @@ struct Palette {
 
 // One plain question about a contraction: colour `open` on `neighbours`. The
 // same question on the contraction itself has its first class holding all of
-// `together` and none of `apart`.
+// `together` and none of `apart`. With `anyOf`, the question is not quite
+// plain: that first class must also hold one of the holders in it (they are
+// joined, so exactly one), and `pinned` names the colour each holder keeps.
 struct PlainQuestion {
   search::VertexSet neighbours[kMaxVertices];
   search::VertexSet open = 0;
   search::VertexSet together = 0;
   search::VertexSet apart = 0;
-  int named = -1;  // a vertex whose colour is renamed to `name`, or -1
+  search::VertexSet anyOf = 0;
+  int8_t pinned[kMaxVertices];  // with anyOf: each holder's colour, -1 elsewhere
+  int named = -1;               // a vertex whose colour is renamed to `name`, or -1
   int name = -1;
 };
 
@@ -60,6 +64,10 @@ class Contraction {
   void Merged(int u, int c, PlainQuestion& question) const;
   // `u` holding a colour of its own that the palette does not hold, named c.
   void Apart(int u, int c, PlainQuestion& question) const;
+  // `u` holding one of the palette's colours in `colors`, whichever: one
+  // question instead of one per colour, whose proofs share most of their
+  // ground. Each holder keeps its own colour, so a colouring found names u's.
+  void Joined(int u, uint32_t colors, PlainQuestion& question) const;
 
   // The colours of the open vertices from `found`, a colouring of the
   // question's graph: each holder's colour renamed to its own, the named

@@ -97,8 +97,9 @@ class Cover {
     return !GaveUp();
   }
   bool Run(VertexSet uncovered, int classes);
-  // Run with the first class holding all of `together` and none of `apart`.
-  bool RunWith(VertexSet uncovered, VertexSet together, VertexSet apart);
+  // Run with the first class holding all of `together`, none of `apart` and,
+  // when anyOf is not empty, one of anyOf.
+  bool RunWith(VertexSet uncovered, VertexSet together, VertexSet apart, VertexSet anyOf);
   bool GaveUp() const { return budget_ < 0; }
 
  private:
@@ -139,6 +140,7 @@ class Cover {
   FailedSets failed_;
   FailedSets* known_;
   VertexSet plain_;
+  VertexSet anyOf_ = 0;  // while the first class is filled: one of these it must hold
   long packingLeft_ = 0;
   int largest_ = kMaxVertices;  // no independent set of the open vertices is larger
   // No independent set of the uncovered vertices is larger: that of the
@@ -361,14 +363,17 @@ bool Cover::Branch(VertexSet uncovered, int classes) {
 
 // The first class is grown from `together` among the uncovered vertices that
 // may join it; a colouring with that class smaller stays one when it grows.
-bool Cover::RunWith(VertexSet uncovered, VertexSet together, VertexSet apart) {
+bool Cover::RunWith(VertexSet uncovered, VertexSet together, VertexSet apart, VertexSet anyOf) {
   VertexSet candidates = uncovered & ~together & ~apart;
   for (VertexSet rest = together; rest != 0; rest &= rest - 1) {
     const int v = Lowest(rest);
     if ((neighbours_[v] & together) != 0) return false;
     candidates &= NonNeighbours(v);
   }
-  return Fill(uncovered, 0, together, candidates, 0);
+  anyOf_ = anyOf;
+  const bool colored = Fill(uncovered, 0, together, candidates, 0);
+  anyOf_ = 0;
+  return colored;
 }
 
 // Grows `taken` into every maximal independent set of the uncovered vertices
@@ -377,6 +382,9 @@ bool Cover::RunWith(VertexSet uncovered, VertexSet together, VertexSet apart) {
 // were left out on an earlier branch.
 bool Cover::Fill(VertexSet uncovered, int classes, VertexSet taken, VertexSet candidates,
                  VertexSet excluded) {
+  // A first class that must hold one of anyOf_ is left only with maximal
+  // sets that do: any colouring whose class holds one grows into such a set.
+  if (classes == 0 && anyOf_ != 0 && ((taken | candidates) & anyOf_) == 0) return false;
   if (candidates == 0) {
     if (excluded != 0) return false;
     for (VertexSet rest = taken; rest != 0; rest &= rest - 1) {
@@ -412,7 +420,7 @@ CoverSearch::CoverSearch(const VertexSet neighbours[kMaxVertices], int colorCoun
 CoverSearch::~CoverSearch() = default;
 
 Answer CoverSearch::Ask(int8_t colorOf[kMaxVertices], long budget, VertexSet together,
-                        VertexSet apart, const double* weights) {
+                        VertexSet apart, const double* weights, VertexSet anyOf) {
   if (colorCount_ < 1 || colorCount_ > kMaxVertices) return Answer::kNotColorable;
   if (cover_ == nullptr) return Answer::kGaveUp;
   cover_->Start(colorOf, budget, weights);
@@ -422,8 +430,9 @@ Answer CoverSearch::Ask(int8_t colorOf[kMaxVertices], long budget, VertexSet tog
     if (!cover_->SetLargest(open_)) return Answer::kGaveUp;
     listed_ = true;
   }
-  const bool colored =
-      together == 0 ? cover_->Run(open_, 0) : cover_->RunWith(open_, together & open_, apart);
+  const bool colored = together == 0
+                           ? cover_->Run(open_, 0)
+                           : cover_->RunWith(open_, together & open_, apart, anyOf & open_);
   if (cover_->GaveUp()) return Answer::kGaveUp;
   return colored ? Answer::kColored : Answer::kNotColorable;
 }

@@ -39,9 +39,11 @@ class CoverSearch {
   // so that no independent set of the question weighs more than 1 (the
   // question: this graph with `together` drawn into one vertex, joined to
   // `apart`); a node whose uncovered vertices weigh more than the classes
-  // left is cut.
+  // left is cut. With `anyOf` (beside `together`), that first class must also
+  // hold one of its vertices; weights then hold for this graph itself.
   Answer Ask(int8_t colorOf[kMaxVertices], long budget, search::VertexSet together = 0,
-             search::VertexSet apart = 0, const double* weights = nullptr);
+             search::VertexSet apart = 0, const double* weights = nullptr,
+             search::VertexSet anyOf = 0);
 
  private:
   std::unique_ptr<Cover> cover_;  // none when there was no memory for it

@@ -16,6 +16,7 @@
 #include "algorithms/coloring_solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <optional>
 
@@ -53,12 +54,12 @@ class SharedCover {
       : contraction_(contraction), known_(known), plain_(plain) {}
 
   Answer Ask(int8_t colorOf[kMaxVertices], long budget, VertexSet together, VertexSet apart,
-             const double* weights) {
+             const double* weights, VertexSet anyOf) {
     if (!search_) {
       search_.emplace(contraction_.Neighbours(), colorCount_, contraction_.Vertices(), known_,
                       plain_);
     }
-    return search_->Ask(colorOf, budget, together, apart, weights);
+    return search_->Ask(colorOf, budget, together, apart, weights, anyOf);
   }
   void SetColorCount(int colorCount) { colorCount_ = colorCount; }
 
@@ -81,6 +82,22 @@ bool ColorFreely(const PlainQuestion& question, int colorCount, int8_t found[kMa
   // Searches differ wildly in size with the order of branching, and the two
   // kinds of search with the graph; rather than stay with one that happens to
   // be bad, each is given a budget in turn, twice as large every round.
+  // A question that holds a vertex to some of the palette's colours pins
+  // each holder to its own colour and the vertex to theirs.
+  ColorLimits limits;
+  const bool limited = question.anyOf != 0;
+  if (limited) {
+    for (int v = 0; v < kMaxVertices; ++v) {
+      const int pinned = question.pinned[v];
+      limits.allowed[v] = pinned >= 0 ? uint32_t{1} << pinned : ~uint32_t{0};
+      if (pinned >= 0) limits.used |= uint32_t{1} << pinned;
+    }
+    const int u = search::Lowest(question.together);
+    limits.allowed[u] = 0;
+    for (VertexSet rest = question.anyOf; rest != 0; rest &= rest - 1) {
+      limits.allowed[u] |= uint32_t{1} << question.pinned[search::Lowest(rest)];
+    }
+  }
   FractionalBound bound;
   for (uint32_t round = 0;; ++round) {
     const long budget = round < kLimitedRounds ? kFirstVertexBudget << round : LONG_MAX;
@@ -88,16 +105,17 @@ bool ColorFreely(const PlainQuestion& question, int colorCount, int8_t found[kMa
     // the budget: graphs it settles quickly no longer wait for the rounds of
     // the others (climbed_directed_coloring_7: 112 M instructions, now 68 M).
     const uint32_t order = round % 2 == 0 ? 0 : round;
-    const Answer vertices =
-        SearchVertices(question.neighbours, colorCount, question.open, found, hint, order, budget);
+    const Answer vertices = SearchVertices(question.neighbours, colorCount, question.open, found,
+                                           hint, order, budget, limited ? &limits : nullptr);
     if (vertices != Answer::kGaveUp) return vertices == Answer::kColored;
     if (round >= kLimitedRounds) continue;
     if (round == 0) {
       bound = BoundColors(question.neighbours, question.open, colorCount, kFractionalBudget);
       if (bound.needsMore) return false;
     }
-    const Answer classes = cover.Ask(found, kFirstCoverBudget << round, question.together,
-                                     question.apart, bound.weighted ? bound.weight : nullptr);
+    const Answer classes =
+        cover.Ask(found, kFirstCoverBudget << round, question.together, question.apart,
+                  bound.weighted ? bound.weight : nullptr, question.anyOf);
     if (classes != Answer::kGaveUp) return classes == Answer::kColored;
   }
 }
@@ -120,6 +138,7 @@ bool CanColor(const VertexSet neighbours[kMaxVertices], const Palette& palette, 
   }
   PlainQuestion question;
   int8_t found[kMaxVertices];
+  int8_t kept[kMaxVertices];
   auto ask = [&] {
     if (!ColorFreely(question, k, found, hints, cover)) return false;
     contraction.Rename(question, found, colorOf);
@@ -131,21 +150,39 @@ bool CanColor(const VertexSet neighbours[kMaxVertices], const Palette& palette, 
     return ask();
   }
   // The capped vertex's colours in ascending order, so that the first that
-  // works is the smallest any colouring gives it. Of the colours the palette
-  // does not hold, only the first is worth asking about.
-  bool apartAsked = false;
+  // works is the smallest any colouring gives it. The palette's colours come
+  // first (they are the lowest), asked together: one proof covers them all
+  // when none works, and when one does the question is asked again below it.
+  // Of the colours the palette does not hold, only the first is worth asking
+  // about.
+  uint32_t held = 0;
+  int fresh = -1;
   for (int c = 0; c < std::min(palette.cap, k); ++c) {
-    if (contraction.Held(c)) {
-      if (contraction.NextTo(capped, c)) continue;
-      contraction.Merged(capped, c, question);
-      if (ask()) return true;
-    } else if (!apartAsked) {
-      apartAsked = true;
-      contraction.Apart(capped, c, question);
-      if (ask()) return true;
+    if (!contraction.Held(c)) {
+      if (fresh < 0) fresh = c;
+    } else if (!contraction.NextTo(capped, c)) {
+      held |= uint32_t{1} << c;
     }
   }
-  return false;
+  int best = -1;
+  while (held != 0) {
+    if (std::has_single_bit(held)) {
+      contraction.Merged(capped, std::countr_zero(held), question);
+    } else {
+      contraction.Joined(capped, held, question);
+    }
+    if (!ask()) break;
+    best = colorOf[capped];
+    held &= (uint32_t{1} << best) - 1;
+    std::copy(colorOf, colorOf + kMaxVertices, kept);
+  }
+  if (fresh >= 0 && (best < 0 || fresh < best)) {
+    contraction.Apart(capped, fresh, question);
+    if (ask()) return true;
+  }
+  if (best < 0) return false;
+  std::copy(kept, kept + kMaxVertices, colorOf);
+  return true;
 }
 
 }  // namespace coloring

@@ -220,16 +220,19 @@ bool Search::Try(const Node& node, int u, int c) {
 }  // namespace
 
 Answer SearchVertices(const VertexSet neighbours[kMaxVertices], int colorCount, VertexSet open,
-                      int8_t colorOf[kMaxVertices], const int8_t* hint, uint32_t order,
-                      long budget) {
+                      int8_t colorOf[kMaxVertices], const int8_t* hint, uint32_t order, long budget,
+                      const ColorLimits* limits) {
   if (colorCount < 1 || colorCount > kMaxVertices) {
     return open == 0 ? Answer::kColored : Answer::kNotColorable;
   }
+  const ColorSet all = (ColorSet{1} << colorCount) - 1;
   Node node{};
   node.open = open;
+  if (limits != nullptr) node.used = limits->used & all;
   for (VertexSet rest = open; rest != 0; rest &= rest - 1) {
     const int u = Lowest(rest);
-    node.free[u] = static_cast<int8_t>(colorCount);
+    if (limits != nullptr) node.blocked[u] = ~limits->allowed[u] & all;
+    node.free[u] = static_cast<int8_t>(Count(~node.blocked[u] & all));
     node.degree[u] = static_cast<int8_t>(Count(neighbours[u] & open));
   }
   Search search(neighbours, colorCount, colorOf, hint, order, budget);

@@ -24,8 +24,17 @@ namespace coloring {
 // vertex a colour to try first (any value). `order` picks one of several
 // ways to break ties between equally constrained vertices: searches differ
 // wildly in size with it.
+//
+// `limits`, when given, holds each vertex to the colours `allowed` names, and
+// `used` names the colours that count as held from the start: every other
+// colour must be allowed to all vertices or to none, so that those stay
+// interchangeable.
+struct ColorLimits {
+  uint32_t allowed[kMaxVertices];
+  uint32_t used = 0;
+};
 Answer SearchVertices(const search::VertexSet neighbours[kMaxVertices], int colorCount,
                       search::VertexSet open, int8_t colorOf[kMaxVertices], const int8_t* hint,
-                      uint32_t order, long budget);
+                      uint32_t order, long budget, const ColorLimits* limits = nullptr);
 
 }  // namespace coloring
