@@ -141,7 +141,7 @@ bool Mend(const VertexSet* neighbours, const Palette& palette, VertexSet rest, i
 // is tried first, colour by colour; then one exact question settles the
 // colours below what u has.
 void LowestColorOf(const VertexSet* neighbours, Palette& palette, int u, VertexSet rest,
-                   int8_t colorOf[kMaxVertices], FailedSets& known) {
+                   int8_t colorOf[kMaxVertices], FailedSets& known, FailedSets& held) {
   int8_t trial[kMaxVertices];
   for (int c = 0; c < colorOf[u]; ++c) {
     if ((palette.members[c] & neighbours[u]) != 0) continue;
@@ -158,7 +158,7 @@ void LowestColorOf(const VertexSet* neighbours, Palette& palette, int u, VertexS
   if (colorOf[u] == 0) return;
   palette.cappedVertex = u;
   palette.cap = colorOf[u];
-  const bool lower = CanColor(neighbours, palette, rest | Bit(u), trial, colorOf, &known);
+  const bool lower = CanColor(neighbours, palette, rest | Bit(u), trial, colorOf, &known, &held);
   palette.cappedVertex = -1;
   if (!lower) return;
   for (VertexSet open = rest | Bit(u); open != 0; open &= open - 1) {
@@ -190,10 +190,13 @@ void RenameFreeColors(const Palette& palette, VertexSet open, int8_t colorOf[kMa
 void FirstColoring(const VertexSet* neighbours, Palette& palette, int first, int last,
                    int8_t colorOf[kMaxVertices], FailedSets& known) {
   LowerColors(neighbours, palette, Range(first, last), colorOf);
+  // The palette only grows from here: what fails with the holders of one
+  // vertex's questions fails for the next vertex's too.
+  FailedSets held;
   for (int u = first; u < last; ++u) {
     const VertexSet rest = Range(u + 1, last);
     RenameFreeColors(palette, rest | Bit(u), colorOf);
-    LowestColorOf(neighbours, palette, u, rest, colorOf, known);
+    LowestColorOf(neighbours, palette, u, rest, colorOf, known, held);
     palette.members[colorOf[u]] |= Bit(u);
     LowerColors(neighbours, palette, rest, colorOf);
   }

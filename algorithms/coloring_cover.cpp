@@ -58,8 +58,13 @@ constexpr long kPackingSteps = 20000;
 
 class Cover {
  public:
-  Cover(const VertexSet* neighbours, int colorCount, FailedSets* known, VertexSet plain)
-      : neighbours_(neighbours), colorCount_(colorCount), known_(known), plain_(plain) {}
+  Cover(const VertexSet* neighbours, int colorCount, FailedSets* known, VertexSet plain,
+        FailedSets* held)
+      : neighbours_(neighbours),
+        colorCount_(colorCount),
+        known_(known),
+        plain_(plain),
+        held_(held != nullptr ? held : &failed_) {}
 
   void Start(int8_t* colorOf, long budget, const double* weights) {
     colorOf_ = colorOf;
@@ -125,7 +130,7 @@ class Cover {
   }
   // The record that holds what is known of `set`.
   FailedSets& Known(VertexSet set) {
-    return known_ != nullptr && (set & ~plain_) == 0 ? *known_ : failed_;
+    return known_ != nullptr && (set & ~plain_) == 0 ? *known_ : *held_;
   }
 
   const VertexSet* neighbours_;
@@ -140,6 +145,7 @@ class Cover {
   FailedSets failed_;
   FailedSets* known_;
   VertexSet plain_;
+  FailedSets* held_;     // the others: failed_ or a record shared beyond this search
   VertexSet anyOf_ = 0;  // while the first class is filled: one of these it must hold
   long packingLeft_ = 0;
   int largest_ = kMaxVertices;  // no independent set of the open vertices is larger
@@ -411,10 +417,10 @@ bool Cover::Fill(VertexSet uncovered, int classes, VertexSet taken, VertexSet ca
 }
 
 CoverSearch::CoverSearch(const VertexSet neighbours[kMaxVertices], int colorCount, VertexSet open,
-                         FailedSets* known, VertexSet plain)
+                         FailedSets* known, VertexSet plain, FailedSets* held)
     : open_(open), colorCount_(colorCount) {
   if (colorCount < 1 || colorCount > kMaxVertices) return;
-  cover_.reset(new (std::nothrow) Cover(neighbours, colorCount, known, plain));
+  cover_.reset(new (std::nothrow) Cover(neighbours, colorCount, known, plain, held));
 }
 
 CoverSearch::~CoverSearch() = default;

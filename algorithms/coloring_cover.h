@@ -25,8 +25,11 @@ class FailedSets;
 // them proved, the others need not prove again.
 class CoverSearch {
  public:
+  // `held`, when given, records the failures of the other sets, for searches
+  // whose graphs only gain edges from one to the next (see CanColor).
   CoverSearch(const search::VertexSet neighbours[kMaxVertices], int colorCount,
-              search::VertexSet open, FailedSets* known = nullptr, search::VertexSet plain = 0);
+              search::VertexSet open, FailedSets* known = nullptr, search::VertexSet plain = 0,
+              FailedSets* held = nullptr);
   ~CoverSearch();
   CoverSearch(const CoverSearch&) = delete;
   CoverSearch& operator=(const CoverSearch&) = delete;

@@ -50,14 +50,14 @@ constexpr uint32_t kLimitedRounds = 14;
 // The class-by-class search of one contraction, made when first needed.
 class SharedCover {
  public:
-  SharedCover(const Contraction& contraction, FailedSets* known, VertexSet plain)
-      : contraction_(contraction), known_(known), plain_(plain) {}
+  SharedCover(const Contraction& contraction, FailedSets* known, VertexSet plain, FailedSets* held)
+      : contraction_(contraction), known_(known), plain_(plain), held_(held) {}
 
   Answer Ask(int8_t colorOf[kMaxVertices], long budget, VertexSet together, VertexSet apart,
              const double* weights, VertexSet anyOf) {
     if (!search_) {
       search_.emplace(contraction_.Neighbours(), colorCount_, contraction_.Vertices(), known_,
-                      plain_);
+                      plain_, held_);
     }
     return search_->Ask(colorOf, budget, together, apart, weights, anyOf);
   }
@@ -67,6 +67,7 @@ class SharedCover {
   const Contraction& contraction_;
   FailedSets* known_;
   VertexSet plain_;
+  FailedSets* held_;
   int colorCount_ = 0;
   std::optional<CoverSearch> search_;
 };
@@ -123,13 +124,14 @@ bool ColorFreely(const PlainQuestion& question, int colorCount, int8_t found[kMa
 }  // namespace
 
 bool CanColor(const VertexSet neighbours[kMaxVertices], const Palette& palette, VertexSet open,
-              int8_t colorOf[kMaxVertices], const int8_t* hint, FailedSets* known) {
+              int8_t colorOf[kMaxVertices], const int8_t* hint, FailedSets* known,
+              FailedSets* held) {
   const int k = palette.colorCount;
   if (k < 1 || k > kMaxColors) return open == 0;
   const Contraction contraction(neighbours, palette, open);
   // The contraction leaves the open vertices' edges among themselves as they
   // are: sets of them fail or not whatever the palette.
-  SharedCover cover(contraction, known, open);
+  SharedCover cover(contraction, known, open, held);
   cover.SetColorCount(k);
   int8_t hints[kMaxVertices];
   for (int v = 0; v < kMaxVertices; ++v) hints[v] = hint != nullptr ? hint[v] : -1;
@@ -155,25 +157,25 @@ bool CanColor(const VertexSet neighbours[kMaxVertices], const Palette& palette, 
   // when none works, and when one does the question is asked again below it.
   // Of the colours the palette does not hold, only the first is worth asking
   // about.
-  uint32_t held = 0;
+  uint32_t heldColors = 0;
   int fresh = -1;
   for (int c = 0; c < std::min(palette.cap, k); ++c) {
     if (!contraction.Held(c)) {
       if (fresh < 0) fresh = c;
     } else if (!contraction.NextTo(capped, c)) {
-      held |= uint32_t{1} << c;
+      heldColors |= uint32_t{1} << c;
     }
   }
   int best = -1;
-  while (held != 0) {
-    if (std::has_single_bit(held)) {
-      contraction.Merged(capped, std::countr_zero(held), question);
+  while (heldColors != 0) {
+    if (std::has_single_bit(heldColors)) {
+      contraction.Merged(capped, std::countr_zero(heldColors), question);
     } else {
-      contraction.Joined(capped, held, question);
+      contraction.Joined(capped, heldColors, question);
     }
     if (!ask()) break;
     best = colorOf[capped];
-    held &= (uint32_t{1} << best) - 1;
+    heldColors &= (uint32_t{1} << best) - 1;
     std::copy(colorOf, colorOf + kMaxVertices, kept);
   }
   if (fresh >= 0 && (best < 0 || fresh < best)) {

@@ -21,8 +21,10 @@ class FailedSets;
 // when given, names for each vertex a colour to try first (any value).
 //
 // Worst cost: the question becomes at most colorCount plain ones (the capped
-// vertex's candidate colours), each answered in rounds r = 0, 1, ... 13 of at
-// most 1,000 * 2^r vertex-search nodes and 16,000 * 2^r class-search steps,
+// vertex's palette colours asked together, then again below the one each
+// answer gives it, and one colour of its own), each answered in rounds
+// r = 0, 1, ... 13 of at most 1,000 * 2^r vertex-search nodes and
+// 16,000 * 2^r class-search steps,
 // about 16 M nodes and 262 M steps in all (seconds), and once the fractional
 // bound of at most 20,000 steps (coloring_fractional); only a question none of
 // them settles goes on to an unbudgeted vertex search, at most
@@ -32,8 +34,15 @@ class FailedSets;
 // `known`, when given, is a record of failed vertex sets shared by questions
 // about the same `neighbours` (the questions of one command): failures proved
 // for sets of open vertices hold for every palette and prefix.
+//
+// `held`, when given, is a record of failed sets that hold drawn-together
+// vertices, shared by questions whose palettes only grow from one to the next
+// (the same colour count, each colour's holder the same vertex, new members
+// and colours taken only from open vertices): each contraction then has, on
+// the vertices it shares with the one before, every edge that one had, so
+// what failed there fails again.
 bool CanColor(const search::VertexSet neighbours[kMaxVertices], const Palette& palette,
               search::VertexSet open, int8_t colorOf[kMaxVertices], const int8_t* hint = nullptr,
-              FailedSets* known = nullptr);
+              FailedSets* known = nullptr, FailedSets* held = nullptr);
 
 }  // namespace coloring

@@ -3,11 +3,14 @@
 // that does not fit into c classes fits into none fewer, so each set keeps
 // only the most classes it is known to fail with. Open addressing over a table
 // that doubles when half full; it starts small, so a question that needs few
-// states pays for few. Memory is bounded by the states added, which the
-// search counts as steps, and by kMostEntries: past that, new failures are
-// simply not remembered (never a wrong answer, only a slower one).
+// states pays for few. A bit filter in front of it grows with it, so that it
+// keeps turning away most sets never added however many are. Memory is bounded by the states added,
+// which the search counts as steps, and by kMostEntries: past that, new failures are simply not
+// remembered (never a wrong answer, only a slower one).
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -19,7 +22,7 @@ namespace coloring {
 class FailedSets {
  public:
   static constexpr size_t kFirstEntries = 1024;
-  static constexpr size_t kMostEntries = size_t{1} << 21;  // 16 MB
+  static constexpr size_t kMostEntries = size_t{1} << 21;  // 16 MB, and 4 MB of filter
 
   // Whether `set` is known not to fit into `classes` classes. Never for the
   // empty set, which always fits.
@@ -40,8 +43,7 @@ class FailedSets {
       if (!Grow()) return;
     }
     const uint64_t entry = uint64_t{set} | uint64_t(classes) << 32;
-    const uint32_t bit = Filter(set);
-    filter_[bit >> 6] |= uint64_t{1} << (bit & 63);
+    Mark(set);
     for (size_t i = Home(set);; i = (i + 1) & mask_) {
       uint64_t& slot = table_[i];
       if (slot == 0) {
@@ -57,16 +59,23 @@ class FailedSets {
   }
 
  private:
-  static constexpr int kFilterBits = 16;
+  static constexpr int kFirstFilterBits = 16;
+  // Filter bits per table slot: with the table at most half full, about one
+  // lookup in thirty of a set never added gets through to the table.
+  static constexpr int kFilterShift = 4;
 
-  // Most lookups are of sets never added; a small bit filter, which stays in
-  // the nearest cache, answers those without touching the table.
-  static uint32_t Filter(search::VertexSet set) {
-    return static_cast<uint32_t>((uint64_t{set} * 0xD6E8FEB86659FD93ull) >> (64 - kFilterBits));
+  // Most lookups are of sets never added; a bit filter, small enough to stay
+  // in a near cache, answers those without touching the table.
+  uint32_t Filter(search::VertexSet set) const {
+    return static_cast<uint32_t>((uint64_t{set} * 0xD6E8FEB86659FD93ull) >> (64 - filterBits_));
   }
   bool MayHold(search::VertexSet set) const {
     const uint32_t bit = Filter(set);
     return table_ != nullptr && ((filter_[bit >> 6] >> (bit & 63)) & 1) != 0;
+  }
+  void Mark(search::VertexSet set) {
+    const uint32_t bit = Filter(set);
+    filter_[bit >> 6] |= uint64_t{1} << (bit & 63);
   }
 
   size_t Home(search::VertexSet set) const {
@@ -78,6 +87,13 @@ class FailedSets {
     if (size > kMostEntries) return false;
     std::unique_ptr<uint64_t[]> grown(new (std::nothrow) uint64_t[size]());
     if (grown == nullptr) return false;
+    const size_t filterSize = std::max(size << kFilterShift, size_t{1} << kFirstFilterBits);
+    if (filter_ == nullptr || filterSize > (size_t{1} << filterBits_)) {
+      std::unique_ptr<uint64_t[]> filter(new (std::nothrow) uint64_t[filterSize / 64]());
+      if (filter == nullptr) return false;
+      filter_ = std::move(filter);
+      filterBits_ = std::countr_zero(filterSize);
+    }
     std::unique_ptr<uint64_t[]> old = std::move(table_);
     const size_t oldSize = old == nullptr ? 0 : mask_ + 1;
     table_ = std::move(grown);
@@ -89,7 +105,8 @@ class FailedSets {
     return true;
   }
 
-  uint64_t filter_[(size_t{1} << kFilterBits) / 64] = {};
+  int filterBits_ = kFirstFilterBits;
+  std::unique_ptr<uint64_t[]> filter_;  // made with the table
   std::unique_ptr<uint64_t[]> table_;
   size_t mask_ = 0;
   size_t count_ = 0;
