@@ -343,6 +343,9 @@ bool Cover::Branch(VertexSet uncovered, int classes) {
   // has the least room above that: its classes are the fewest that can be
   // heavy enough (the graphs climbed against the fractional bound, whose
   // bound equals their colour count, went from 20 ms to 7).
+  // The clique cut first: on the graphs it matters for it cuts far more
+  // nodes than the weights do, and costs less than choosing the branch.
+  if (GreedyClique(uncovered, classesLeft + 1)) return false;
   const double least = weighted_ ? Weight(uncovered) - (classesLeft - 1) - kWeightMargin : 0;
   int best = -1;
   int fewest = INT_MAX;
@@ -359,7 +362,6 @@ bool Cover::Branch(VertexSet uncovered, int classes) {
       lightest = room;
     }
   }
-  if (GreedyClique(uncovered, classesLeft + 1)) return false;
   // Where the weights leave less than one class of slack they bound the room
   // of the classes better than the largest independent sets do, at a
   // fraction of the cost; where they leave more, the largest sets may cut.

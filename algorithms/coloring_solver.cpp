@@ -40,6 +40,14 @@ using search::VertexSet;
 // other round, the worst of the climbs until then fell to 93 M.
 constexpr long kFirstVertexBudget = 1000;
 constexpr long kFirstCoverBudget = 16000;
+// A question about a capped vertex comes with a colouring one vertex away as
+// its hint; the vertex search settles those it settles at all within a few
+// hundred nodes, and the others are mostly proofs, which on the climbed
+// graphs the class search makes. Of the 22,579 questions of 1,469 climbed
+// graphs, a first round of 200 nodes instead of 1,000 left 419 of the 2,696
+// capped questions the vertex search had settled to the class search and the
+// bound, and took 4% less time over all the capped ones.
+constexpr long kFirstCappedVertexBudget = 200;
 // Steps of the fractional bound, asked once of a question that the first
 // vertex search left open: the proofs on the climbed graphs took 500 to 3,500.
 constexpr long kFractionalBudget = 20000;
@@ -101,7 +109,8 @@ bool ColorFreely(const PlainQuestion& question, int colorCount, int8_t found[kMa
   }
   FractionalBound bound;
   for (uint32_t round = 0;; ++round) {
-    const long budget = round < kLimitedRounds ? kFirstVertexBudget << round : LONG_MAX;
+    long budget = round < kLimitedRounds ? kFirstVertexBudget << round : LONG_MAX;
+    if (round == 0 && question.together != 0) budget = kFirstCappedVertexBudget;
     // Every other round goes back to the first branching order with twice
     // the budget: graphs it settles quickly no longer wait for the rounds of
     // the others (climbed_directed_coloring_7: 112 M instructions, now 68 M).
