@@ -59,12 +59,13 @@ constexpr long kPackingSteps = 20000;
 class Cover {
  public:
   Cover(const VertexSet* neighbours, int colorCount, FailedSets* known, VertexSet plain,
-        FailedSets* held)
+        FailedSets* held, VertexSet own)
       : neighbours_(neighbours),
         colorCount_(colorCount),
         known_(known),
         plain_(plain),
-        held_(held != nullptr ? held : &failed_) {}
+        held_(held != nullptr ? held : &failed_),
+        own_(own) {}
 
   void Start(int8_t* colorOf, long budget, const double* weights) {
     colorOf_ = colorOf;
@@ -130,7 +131,8 @@ class Cover {
   }
   // The record that holds what is known of `set`.
   FailedSets& Known(VertexSet set) {
-    return known_ != nullptr && (set & ~plain_) == 0 ? *known_ : *held_;
+    if (known_ != nullptr && (set & ~plain_) == 0) return *known_;
+    return (set & own_) == 0 ? *held_ : failed_;
   }
 
   const VertexSet* neighbours_;
@@ -146,6 +148,7 @@ class Cover {
   FailedSets* known_;
   VertexSet plain_;
   FailedSets* held_;     // the others: failed_ or a record shared beyond this search
+  VertexSet own_;        // sets with these vertices go to failed_ whatever held_ is
   VertexSet anyOf_ = 0;  // while the first class is filled: one of these it must hold
   long packingLeft_ = 0;
   int largest_ = kMaxVertices;  // no independent set of the open vertices is larger
@@ -419,10 +422,10 @@ bool Cover::Fill(VertexSet uncovered, int classes, VertexSet taken, VertexSet ca
 }
 
 CoverSearch::CoverSearch(const VertexSet neighbours[kMaxVertices], int colorCount, VertexSet open,
-                         FailedSets* known, VertexSet plain, FailedSets* held)
+                         FailedSets* known, VertexSet plain, FailedSets* held, VertexSet own)
     : open_(open), colorCount_(colorCount) {
   if (colorCount < 1 || colorCount > kMaxVertices) return;
-  cover_.reset(new (std::nothrow) Cover(neighbours, colorCount, known, plain, held));
+  cover_.reset(new (std::nothrow) Cover(neighbours, colorCount, known, plain, held, own));
 }
 
 CoverSearch::~CoverSearch() = default;

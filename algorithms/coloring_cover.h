@@ -25,11 +25,13 @@ class FailedSets;
 // them proved, the others need not prove again.
 class CoverSearch {
  public:
-  // `held`, when given, records the failures of the other sets, for searches
-  // whose graphs only gain edges from one to the next (see CanColor).
+  // `held`, when given, records the failures of the other sets that hold none
+  // of `own`, for searches whose graphs only gain edges from one to the next
+  // (see CanColor); sets that hold some of `own`, vertices whose edges are
+  // this search's alone, are recorded by this search only.
   CoverSearch(const search::VertexSet neighbours[kMaxVertices], int colorCount,
               search::VertexSet open, FailedSets* known = nullptr, search::VertexSet plain = 0,
-              FailedSets* held = nullptr);
+              FailedSets* held = nullptr, search::VertexSet own = 0);
   ~CoverSearch();
   CoverSearch(const CoverSearch&) = delete;
   CoverSearch& operator=(const CoverSearch&) = delete;
