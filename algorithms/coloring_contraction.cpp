@@ -37,7 +37,7 @@ Contraction::Contraction(const VertexSet neighbours[kMaxVertices], const Palette
 void Contraction::Plain(PlainQuestion& question) const {
   std::copy(neighbours_, neighbours_ + kMaxVertices, question.neighbours);
   question.open = open_ | holderSet_;
-  question.together = question.apart = question.anyOf = 0;
+  question.together = question.anyOf = 0;
   question.named = question.name = -1;
 }
 
@@ -60,7 +60,6 @@ void Contraction::Apart(int u, int c, PlainQuestion& question) const {
   apart[u] |= holderSet_;
   for (VertexSet rest = holderSet_; rest != 0; rest &= rest - 1) apart[Lowest(rest)] |= Bit(u);
   question.together = Bit(u);
-  question.apart = holderSet_;
   question.named = u;
   question.name = c;
 }
@@ -74,7 +73,12 @@ void Contraction::Joined(int u, uint32_t colors, PlainQuestion& question) const 
     if (((colors >> c) & 1) != 0) question.anyOf |= Bit(holders_[c]);
   }
   question.together = Bit(u);
-  question.apart = holderSet_ & ~question.anyOf;
+  // The other holders' colours are not u's to take.
+  VertexSet* joined = question.neighbours;
+  for (VertexSet rest = holderSet_ & ~question.anyOf; rest != 0; rest &= rest - 1) {
+    joined[u] |= Bit(Lowest(rest));
+    joined[Lowest(rest)] |= Bit(u);
+  }
 }
 
 void Contraction::Rename(const PlainQuestion& question, const int8_t found[kMaxVertices],

@@ -31,16 +31,17 @@ struct Palette {
   int cap = 0;
 };
 
-// One plain question about a contraction: colour `open` on `neighbours`. The
-// same question on the contraction itself has its first class holding all of
-// `together` and none of `apart`. With `anyOf`, the question is not quite
-// plain: that first class must also hold one of the holders in it (they are
-// joined, so exactly one), and `pinned` names the colour each holder keeps.
+// One plain question about a contraction: colour `open` on `neighbours`, a
+// graph that differs from the contraction only at the vertices of `together`
+// (a vertex drawn into a holder, with that holder, or a vertex kept from the
+// palette's colours). With `anyOf`, the question is not quite plain: the
+// vertex in `together` must share its colour with one of the holders in it
+// (they are joined, so exactly one), and `pinned` names the colour each
+// holder keeps.
 struct PlainQuestion {
   search::VertexSet neighbours[kMaxVertices];
   search::VertexSet open = 0;
   search::VertexSet together = 0;
-  search::VertexSet apart = 0;
   search::VertexSet anyOf = 0;
   int8_t pinned[kMaxVertices];  // with anyOf: each holder's colour, -1 elsewhere
   int named = -1;               // a vertex whose colour is renamed to `name`, or -1

@@ -19,6 +19,13 @@
 // spare, and a class being filled is cut as soon as what it cannot take
 // weighs too much.
 //
+// A tied vertex (the capped vertex of a colouring question, held to some of
+// the palette's colours) must share its class with one of a set of holders.
+// Its class is filled wherever the branching gets to it; until then the
+// other classes may leave those holders and it out, so that they never take
+// from its class what it needs, and "one vertex fewer" never drops one of
+// them.
+//
 // Every piece of work is a counted step: a search node, a node of the
 // largest-independent-set bound, a node of the packing bound and of the
 // listing of the largest sets. Recursion is at most one level per class
@@ -103,9 +110,16 @@ class Cover {
     return !GaveUp();
   }
   bool Run(VertexSet uncovered, int classes);
-  // Run with the first class holding all of `together`, none of `apart` and,
-  // when anyOf is not empty, one of anyOf.
-  bool RunWith(VertexSet uncovered, VertexSet together, VertexSet apart, VertexSet anyOf);
+  // With a tied vertex, only colourings whose class of it holds one of anyOf.
+  // What failed under another tie may not fail under this one: this search's
+  // own record starts again.
+  void Tie(VertexSet tied, VertexSet anyOf) {
+    if (anyOf == 0) tied = 0;
+    if (tied == 0) anyOf = 0;
+    if (tied != tied_ || anyOf != anyOf_) failed_ = FailedSets();
+    tied_ = tied;
+    anyOf_ = anyOf;
+  }
   bool GaveUp() const { return budget_ < 0; }
 
  private:
@@ -147,9 +161,10 @@ class Cover {
   FailedSets failed_;
   FailedSets* known_;
   VertexSet plain_;
-  FailedSets* held_;     // the others: failed_ or a record shared beyond this search
-  VertexSet own_;        // sets with these vertices go to failed_ whatever held_ is
-  VertexSet anyOf_ = 0;  // while the first class is filled: one of these it must hold
+  FailedSets* held_;    // the others: failed_ or a record shared beyond this search
+  VertexSet own_;       // sets with these vertices go to failed_ whatever held_ is
+  VertexSet tied_ = 0;  // a vertex whose class must hold one of anyOf_, or none
+  VertexSet anyOf_ = 0;
   long packingLeft_ = 0;
   int largest_ = kMaxVertices;  // no independent set of the open vertices is larger
   // No independent set of the uncovered vertices is larger: that of the
@@ -269,7 +284,10 @@ bool Cover::Run(VertexSet uncovered, int classes) {
   if (Known(uncovered).Fails(uncovered, classesLeft)) return false;
   // Nor can the uncovered vertices be coloured when one fewer of them could
   // not: filling classes in other orders often leaves sets a vertex apart.
-  for (VertexSet rest = uncovered; rest != 0; rest &= rest - 1) {
+  // With the tied vertex among them, a vertex of anyOf_ is no such vertex:
+  // without it the tied vertex may have lost the one its class needed.
+  const VertexSet spare = (uncovered & tied_) != 0 ? uncovered & ~anyOf_ : uncovered;
+  for (VertexSet rest = spare; rest != 0; rest &= rest - 1) {
     const VertexSet fewer = uncovered & ~Bit(Lowest(rest));
     if (Known(fewer).Fails(fewer, classesLeft)) return false;
   }
@@ -313,22 +331,50 @@ bool Cover::GreedyClique(VertexSet set, int size) const {
 // both sides of each component from its lowest vertex; writes the classes.
 bool Cover::Settle(VertexSet uncovered, int classes) {
   VertexSet side[2] = {0, 0};
+  // Each component's two sides; a component may be turned over, which a
+  // tied vertex's class needs when it lacks a vertex of anyOf_.
+  VertexSet sides[kMaxVertices][2];
+  int components = 0;
   for (VertexSet left = uncovered; left != 0; left &= ~(side[0] | side[1])) {
     VertexSet frontier = Bit(Lowest(left));
+    VertexSet grown[2] = {0, 0};
     for (int s = 0; frontier != 0; s ^= 1) {
       if (Spend()) return false;
-      side[s] |= frontier;
+      grown[s] |= frontier;
       VertexSet next = 0;
       for (VertexSet rest = frontier; rest != 0; rest &= rest - 1) {
         next |= neighbours_[Lowest(rest)];
       }
-      frontier = next & uncovered & ~side[0] & ~side[1];
+      frontier = next & uncovered & ~side[0] & ~side[1] & ~grown[0] & ~grown[1];
     }
+    side[0] |= grown[0];
+    side[1] |= grown[1];
+    sides[components][0] = grown[0];
+    sides[components][1] = grown[1];
+    ++components;
   }
   if (colorCount_ - classes == 1 && side[1] != 0) return false;
   for (int s = 0; s < 2; ++s) {
     for (VertexSet rest = side[s]; rest != 0; rest &= rest - 1) {
       if ((neighbours_[Lowest(rest)] & side[s]) != 0) return false;
+    }
+  }
+  if ((uncovered & tied_) != 0) {
+    const int near = (side[0] & tied_) != 0 ? 0 : 1;
+    if ((side[near] & anyOf_) == 0) {
+      int turn = -1;
+      for (int i = 0; i < components && turn < 0; ++i) {
+        if ((sides[i][1 - near] & anyOf_) != 0 && ((sides[i][0] | sides[i][1]) & tied_) == 0) {
+          turn = i;
+        }
+      }
+      if (turn < 0) return false;
+      side[0] ^= sides[turn][0] | sides[turn][1];
+      side[1] ^= sides[turn][0] | sides[turn][1];
+    }
+  }
+  for (int s = 0; s < 2; ++s) {
+    for (VertexSet rest = side[s]; rest != 0; rest &= rest - 1) {
       colorOf_[Lowest(rest)] = static_cast<int8_t>(classes + s);
     }
   }
@@ -372,32 +418,20 @@ bool Cover::Branch(VertexSet uncovered, int classes) {
   return Fill(uncovered, classes, Bit(best), uncovered & NonNeighbours(best), 0);
 }
 
-// The first class is grown from `together` among the uncovered vertices that
-// may join it; a colouring with that class smaller stays one when it grows.
-bool Cover::RunWith(VertexSet uncovered, VertexSet together, VertexSet apart, VertexSet anyOf) {
-  VertexSet candidates = uncovered & ~together & ~apart;
-  for (VertexSet rest = together; rest != 0; rest &= rest - 1) {
-    const int v = Lowest(rest);
-    if ((neighbours_[v] & together) != 0) return false;
-    candidates &= NonNeighbours(v);
-  }
-  anyOf_ = anyOf;
-  const bool colored = Fill(uncovered, 0, together, candidates, 0);
-  anyOf_ = 0;
-  return colored;
-}
-
 // Grows `taken` into every maximal independent set of the uncovered vertices
 // (Bron and Kerbosch, on the graph of non-neighbours) and goes on with the
 // rest; `excluded` holds the vertices that would have grown it further but
 // were left out on an earlier branch.
 bool Cover::Fill(VertexSet uncovered, int classes, VertexSet taken, VertexSet candidates,
                  VertexSet excluded) {
-  // A first class that must hold one of anyOf_ is left only with maximal
-  // sets that do: any colouring whose class holds one grows into such a set.
-  if (classes == 0 && anyOf_ != 0 && ((taken | candidates) & anyOf_) == 0) return false;
+  // While the tied vertex is uncovered its class must hold one of anyOf_,
+  // so a class grown around a colouring's must not take that one from it:
+  // the other classes need to be maximal only in the vertices outside anyOf_
+  // and the tied vertex.
+  if ((taken & tied_) != 0 && ((taken | candidates) & anyOf_) == 0) return false;
+  const VertexSet optional = (uncovered & tied_) != 0 && (taken & tied_) == 0 ? tied_ | anyOf_ : 0;
   if (candidates == 0) {
-    if (excluded != 0) return false;
+    if ((excluded & ~optional) != 0) return false;
     for (VertexSet rest = taken; rest != 0; rest &= rest - 1) {
       colorOf_[Lowest(rest)] = static_cast<int8_t>(classes);
     }
@@ -409,7 +443,21 @@ bool Cover::Fill(VertexSet uncovered, int classes, VertexSet taken, VertexSet ca
   if (weighted_ && TooHeavy(uncovered & ~taken & ~candidates, colorCount_ - classes - 1)) {
     return false;
   }
-  const int pivot = Lowest(candidates | excluded);
+  // Every class it must list holds the pivot or a neighbour of it; when only
+  // optional vertices are left there is no pivot, and the class is also
+  // listed without them.
+  const VertexSet pivots = (candidates | excluded) & ~optional;
+  if (pivots == 0) {
+    for (; candidates != 0; candidates &= candidates - 1) {
+      const int w = Lowest(candidates);
+      const VertexSet with = NonNeighbours(w);
+      if (Fill(uncovered, classes, taken | Bit(w), candidates & with, excluded & with)) return true;
+      if (GaveUp()) return false;
+      excluded |= Bit(w);
+    }
+    return Fill(uncovered, classes, taken, 0, excluded);
+  }
+  const int pivot = Lowest(pivots);
   for (VertexSet rest = candidates & ~NonNeighbours(pivot); rest != 0; rest &= rest - 1) {
     const int w = Lowest(rest);
     const VertexSet with = NonNeighbours(w);
@@ -430,20 +478,19 @@ CoverSearch::CoverSearch(const VertexSet neighbours[kMaxVertices], int colorCoun
 
 CoverSearch::~CoverSearch() = default;
 
-Answer CoverSearch::Ask(int8_t colorOf[kMaxVertices], long budget, VertexSet together,
-                        VertexSet apart, const double* weights, VertexSet anyOf) {
+Answer CoverSearch::Ask(int8_t colorOf[kMaxVertices], long budget, const double* weights,
+                        VertexSet tied, VertexSet anyOf) {
   if (colorCount_ < 1 || colorCount_ > kMaxVertices) return Answer::kNotColorable;
   if (cover_ == nullptr) return Answer::kGaveUp;
   cover_->Start(colorOf, budget, weights);
+  cover_->Tie(tied & open_, anyOf & open_);
   // The largest sets are listed once, from the first answer's budget; every
   // later answer relies on the list.
   if (!listed_) {
     if (!cover_->SetLargest(open_)) return Answer::kGaveUp;
     listed_ = true;
   }
-  const bool colored = together == 0
-                           ? cover_->Run(open_, 0)
-                           : cover_->RunWith(open_, together & open_, apart, anyOf & open_);
+  const bool colored = cover_->Run(open_, 0);
   if (cover_->GaveUp()) return Answer::kGaveUp;
   return colored ? Answer::kColored : Answer::kNotColorable;
 }

@@ -37,18 +37,16 @@ class CoverSearch {
   CoverSearch& operator=(const CoverSearch&) = delete;
 
   // Gives up after about `budget` steps. On kColored, colorOf holds the colour
-  // of every vertex of `open`. With `together`, only colourings in which its
-  // vertices share a colour that none of `apart` has count. A later call goes
-  // faster over the ground an earlier one covered, whatever its `together`:
-  // what failed there is remembered. `weights`, when given, weigh each vertex
-  // so that no independent set of the question weighs more than 1 (the
-  // question: this graph with `together` drawn into one vertex, joined to
-  // `apart`); a node whose uncovered vertices weigh more than the classes
-  // left is cut. With `anyOf` (beside `together`), that first class must also
-  // hold one of its vertices; weights then hold for this graph itself.
-  Answer Ask(int8_t colorOf[kMaxVertices], long budget, search::VertexSet together = 0,
-             search::VertexSet apart = 0, const double* weights = nullptr,
-             search::VertexSet anyOf = 0);
+  // of every vertex of `open`. A later call goes faster over the ground an
+  // earlier one covered: what failed there is remembered. `weights`, when
+  // given, weigh each vertex so that no independent set of this graph weighs
+  // more than 1; a node whose uncovered vertices weigh more than the classes
+  // left is cut. With `tied` (one vertex) and `anyOf`, only colourings in
+  // which the tied vertex shares its colour with one of anyOf count; the
+  // tied vertex must then be in `own`, since what fails with it is this
+  // question's alone.
+  Answer Ask(int8_t colorOf[kMaxVertices], long budget, const double* weights = nullptr,
+             search::VertexSet tied = 0, search::VertexSet anyOf = 0);
 
  private:
   std::unique_ptr<Cover> cover_;  // none when there was no memory for it

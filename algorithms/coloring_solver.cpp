@@ -55,20 +55,20 @@ constexpr long kFractionalBudget = 20000;
 // question ends with an exact answer.
 constexpr uint32_t kLimitedRounds = 14;
 
-// The class-by-class search of one contraction, made when first needed, and
-// the records that the searches of its questions share.
+// The records that the class-by-class searches of one contraction's
+// questions share, and the search of its plain question, made when first
+// needed.
 class SharedCover {
  public:
   SharedCover(const Contraction& contraction, FailedSets* known, VertexSet plain, FailedSets* held)
       : contraction_(contraction), known_(known), plain_(plain), held_(held) {}
 
-  Answer Ask(int8_t colorOf[kMaxVertices], long budget, VertexSet together, VertexSet apart,
-             const double* weights, VertexSet anyOf) {
+  Answer Ask(int8_t colorOf[kMaxVertices], long budget, const double* weights) {
     if (!search_) {
       search_.emplace(contraction_.Neighbours(), colorCount_, contraction_.Vertices(), known_,
                       plain_, held_);
     }
-    return search_->Ask(colorOf, budget, together, apart, weights, anyOf);
+    return search_->Ask(colorOf, budget, weights);
   }
   // A search of the question's own graph, which differs from the
   // contraction only at the vertices in `together`: sets without them share
@@ -115,12 +115,11 @@ bool ColorFreely(const PlainQuestion& question, int colorCount, int8_t found[kMa
       limits.allowed[u] |= uint32_t{1} << question.pinned[search::Lowest(rest)];
     }
   }
-  // A vertex drawn into a holder or kept from the palette's colours is
-  // searched on its question's own graph, whose class search branches where
-  // that graph is tightest rather than on the vertex's class first: on the
-  // graphs climbed against the searches that filled that class first, a
-  // quarter less time.
-  const bool ownGraph = question.together != 0 && question.anyOf == 0;
+  // A question about a capped vertex is searched on its own graph, whose
+  // class search branches where that graph is tightest rather than on the
+  // vertex's class first: on the graphs climbed against the searches that
+  // filled that class first, a quarter less time.
+  const bool ownGraph = question.together != 0;
   std::optional<CoverSearch> own;
   FractionalBound bound;
   for (uint32_t round = 0;; ++round) {
@@ -143,9 +142,9 @@ bool ColorFreely(const PlainQuestion& question, int colorCount, int8_t found[kMa
     Answer classes;
     if (ownGraph) {
       if (!own) cover.MakeOwn(question, own);
-      classes = own->Ask(found, steps, 0, 0, weights);
+      classes = own->Ask(found, steps, weights, question.together, question.anyOf);
     } else {
-      classes = cover.Ask(found, steps, question.together, question.apart, weights, question.anyOf);
+      classes = cover.Ask(found, steps, weights);
     }
     if (classes != Answer::kGaveUp) return classes == Answer::kColored;
   }

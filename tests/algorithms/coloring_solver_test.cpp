@@ -154,27 +154,27 @@ TEST(ColoringSolverTest, ClassByClassSearchAgreesWithBacktracking) {
     if (colourable) {
       EXPECT_TRUE(Proper(g, k, none, open, colour)) << "seed " << seed;
     }
-    // The same search asked again with the first class tied: u together with
-    // a non-neighbour w, or u apart from some vertices.
-    CoverSearch tied(g.neighbours, k, open);
+    // The same search asked again with u tied: its colour shared with one
+    // vertex w, or with one of several vertices, whichever.
     const int u = static_cast<int>(seed % static_cast<uint32_t>(g.n));
+    CoverSearch tied(g.neighbours, k, open, nullptr, 0, nullptr, Bit(u));
     const int w = (u + 1 + static_cast<int>(seed / 7 % static_cast<uint32_t>(g.n - 1))) % g.n;
-    const VertexSet apart = open & ~Bit(u) & static_cast<VertexSet>(seed * 2654435761u);
-    for (bool together : {true, false}) {
-      if (together && (g.neighbours[u] & Bit(w)) != 0) continue;
-      const bool expected = PlainWith(g, k, u, together ? w : -1, together ? 0 : apart);
-      const Answer with = together ? tied.Ask(colour, 1L << 40, Bit(u) | Bit(w))
-                                   : tied.Ask(colour, 1L << 40, Bit(u), apart);
-      ASSERT_EQ(with == Answer::kColored, expected) << "seed " << seed << " tied " << together;
+    const VertexSet several = open & ~Bit(u) & static_cast<VertexSet>(seed * 2654435761u);
+    for (const VertexSet anyOf : {Bit(w), several}) {
+      if (anyOf == 0) continue;
+      bool expected = false;
+      for (VertexSet rest = anyOf & ~g.neighbours[u]; rest != 0 && !expected; rest &= rest - 1) {
+        expected = PlainWith(g, k, u, search::Lowest(rest), 0);
+      }
+      const Answer with = tied.Ask(colour, 1L << 40, nullptr, Bit(u), anyOf);
+      ASSERT_EQ(with == Answer::kColored, expected) << "seed " << seed << " any " << anyOf;
       if (!expected) continue;
       EXPECT_TRUE(Proper(g, k, none, open, colour)) << "seed " << seed;
-      if (together) {
-        EXPECT_EQ(colour[u], colour[w]) << "seed " << seed;
-      } else {
-        for (VertexSet rest = apart; rest != 0; rest &= rest - 1) {
-          EXPECT_NE(colour[u], colour[search::Lowest(rest)]) << "seed " << seed;
-        }
+      bool shared = false;
+      for (VertexSet rest = anyOf; rest != 0; rest &= rest - 1) {
+        shared = shared || colour[u] == colour[search::Lowest(rest)];
       }
+      EXPECT_TRUE(shared) << "seed " << seed;
     }
   }
 }
