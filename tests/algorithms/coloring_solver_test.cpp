@@ -86,16 +86,12 @@ bool PlainLists(const Drawn& g, const uint32_t allowed[kMaxVertices], int8_t col
   return false;
 }
 
-// Whether some k-colouring gives u a colour that w shares (w >= 0), or that
-// none of `apart` has.
-bool PlainWith(const Drawn& g, int k, int u, int w, VertexSet apart) {
+// Whether some k-colouring gives u and w the same colour.
+bool PlainWith(const Drawn& g, int k, int u, int w) {
   for (int c = 0; c < k; ++c) {
     uint32_t allowed[kMaxVertices];
-    for (int v = 0; v < kMaxVertices; ++v) {
-      allowed[v] = (Bit(k) - 1) & ((apart & Bit(v)) != 0 ? ~Bit(c) : ~0u);
-    }
-    allowed[u] = Bit(c);
-    if (w >= 0) allowed[w] = Bit(c);
+    for (int v = 0; v < kMaxVertices; ++v) allowed[v] = Bit(k) - 1;
+    allowed[u] = allowed[w] = Bit(c);
     int8_t colour[kMaxVertices];
     if (PlainLists(g, allowed, colour, 0)) return true;
   }
@@ -164,7 +160,7 @@ TEST(ColoringSolverTest, ClassByClassSearchAgreesWithBacktracking) {
       if (anyOf == 0) continue;
       bool expected = false;
       for (VertexSet rest = anyOf & ~g.neighbours[u]; rest != 0 && !expected; rest &= rest - 1) {
-        expected = PlainWith(g, k, u, search::Lowest(rest), 0);
+        expected = PlainWith(g, k, u, search::Lowest(rest));
       }
       const Answer with = tied.Ask(colour, 1L << 40, nullptr, Bit(u), anyOf);
       ASSERT_EQ(with == Answer::kColored, expected) << "seed " << seed << " any " << anyOf;
