@@ -317,9 +317,9 @@ bool Cover::TooHeavy(VertexSet uncovered, int classesLeft) const {
 // a fraction of its cost.
 bool Cover::GreedyClique(VertexSet set, int size) const {
   for (VertexSet start = set; start != 0; start &= start - 1) {
+    // Counting the neighbours first, to skip starts that cannot grow far
+    // enough, cost more than the growth it saved.
     VertexSet grow = set & neighbours_[Lowest(start)];
-    // Too few neighbours to grow that far from here.
-    if (Count(grow) < size - 1) continue;
     for (int members = 1; grow != 0; grow &= neighbours_[Lowest(grow)]) {
       if (++members >= size) return true;
     }
