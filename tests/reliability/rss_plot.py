@@ -2,7 +2,10 @@
 """Draws the "seconds,actions,rss_kib" lines of rss_storm.py runs as one small
 SVG chart of resident memory against time, a line per run.
 
-  rss_plot.py chart.svg "before=before.csv" "after=after.csv"
+  rss_plot.py [--low MIB] chart.svg "before=before.csv" "after=after.csv"
+
+--low puts that many MiB at the bottom of the chart instead of 0, so that a
+growth of a megabyte or two over a base of fifty shows.
 """
 import sys
 
@@ -10,8 +13,13 @@ COLOURS = ["#c0392b", "#1f5fbf", "#2e8b57", "#8e44ad", "#d68910"]
 
 
 def main():
+    args = sys.argv[1:]
+    low = 0
+    if args[0] == "--low":
+        low = float(args[1])
+        args = args[2:]
     runs = []
-    for arg in sys.argv[2:]:
+    for arg in args[1:]:
         label, path = arg.split("=", 1)
         # The first three columns (seconds, actions, resident KiB); later
         # storms add the anonymous and file-backed parts after them.
@@ -19,13 +27,15 @@ def main():
         runs.append((label, rows))
     width, height, left, bottom, top = 600, 260, 60, 40, 20
     t_max = max(r[0] for _, rows in runs for r in rows) or 1
-    high = max(r[2] for _, rows in runs for r in rows) / 1024 * 1.15
+    top_mib = max(r[2] for _, rows in runs for r in rows) / 1024
+    high = low + (top_mib - low) * 1.15
+    grid = 10 if high - low > 30 else 2
     x = lambda t: left + (width - left - 10) * t / t_max
-    y = lambda mib: height - bottom - (height - bottom - top) * mib / high
+    y = lambda mib: height - bottom - (height - bottom - top) * (max(mib, low) - low) / (high - low)
     out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
            'font-family="DejaVu Sans" font-size="11">' % (width, height),
            '<rect width="100%" height="100%" fill="white"/>']
-    for mib in range(0, int(high) + 1, 10):
+    for mib in range(int(low + grid - 1) // grid * grid, int(high) + 1, grid):
         out.append('<line x1="%d" y1="%.1f" x2="%d" y2="%.1f" stroke="#ddd"/>'
                    % (left, y(mib), width - 10, y(mib)))
         out.append('<text x="%d" y="%.1f" text-anchor="end">%d MiB</text>' % (left - 4, y(mib) + 4, mib))
@@ -44,7 +54,7 @@ def main():
         out.append('<text x="%d" y="%d" fill="%s">%s</text>'
                    % (left + 10 + spacing * i, height - 6, colour, label))
     out.append("</svg>")
-    open(sys.argv[1], "w").write("\n".join(out) + "\n")
+    open(args[0], "w").write("\n".join(out) + "\n")
 
 
 if __name__ == "__main__":
