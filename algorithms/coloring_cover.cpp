@@ -21,10 +21,11 @@
 //
 // A tied vertex (the capped vertex of a colouring question, held to some of
 // the palette's colours) must share its class with one of a set of holders.
-// Its class is filled wherever the branching gets to it; until then the
-// other classes may leave those holders and it out, so that they never take
-// from its class what it needs, and "one vertex fewer" never drops one of
-// them.
+// The branching fills its class wherever it gets to it, and fills it at
+// once instead of a class that could take it or one of those holders
+// (growing such a class could take the one the tied vertex needs, or the
+// tied vertex without one); "one vertex fewer" never drops one of them
+// while the tied vertex is uncovered.
 //
 // Every piece of work is a counted step: a search node, a node of the
 // largest-independent-set bound, a node of the packing bound and of the
@@ -415,6 +416,13 @@ bool Cover::Branch(VertexSet uncovered, int classes) {
   // of the classes better than the largest independent sets do, at a
   // fraction of the cost; where they leave more, the largest sets may cut.
   if ((!weighted_ || least <= 0) && Count(uncovered) > Room(uncovered, classesLeft)) return false;
+  // While the tied vertex is uncovered, a class that could take it or one of
+  // anyOf_ is not grown (it might take what the tied vertex's class needs, or
+  // the tied vertex without what it needs): the tied vertex's own is filled
+  // instead.
+  if ((uncovered & tied_) != 0 && (uncovered & NonNeighbours(best) & (anyOf_ | tied_)) != 0) {
+    best = Lowest(tied_);
+  }
   return Fill(uncovered, classes, Bit(best), uncovered & NonNeighbours(best), 0);
 }
 
@@ -424,14 +432,10 @@ bool Cover::Branch(VertexSet uncovered, int classes) {
 // were left out on an earlier branch.
 bool Cover::Fill(VertexSet uncovered, int classes, VertexSet taken, VertexSet candidates,
                  VertexSet excluded) {
-  // While the tied vertex is uncovered its class must hold one of anyOf_,
-  // so a class grown around a colouring's must not take that one from it:
-  // the other classes need to be maximal only in the vertices outside anyOf_
-  // and the tied vertex.
+  // The tied vertex's class must hold one of anyOf_.
   if ((taken & tied_) != 0 && ((taken | candidates) & anyOf_) == 0) return false;
-  const VertexSet optional = (uncovered & tied_) != 0 && (taken & tied_) == 0 ? tied_ | anyOf_ : 0;
   if (candidates == 0) {
-    if ((excluded & ~optional) != 0) return false;
+    if (excluded != 0) return false;
     for (VertexSet rest = taken; rest != 0; rest &= rest - 1) {
       colorOf_[Lowest(rest)] = static_cast<int8_t>(classes);
     }
@@ -443,21 +447,7 @@ bool Cover::Fill(VertexSet uncovered, int classes, VertexSet taken, VertexSet ca
   if (weighted_ && TooHeavy(uncovered & ~taken & ~candidates, colorCount_ - classes - 1)) {
     return false;
   }
-  // Every class it must list holds the pivot or a neighbour of it; when only
-  // optional vertices are left there is no pivot, and the class is also
-  // listed without them.
-  const VertexSet pivots = (candidates | excluded) & ~optional;
-  if (pivots == 0) {
-    for (; candidates != 0; candidates &= candidates - 1) {
-      const int w = Lowest(candidates);
-      const VertexSet with = NonNeighbours(w);
-      if (Fill(uncovered, classes, taken | Bit(w), candidates & with, excluded & with)) return true;
-      if (GaveUp()) return false;
-      excluded |= Bit(w);
-    }
-    return Fill(uncovered, classes, taken, 0, excluded);
-  }
-  const int pivot = Lowest(pivots);
+  const int pivot = Lowest(candidates | excluded);
   for (VertexSet rest = candidates & ~NonNeighbours(pivot); rest != 0; rest &= rest - 1) {
     const int w = Lowest(rest);
     const VertexSet with = NonNeighbours(w);
