@@ -187,6 +187,18 @@ inline const HardGraph kHardGraphs[] = {
      {2, 3, 4, 5, 6, 11, 24},
      7,
      0x1e62000},
+    // climbed against classes left short of a tied vertex's holders, which took 42 ms there
+    {"adversary_tied_short_climb",
+     false,
+     {0x0775922, 0x1d28231, 0x38cecc0, 0x3211790, 0x3ce2f6a, 0x3df1cd3, 0x28cff34,
+      0x17fdf2c, 0x3a3f6d9, 0x227fdda, 0x35713fc, 0x2fce2f5, 0x337c7e9, 0x2eecb54,
+      0x2bdbbc5, 0x3b97bc6, 0x3f2d7a9, 0x17d37b3, 0x25a7ef5, 0x1f6e8f4, 0x1efdca3,
+      0x1dbfb89, 0x1bf2cb3, 0x379e976, 0x0fb95be, 0x085ff7c},
+     {0, 1, 2, 3, 0, 2, 1, 0, 2, 4, 5, 3, 6, 5, 7, 8, 1, 3, 9, 4, 10, 9, 8, 6, 7, 10},
+     10,
+     {1, 5, 9, 10, 12, 15, 18, 20, 22, 24},
+     8,
+     0x021d380},
     // the clique search's worst of that climb
     {"adversary_final_clique",
      false,
