@@ -2,8 +2,9 @@
 // it was before one change: simpler and safer than recording the inverse of
 // every operation, and a step undoes exactly, whatever the change renumbered.
 // A snapshot keeps only what the graph holds (its name, type, vertices and
-// records, and which cells hold each record), so a step of a small graph costs
-// a few dozen bytes instead of the graph's fixed ten kilobytes.
+// records, and which cells hold each record): about a hundred bytes for a
+// small graph and four kilobytes for a full one, where a copy of the graph is
+// always nine.
 #pragma once
 
 #include <cstdint>
