@@ -11,8 +11,12 @@
 // Where it proves nothing, its weights still cut the class search: when the
 // bound equals the count, as on graphs climbed against it, every class must
 // weigh exactly 1.
-// The class-by-class search of a contraction is kept for every
-// question about it: what fails for one is remembered for the next.
+// The class-by-class searches share what they prove: failures of sets of
+// open vertices for the whole command, failures of sets with drawn-together
+// vertices for as long as the palette only grows. A question about a capped
+// vertex (drawn into a holder, kept from the palette's colours, or held to
+// some of them) is searched on its own graph, where the branching starts
+// wherever that graph is tightest.
 #include "algorithms/coloring_solver.h"
 
 #include <algorithm>
