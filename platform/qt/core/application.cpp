@@ -3,6 +3,7 @@
 #include "platform/qt/core/application.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QStyleFactory>
 
 #include "platform/qt/core/windows.h"
@@ -17,6 +18,12 @@ void PrepareApplication() {
 void ConfigureApplication() {
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
     QApplication::setStyle(fusion);
+  // Fusion keeps a picture of every control for each size and state it was
+  // drawn at. A file dialog resized and dragged about makes new sizes all
+  // the time, and with the default limit (10 MiB) those pictures grew the
+  // program by 3 MiB over a half-hour storm; 512 KiB holds what the
+  // program's windows and dialogs paint at one time.
+  QPixmapCache::setCacheLimit(512);
   WatchForLostWindows();
 }
 

@@ -7,6 +7,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace platform::interactive {
 
@@ -101,6 +105,13 @@ bool ExecOwnedQtDialog(const QPointer<QDialog>& dialog, HWND owner, QWidget* pre
   RunOwnedModalLoop(dialog, owner, previouslyActive, [&] {
     return finished || dialog.isNull() || (owner != nullptr && !IsWindow(owner));
   });
+  // A file or print dialog allocates and frees a great deal (its model, its
+  // icons, its pictures); glibc keeps the freed memory in its heaps, where a
+  // long session saw it grow by 0.6 MiB. Once the dialog is gone (its caller
+  // deletes it before the loop runs again), that memory goes back.
+#ifdef __GLIBC__
+  QTimer::singleShot(0, [] { malloc_trim(0); });
+#endif
   return dialog && dialog->result() == QDialog::Accepted;
 }
 
