@@ -199,6 +199,18 @@ inline const HardGraph kHardGraphs[] = {
      {1, 5, 9, 10, 12, 15, 18, 20, 22, 24},
      8,
      0x021d380},
+    // the worst of 70 minutes against the final searches
+    {"adversary_own_graph_climb",
+     false,
+     {0x3485042, 0x081decd, 0x2406c72, 0x0014572, 0x1c1446c, 0x34b17dc, 0x201563f,
+      0x34b5722, 0x397c6a8, 0x2863de2, 0x20843fe, 0x0fcb206, 0x36e2ae3, 0x2fe9a04,
+      0x24805df, 0x1fd2902, 0x3e281fa, 0x39933a0, 0x3f0bb00, 0x0f2fca1, 0x3aea900,
+      0x3ddb800, 0x1adf8b5, 0x07fab12, 0x27791b1, 0x13777e5},
+     {0, 1, 2, 3, 4, 1, 5, 5, 2, 3, 0, 0, 2, 1, 6, 4, 7, 0, 7, 7, 3, 5, 3, 6, 6, 4},
+     7,
+     {1, 5, 6, 10, 17, 21, 24},
+     7,
+     0x0e8a800},
     // the clique search's worst of that climb
     {"adversary_final_clique",
      false,
