@@ -100,9 +100,6 @@ bool ColorFreely(const PlainQuestion& question, int colorCount, int8_t found[kMa
       clique::HasClique(question.neighbours, question.open, colorCount + 1)) {
     return false;
   }
-  // Searches differ wildly in size with the order of branching, and the two
-  // kinds of search with the graph; rather than stay with one that happens to
-  // be bad, each is given a budget in turn, twice as large every round.
   // A question that holds a vertex to some of the palette's colours pins
   // each holder to its own colour and the vertex to theirs.
   ColorLimits limits;
@@ -123,12 +120,15 @@ bool ColorFreely(const PlainQuestion& question, int colorCount, int8_t found[kMa
   // class search branches where that graph is tightest rather than on the
   // vertex's class first: on the graphs climbed against the searches that
   // filled that class first, a quarter less time.
-  const bool ownGraph = question.together != 0;
+  const bool capped = question.together != 0;
   std::optional<CoverSearch> own;
   FractionalBound bound;
+  // Searches differ wildly in size with the order of branching, and the two
+  // kinds of search with the graph; rather than stay with one that happens to
+  // be bad, each is given a budget in turn, twice as large every round.
   for (uint32_t round = 0;; ++round) {
     long budget = round < kLimitedRounds ? kFirstVertexBudget << round : LONG_MAX;
-    if (round == 0 && question.together != 0) budget = kFirstCappedVertexBudget;
+    if (round == 0 && capped) budget = kFirstCappedVertexBudget;
     // Every other round goes back to the first branching order with twice
     // the budget: graphs it settles quickly no longer wait for the rounds of
     // the others (climbed_directed_coloring_7: 112 M instructions, now 68 M).
@@ -144,7 +144,7 @@ bool ColorFreely(const PlainQuestion& question, int colorCount, int8_t found[kMa
     const long steps = kFirstCoverBudget << round;
     const double* weights = bound.weighted ? bound.weight : nullptr;
     Answer classes;
-    if (ownGraph) {
+    if (capped) {
       if (!own) cover.MakeOwn(question, own);
       classes = own->Ask(found, steps, weights, question.together, question.anyOf);
     } else {
