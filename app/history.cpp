@@ -100,21 +100,17 @@ void History::Push(const Graph& before) {
   redo_.clear();
 }
 
-bool History::Undo(Graph& current) {
-  if (undo_.empty()) return false;
-  redo_.emplace_back(current);
-  current = undo_.back().Restore();
-  undo_.pop_back();
+bool History::Step(std::deque<GraphSnapshot>& from, std::deque<GraphSnapshot>& to, Graph& current) {
+  if (from.empty()) return false;
+  to.emplace_back(current);
+  current = from.back().Restore();
+  from.pop_back();
   return true;
 }
 
-bool History::Redo(Graph& current) {
-  if (redo_.empty()) return false;
-  undo_.emplace_back(current);
-  current = redo_.back().Restore();
-  redo_.pop_back();
-  return true;
-}
+bool History::Undo(Graph& current) { return Step(undo_, redo_, current); }
+
+bool History::Redo(Graph& current) { return Step(redo_, undo_, current); }
 
 void History::Clear() {
   undo_.clear();

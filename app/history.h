@@ -45,6 +45,10 @@ class History {
   int RedoCount() const { return static_cast<int>(redo_.size()); }
 
  private:
+  // Puts the latest step of `from` into `current`, and what `current` held
+  // on `to`.
+  static bool Step(std::deque<GraphSnapshot>& from, std::deque<GraphSnapshot>& to, Graph& current);
+
   std::deque<GraphSnapshot> undo_;
   std::deque<GraphSnapshot> redo_;
 };
