@@ -68,31 +68,28 @@ RECT LayoutArea() {
 }
 
 // The graph a file holds, or the reason it cannot be had.
-bool ReadGraph(const char* path, Graph* graph, int* skipped, std::string* reason) {
+bool ReadGraph(const char* path, Graph* graph, ReadNotes* notes, std::string* reason) {
   platform::GraphmlDocument document;
   platform::GraphmlError error;
   if (!platform::ReadGraphmlFile(path, &document, &error)) {
     *reason = DescribeReadFailure(error);
     return false;
   }
-  return GraphFromDocument(document, g_graph.Name(), LayoutArea(), graph, skipped, reason);
+  return GraphFromDocument(document, g_graph.Name(), LayoutArea(), graph, notes, reason);
 }
 
 bool LoadGraph(HWND window, const char* path) {
   Graph graph;
-  int skipped = 0;
+  ReadNotes notes;
   std::string reason;
-  if (!ReadGraph(path, &graph, &skipped, &reason)) {
+  if (!ReadGraph(path, &graph, &notes, &reason)) {
     WarnAbout(window,
               std::string("Il file \"") + BaseName(path) + "\" non si pu\xF2 aprire: " + reason);
     return false;
   }
   ReplaceGraph(window, graph, path);
-  if (skipped > 0) {
-    char note[256];
-    wsprintfA(note, "Archi del file ignorati (cappi o archi ripetuti): %d.", skipped);
-    MessageBoxA(window, note, g_graph.Name(), MB_ICONINFORMATION);
-  }
+  const std::string note = DescribeReadNotes(notes, g_graph.IsDirected());
+  if (!note.empty()) MessageBoxA(window, note.c_str(), g_graph.Name(), MB_ICONINFORMATION);
   return true;
 }
 

@@ -65,13 +65,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   Graph graph;
-  int skipped = 0;
+  ReadNotes notes;
   std::string reason;
-  if (!GraphFromDocument(document, "", RECT{0, 0, 640, 480}, &graph, &skipped, &reason)) {
+  if (!GraphFromDocument(document, "", RECT{0, 0, 640, 480}, &graph, &notes, &reason)) {
     std::printf("refused %s\n", reason.c_str());
     return 1;
   }
   List(graph);
-  std::printf("skipped %d\n", skipped);
+  std::printf("skipped %d\n", notes.skipped);
   return 0;
 }

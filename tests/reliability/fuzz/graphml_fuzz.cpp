@@ -43,8 +43,8 @@ bool Read(const std::string& bytes, Graph* graph, std::string* reason) {
     *reason = DescribeReadFailure(error);
     return false;
   }
-  int skipped = 0;
-  return GraphFromDocument(document, "f", kArea, graph, &skipped, reason);
+  ReadNotes notes;
+  return GraphFromDocument(document, "f", kArea, graph, &notes, reason);
 }
 
 }  // namespace
