@@ -5,6 +5,7 @@
 #include "app/file_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -229,6 +230,39 @@ TEST(FileCommandsTest, TheFileGivenAtStartIsOpenedAndABadOneLeavesAnEmptyGraph) 
     EXPECT_EQ(g_graph.VertexCount(), 0);
     ASSERT_EQ(Boxes().size(), 2u);
     EXPECT_NE(Boxes().back().text.find("\"manca.graphml\""), std::string::npos);
+  }});
+}
+
+// Neither a FIFO without a writer, nor a folder, nor a device holds the
+// program: each is refused with a box at once, from the command line and
+// through Apri..., and the graph on screen stays as it was.
+TEST(FileCommandsTest, WhatIsNoFileIsRefusedAtOnceAndTheProgramGoesOn) {
+  files_test::TempFolder folder;
+  const std::string fifo = folder.Path("p.graphml");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+  const std::vector<std::pair<std::string, const char*>> cases = {
+      {fifo, "pipe (FIFO)"}, {folder.Path(""), "cartella"}, {"/dev/zero", "dispositivo"}};
+  RunProgram({[&] {
+    DrawTriangle();
+    const Graph drawn = g_graph;
+    AnswerQuestion(IDNO);
+    for (const auto& [path, says] : cases) {
+      SCOPED_TRACE(path);
+      const size_t before = Boxes().size();
+      OpenFileFromCommandLine(("\"" + path + "\"").c_str());
+      AnswerFileDialogs({path});
+      Choose(IDM_OPEN);
+      size_t refusals = 0;
+      for (size_t i = before; i < Boxes().size(); ++i) {
+        if (Boxes()[i].text == kQuestion) continue;
+        ++refusals;
+        EXPECT_NE(Boxes()[i].text.find(says), std::string::npos) << Boxes()[i].text;
+      }
+      EXPECT_EQ(refusals, 2u);
+      EXPECT_TRUE(g_graph == drawn);
+    }
+    app_test::AddVertices(1);  // still taking input
+    EXPECT_EQ(g_graph.VertexCount(), 4);
   }});
 }
 
