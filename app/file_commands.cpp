@@ -83,8 +83,8 @@ bool LoadGraph(HWND window, const char* path) {
   ReadNotes notes;
   std::string reason;
   if (!ReadGraph(path, &graph, &notes, &reason)) {
-    WarnAbout(window,
-              std::string("Il file \"") + BaseName(path) + "\" non si pu\xF2 aprire: " + reason);
+    WarnAbout(window, "Il file \"" + platform::ShownPath(BaseName(path)) +
+                          "\" non si pu\xF2 aprire: " + reason);
     return false;
   }
   ReplaceGraph(window, graph, path);
@@ -97,8 +97,8 @@ bool WriteGraph(HWND window, const char* path) {
   std::string error;
   if (!platform::WriteFileAtomically(path, platform::SerializeGraphml(DocumentFromGraph(g_graph)),
                                      &error)) {
-    WarnAbout(window,
-              std::string("Il grafo non \xE8 stato salvato in \"") + path + "\": " + error + ".");
+    WarnAbout(window, "Il grafo non \xE8 stato salvato in \"" + platform::ShownPath(path) +
+                          "\": " + error + ".");
     return false;
   }
   // Salva writes to g_filePath itself: a copy onto itself overlaps.
@@ -182,8 +182,8 @@ void ShowFileTitle() {
     SetWindowTextA(g_mainWindow, kProgramTitle);
     return;
   }
-  const std::string title =
-      std::string(BaseName(g_filePath)) + (g_graphChanged ? "*" : "") + " \x97 " + kProgramTitle;
+  const std::string title = platform::ShownPath(BaseName(g_filePath)) +
+                            (g_graphChanged ? "*" : "") + " \x97 " + kProgramTitle;
   SetWindowTextA(g_mainWindow, title.c_str());
 }
 
@@ -240,7 +240,8 @@ void OnPrintGraph(HWND window) {
   if (pd.hDC == nullptr) return;
   DOCINFOA info{};
   info.cbSize = sizeof info;
-  info.lpszDocName = g_filePath[0] != '\0' ? BaseName(g_filePath) : g_graph.Name();
+  const std::string shownName = platform::ShownPath(BaseName(g_filePath));
+  info.lpszDocName = g_filePath[0] != '\0' ? shownName.c_str() : g_graph.Name();
   bool printed = StartDocA(pd.hDC, &info) > 0;
   if (printed) {
     printed = StartPage(pd.hDC) > 0;
@@ -272,8 +273,8 @@ void OnExportPicture(HWND window) {
   Draw(dc, g_graph, g_annotation);
   std::string error;
   if (!platform::EndPicture(dc, path, &error)) {
-    WarnAbout(window,
-              std::string("L'immagine non \xE8 stata salvata in \"") + path + "\": " + error + ".");
+    WarnAbout(window, "L'immagine non \xE8 stata salvata in \"" + platform::ShownPath(path) +
+                          "\": " + error + ".");
   }
 }
 

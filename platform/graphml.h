@@ -1,7 +1,9 @@
 // GraphML documents as plain data, and the files that hold them. The platform
 // reads and writes the XML; what the nodes, edges and keys mean is the
-// program's business. Paths are Windows-1252, like every "A" string of the
-// surface; ids and values are UTF-8 as they stand in the file.
+// program's business. Paths are the system's bytes, as the command line and
+// the file dialogs give them (a file name need not be Windows-1252, nor even
+// valid UTF-8); ShownPath turns one into text for the user. Ids and values
+// are UTF-8 as they stand in the file.
 #pragma once
 
 #include <cstddef>
@@ -128,5 +130,10 @@ std::string SerializeGraphml(const GraphmlDocument& document);
 // it over the path, so the path holds either its old content or all of the
 // new. False with the system's text (Windows-1252) in *error.
 bool WriteFileAtomically(const char* path, const std::string& bytes, std::string* error);
+
+// A path in the system's bytes as Windows-1252 text for titles and boxes:
+// each character Windows-1252 lacks, and each byte that is no UTF-8, shown
+// as '?'. The path itself is not changed: the file it names still opens.
+std::string ShownPath(const char* path);
 
 }  // namespace platform

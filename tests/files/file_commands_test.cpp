@@ -266,4 +266,52 @@ TEST(FileCommandsTest, WhatIsNoFileIsRefusedAtOnceAndTheProgramGoesOn) {
   }});
 }
 
+// A name from the command line is the system's bytes: an emoji or a raw
+// Latin-1 byte names the file as it is, opens it, and shows as '?' in the
+// title. Saving again under a name that is no UTF-8 is refused with the
+// reason, never written to another name.
+TEST(FileCommandsTest, NamesThatAreNoWindows1252OpenAndShowAReplacement) {
+  files_test::TempFolder folder;
+  struct Case {
+    std::string name;
+    const char* title;
+    bool saves;
+  };
+  const std::vector<Case> cases = {
+      {"\xF0\x9F\x98\x80.graphml", "?.graphml", true},
+      {"\xE9.graphml", "?.graphml", false},
+      {"K\xC3\xB6nisberg.graphml", "K\xF6nisberg.graphml", true},
+  };
+  const std::string graph =
+      "<graphml><graph edgedefault='directed'><node id='a'/><node id='b'/>"
+      "<edge source='a' target='b'/></graph></graphml>";
+  RunProgram({[&] {
+    AnswerQuestion(IDNO);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.title);
+      const std::string path = folder.Path(c.name);
+      std::ofstream(path) << graph;
+      const size_t boxes = Boxes().size();
+      OpenFileFromCommandLine(("\"" + path + "\"").c_str());
+      ASSERT_EQ(g_graph.VertexCount(), 2);
+      EXPECT_EQ(Boxes().size(), boxes);
+      EXPECT_EQ(WindowTitle(g_mainWindow), std::string(c.title) + " \x97 " + kPlainTitle);
+      Choose(IDM_COMPLETE_GRAPH);  // B to A as well: a change to save
+      ASSERT_TRUE(g_graphChanged);
+      Choose(IDM_SAVE);
+      EXPECT_EQ(g_graphChanged, !c.saves);
+      EXPECT_EQ(Slurp(path) == graph, !c.saves);
+      if (!c.saves) {
+        ASSERT_EQ(Boxes().size(), boxes + 1);
+        EXPECT_NE(Boxes().back().text.find("\"" + folder.Path("?.graphml") + "\""),
+                  std::string::npos)
+            << Boxes().back().text;
+        EXPECT_NE(Boxes().back().text.find("codifica del sistema"), std::string::npos);
+      }
+      Choose(IDM_NEW);
+    }
+    EXPECT_EQ(folder.Entries().size(), cases.size());  // no file of another name
+  }});
+}
+
 }  // namespace

@@ -16,7 +16,6 @@
 #include <unistd.h>
 
 #include <QByteArray>
-#include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
@@ -619,8 +618,7 @@ bool ReadGraphmlFile(const char* path, GraphmlDocument* document, GraphmlError* 
   // Without O_NONBLOCK a FIFO would hold the open until a writer came, with
   // the program frozen; what the descriptor is decides, not what the name
   // was a moment before.
-  const QByteArray name = QFile::encodeName(FromCp1252(path));
-  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return Refuse(error, GraphmlFailure::CannotOpen, OpenError(errno));
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
