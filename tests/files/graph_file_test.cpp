@@ -622,6 +622,41 @@ TEST(GraphFileTest, ForeignLayoutsAreHonouredAndFitted) {
   EXPECT_LT(gephi.graph.Position(0).X(), gephi.graph.Position(1).X());
 }
 
+// A whole yEd export: its own keys and resources, labels, styles and edge
+// paths around the graph, a comment and a CDATA description. Every node and
+// edge is read, with the weights, and the layout keeps its shape inside the
+// window.
+TEST(GraphFileTest, AYedExportOpensWithItsLayout) {
+  platform::GraphmlDocument document;
+  platform::GraphmlError error;
+  ASSERT_TRUE(
+      platform::ReadGraphmlFile(VERTICELLO_FIXTURES "/yed_export.graphml", &document, &error))
+      << DescribeReadFailure(error);
+  EXPECT_EQ(document.fileNodes, 6u);
+  EXPECT_EQ(document.fileEdges, 7u);
+  Graph graph("y");
+  ReadNotes notes;
+  std::string reason;
+  ASSERT_TRUE(GraphFromDocument(document, "y", kArea, &graph, &notes, &reason)) << reason;
+  ASSERT_EQ(graph.VertexCount(), 6);
+  EXPECT_EQ(graph.RecordCount(), 7);
+  EXPECT_TRUE(graph.IsWeighted());
+  ASSERT_NE(graph.EdgeAt(4, 5), nullptr);
+  EXPECT_EQ(graph.EdgeAt(4, 5)->weight, 270);
+  // The centres (395,75) (165,185) (575,245) (255,375) (485,435) (705,535),
+  // scaled by one factor and moved: each vertex keeps its place relative to
+  // the first, in the same proportion.
+  const double file[6][2] = {{395, 75}, {165, 185}, {575, 245}, {255, 375}, {485, 435}, {705, 535}};
+  const double scale = (graph.Position(5).X() - graph.Position(0).X()) / (705.0 - 395.0);
+  EXPECT_GT(scale, 0.5);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_NEAR(graph.Position(i).X() - graph.Position(0).X(), (file[i][0] - 395) * scale, 1.0);
+    EXPECT_NEAR(graph.Position(i).Y() - graph.Position(0).Y(), (file[i][1] - 75) * scale, 1.0);
+    EXPECT_GE(graph.Position(i).Y() - 25, kArea.top);
+    EXPECT_LE(graph.Position(i).Y() + 25, kArea.bottom);
+  }
+}
+
 // The check against loss itself: a document whose counts say it held more
 // than was read is refused, with the numbers.
 TEST(GraphFileTest, ADocumentThatHeldMoreThanWasReadIsRefused) {

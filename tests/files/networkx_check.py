@@ -3,8 +3,8 @@
 writes (each graph of the round-trip table, and a file of edges against the
 graph's direction opened and saved again) is read by networkx with the same
 vertices, positions, edges, weights and type, and by igraph with the same
-edges; files that networkx writes (its own ids, integer and floating-point
-weights, both types) open in the program with the same edges.
+edges; files that networkx and igraph write (their own ids, integer and
+floating-point weights, both types) open in the program with the same edges.
 
 Usage: networkx_check.py GRAPHML_TOOL
 """
@@ -129,16 +129,33 @@ def theirs_opened_by_us(tool, folder, failures):
                 failures.append("%s: %s is %s, networkx wrote %s" % (name, what, have, want))
 
 
+def igraphs_opened_by_us(tool, folder, failures):
+    for directed in (False, True):
+        graph = igraph.Graph([(0, 1), (1, 2), (2, 0), (2, 3)], directed=directed)
+        graph.es["weight"] = [5.0, -2.0, 7.0, 1.0]
+        path = os.path.join(folder, "igraph-%d.graphml" % directed)
+        graph.write_graphml(path)
+        run = subprocess.run([tool, "read", path], capture_output=True, text=True)
+        if run.returncode != 0:
+            failures.append("igraph %d: %s" % (directed, run.stdout.strip() or run.stderr.strip()))
+            continue
+        ours = listing(run.stdout)
+        wanted = edge_set([("A", "B", 5), ("B", "C", -2), ("C", "A", 7), ("C", "D", 1)], directed)
+        if edge_set(ours["edges"], directed) != wanted or ours["directed"] != int(directed):
+            failures.append("igraph %d: read as %s" % (directed, ours))
+
+
 def main():
     tool = sys.argv[1]
     failures = []
     with tempfile.TemporaryDirectory(prefix="verticello-networkx-") as folder:
         ours_read_by_others(tool, folder, failures)
         theirs_opened_by_us(tool, folder, failures)
+        igraphs_opened_by_us(tool, folder, failures)
     if failures:
         print("networkx check failed:\n  " + "\n  ".join(failures))
         return 1
-    print("networkx check: networkx %s and igraph %s read our files, and we read networkx's"
+    print("networkx check: networkx %s and igraph %s read our files, and we read theirs"
           % (nx.__version__, igraph.__version__))
     return 0
 
