@@ -279,6 +279,8 @@ bool Builder::Place(const platform::GraphmlNode& node, bool ours, double* x, dou
             (node.geometry.height.empty() || ParseForeignCoordinate(node.geometry.height, &height));
     *x = left + width / 2;
     *y = top + height / 2;
+    // Ours are used as they stand, so they must fit a position's 16 bits.
+    if (ours && (std::fabs(*x) > INT16_MAX || std::fabs(*y) > INT16_MAX)) valid = false;
   }
   if (valid) return true;
   *reason = Printf("la posizione del vertice \"%s\" non \xE8 valida.", Shown(node.id).c_str());
