@@ -68,31 +68,28 @@ RECT LayoutArea() {
 }
 
 // The graph a file holds, or the reason it cannot be had.
-bool ReadGraph(const char* path, Graph* graph, int* skipped, std::string* reason) {
+bool ReadGraph(const char* path, Graph* graph, ReadNotes* notes, std::string* reason) {
   platform::GraphmlDocument document;
   platform::GraphmlError error;
   if (!platform::ReadGraphmlFile(path, &document, &error)) {
     *reason = DescribeReadFailure(error);
     return false;
   }
-  return GraphFromDocument(document, g_graph.Name(), LayoutArea(), graph, skipped, reason);
+  return GraphFromDocument(document, g_graph.Name(), LayoutArea(), graph, notes, reason);
 }
 
 bool LoadGraph(HWND window, const char* path) {
   Graph graph;
-  int skipped = 0;
+  ReadNotes notes;
   std::string reason;
-  if (!ReadGraph(path, &graph, &skipped, &reason)) {
-    WarnAbout(window,
-              std::string("Il file \"") + BaseName(path) + "\" non si pu\xF2 aprire: " + reason);
+  if (!ReadGraph(path, &graph, &notes, &reason)) {
+    WarnAbout(window, "Il file \"" + platform::ShownPath(BaseName(path)) +
+                          "\" non si pu\xF2 aprire: " + reason);
     return false;
   }
   ReplaceGraph(window, graph, path);
-  if (skipped > 0) {
-    char note[256];
-    wsprintfA(note, "Archi del file ignorati (cappi o archi ripetuti): %d.", skipped);
-    MessageBoxA(window, note, g_graph.Name(), MB_ICONINFORMATION);
-  }
+  const std::string note = DescribeReadNotes(notes, g_graph.IsDirected());
+  if (!note.empty()) MessageBoxA(window, note.c_str(), g_graph.Name(), MB_ICONINFORMATION);
   return true;
 }
 
@@ -100,8 +97,8 @@ bool WriteGraph(HWND window, const char* path) {
   std::string error;
   if (!platform::WriteFileAtomically(path, platform::SerializeGraphml(DocumentFromGraph(g_graph)),
                                      &error)) {
-    WarnAbout(window,
-              std::string("Il grafo non \xE8 stato salvato in \"") + path + "\": " + error + ".");
+    WarnAbout(window, "Il grafo non \xE8 stato salvato in \"" + platform::ShownPath(path) +
+                          "\": " + error + ".");
     return false;
   }
   // Salva writes to g_filePath itself: a copy onto itself overlaps.
@@ -185,8 +182,8 @@ void ShowFileTitle() {
     SetWindowTextA(g_mainWindow, kProgramTitle);
     return;
   }
-  const std::string title =
-      std::string(BaseName(g_filePath)) + (g_graphChanged ? "*" : "") + " \x97 " + kProgramTitle;
+  const std::string title = platform::ShownPath(BaseName(g_filePath)) +
+                            (g_graphChanged ? "*" : "") + " \x97 " + kProgramTitle;
   SetWindowTextA(g_mainWindow, title.c_str());
 }
 
@@ -243,7 +240,8 @@ void OnPrintGraph(HWND window) {
   if (pd.hDC == nullptr) return;
   DOCINFOA info{};
   info.cbSize = sizeof info;
-  info.lpszDocName = g_filePath[0] != '\0' ? BaseName(g_filePath) : g_graph.Name();
+  const std::string shownName = platform::ShownPath(BaseName(g_filePath));
+  info.lpszDocName = g_filePath[0] != '\0' ? shownName.c_str() : g_graph.Name();
   bool printed = StartDocA(pd.hDC, &info) > 0;
   if (printed) {
     printed = StartPage(pd.hDC) > 0;
@@ -275,8 +273,8 @@ void OnExportPicture(HWND window) {
   Draw(dc, g_graph, g_annotation);
   std::string error;
   if (!platform::EndPicture(dc, path, &error)) {
-    WarnAbout(window,
-              std::string("L'immagine non \xE8 stata salvata in \"") + path + "\": " + error + ".");
+    WarnAbout(window, "L'immagine non \xE8 stata salvata in \"" + platform::ShownPath(path) +
+                          "\": " + error + ".");
   }
 }
 

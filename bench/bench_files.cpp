@@ -50,10 +50,10 @@ void BM_OpenCompleteGraph(benchmark::State& state) {
   for (auto _ : state) {
     platform::GraphmlDocument document;
     Graph graph("K\xF6nisberg");
-    int skipped = 0;
+    ReadNotes notes;
     std::string reason;
     if (!platform::ReadGraphmlFile(path.c_str(), &document, nullptr) ||
-        !GraphFromDocument(document, "K\xF6nisberg", kArea, &graph, &skipped, &reason)) {
+        !GraphFromDocument(document, "K\xF6nisberg", kArea, &graph, &notes, &reason)) {
       state.SkipWithError("the saved graph was refused");
       break;
     }
@@ -94,10 +94,10 @@ void BM_BuildCompleteGraph(benchmark::State& state) {
   }
   for (auto _ : state) {
     Graph graph("K\xF6nisberg");
-    int skipped = 0;
+    ReadNotes notes;
     std::string reason;
     benchmark::DoNotOptimize(
-        GraphFromDocument(document, "K\xF6nisberg", kArea, &graph, &skipped, &reason));
+        GraphFromDocument(document, "K\xF6nisberg", kArea, &graph, &notes, &reason));
     benchmark::DoNotOptimize(graph);
   }
 }

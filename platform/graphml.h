@@ -1,7 +1,9 @@
 // GraphML documents as plain data, and the files that hold them. The platform
 // reads and writes the XML; what the nodes, edges and keys mean is the
-// program's business. Paths are Windows-1252, like every "A" string of the
-// surface; ids and values are UTF-8 as they stand in the file.
+// program's business. Paths are the system's bytes, as the command line and
+// the file dialogs give them (a file name need not be Windows-1252, nor even
+// valid UTF-8); ShownPath turns one into text for the user. Ids and values
+// are UTF-8 as they stand in the file.
 #pragma once
 
 #include <cstddef>
@@ -35,9 +37,20 @@ struct GraphmlRange {
   uint32_t count = 0;
 };
 
+// The box a drawing tool keeps a node in, inside its own element of a <data>
+// (its first Geometry element in that tool's namespace), as the file writes it.
+struct GraphmlGeometry {
+  bool present = false;
+  std::string x;  // the top-left corner
+  std::string y;
+  std::string width;
+  std::string height;
+};
+
 struct GraphmlNode {
   std::string id;
   GraphmlRange data;
+  GraphmlGeometry geometry;
 };
 
 enum class GraphmlDirection { Default, Directed, Undirected };
@@ -49,7 +62,7 @@ struct GraphmlEdge {
   GraphmlRange data;
 };
 
-// The first <graph> of a file, with the keys declared before and around it.
+// The one <graph> of a file, with the keys declared before and around it.
 struct GraphmlDocument {
   std::vector<GraphmlKey> keys;
   std::string graphId;
@@ -60,6 +73,13 @@ struct GraphmlDocument {
   // The data of all nodes and edges in one list, each element's together: one
   // list for a whole file, not one for each of its 650 edges.
   std::vector<GraphmlData> data;
+  // The <node> and <edge> elements the top-level graph holds, counted token by
+  // token apart from the reading itself: what was read is checked against them.
+  size_t fileNodes = 0;
+  size_t fileEdges = 0;
+  // The text of the comments and <desc> elements outside nodes and edges, where
+  // tools say who wrote the file (at most a few kilobytes).
+  std::string notes;
 
   std::span<const GraphmlData> DataOf(GraphmlRange range) const {
     return std::span<const GraphmlData>(data).subspan(range.first, range.count);
@@ -80,12 +100,15 @@ enum class GraphmlFailure {
   NotWellFormed,  // detail: the reader's text, with line and column
   Entities,       // a document type that declares entities
   NotGraphml,     // well-formed, but no graphml root or no graph in it
-  Unsupported,    // nested graphs or hyperedges
+  Unsupported,    // hyperedges
+  NestedGraph,    // a graph inside a node or an edge; detail: that node's id
+  SecondGraph,    // more than one graph at the top
+  NotAFile,       // a folder, a FIFO, a device or a socket; detail: which
 };
 
 struct GraphmlError {
   GraphmlFailure failure = GraphmlFailure::None;
-  std::string detail;  // Windows-1252; may be empty
+  std::string detail;  // Windows-1252 (Italian where the reader's own); may be empty
   long long line = 0;  // 0 when the reader gives no position
   long long column = 0;
 };
@@ -95,6 +118,8 @@ struct GraphmlError {
 constexpr size_t kGraphmlSizeCap = 8u << 20;
 
 bool ParseGraphml(const char* bytes, size_t size, GraphmlDocument* document, GraphmlError* error);
+// Only a regular file is read: anything else is refused at once, without
+// waiting for a writer or a device. The path is in the system's bytes.
 bool ReadGraphmlFile(const char* path, GraphmlDocument* document, GraphmlError* error);
 
 // UTF-8 XML without indentation: whitespace between elements would cost the
@@ -105,5 +130,10 @@ std::string SerializeGraphml(const GraphmlDocument& document);
 // it over the path, so the path holds either its old content or all of the
 // new. False with the system's text (Windows-1252) in *error.
 bool WriteFileAtomically(const char* path, const std::string& bytes, std::string* error);
+
+// A path in the system's bytes as Windows-1252 text for titles and boxes:
+// each character Windows-1252 lacks, and each byte that is no UTF-8, shown
+// as '?'. The path itself is not changed: the file it names still opens.
+std::string ShownPath(const char* path);
 
 }  // namespace platform

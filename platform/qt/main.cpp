@@ -20,6 +20,6 @@ int main(int argc, char** argv) {
   platform::core::ConfigureApplication();
   platform::core::CloseWindowsOnTermination();
   HINSTANCE instance = platform::RegisterModule(&g_moduleResources);
-  std::string commandLine = platform::core::CommandLine();
+  std::string commandLine = platform::core::CommandLine(argc, argv);
   return WinMain(instance, nullptr, commandLine.data(), SW_SHOWDEFAULT);
 }

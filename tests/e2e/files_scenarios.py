@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """End-to-end scenarios of keeping a graph in a file: the real program saves
 through its real file dialog, ends, and is started again with the file on its
-command line; a damaged file given at start is refused.
+command line; a damaged file given at start is refused; a FIFO given at start
+is refused at once, and names that are no Windows-1252 (an emoji, a raw
+Latin-1 byte) open the file they name.
 
 Usage: files_scenarios.py --binary PATH --close-helper PATH --artifacts DIR NAME
 """
@@ -126,7 +128,31 @@ def bad_file_argument(s):
         shutil.rmtree(folder, ignore_errors=True)
 
 
-SCENARIOS = {f.__name__: f for f in (save_and_reopen, bad_file_argument)}
+def odd_arguments(s):
+    start(s)
+    s.close_request(s.window(MAIN))
+    s.wait_exit()
+    folder = tempfile.mkdtemp(prefix="verticello-e2e-")
+    try:
+        # A FIFO with no writer: a box at once, then the empty graph.
+        fifo = os.path.join(folder, "p.graphml")
+        os.mkfifo(fifo)
+        s.start_again(fifo)
+        answer_box(s, APP_CAPTION)
+        exit_by_close_box(s, start(s))
+        graph = ("<graphml><graph edgedefault='undirected'><node id='a'/><node id='b'/>"
+                 "<edge source='a' target='b'/></graph></graphml>")
+        for name in (b"\xf0\x9f\x98\x80.graphml", b"\xe9.graphml"):
+            path = os.path.join(os.fsencode(folder), name)
+            with open(path, "w") as out:
+                out.write(graph)
+            s.start_again(path)
+            exit_by_close_box(s, s.window(titled("?.graphml")))
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+SCENARIOS = {f.__name__: f for f in (save_and_reopen, bad_file_argument, odd_arguments)}
 
 
 if __name__ == "__main__":

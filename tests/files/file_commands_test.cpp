@@ -5,6 +5,7 @@
 #include "app/file_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -229,6 +230,87 @@ TEST(FileCommandsTest, TheFileGivenAtStartIsOpenedAndABadOneLeavesAnEmptyGraph) 
     EXPECT_EQ(g_graph.VertexCount(), 0);
     ASSERT_EQ(Boxes().size(), 2u);
     EXPECT_NE(Boxes().back().text.find("\"manca.graphml\""), std::string::npos);
+  }});
+}
+
+// Neither a FIFO without a writer, nor a folder, nor a device holds the
+// program: each is refused with a box at once, from the command line and
+// through Apri..., and the graph on screen stays as it was.
+TEST(FileCommandsTest, WhatIsNoFileIsRefusedAtOnceAndTheProgramGoesOn) {
+  files_test::TempFolder folder;
+  const std::string fifo = folder.Path("p.graphml");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+  const std::vector<std::pair<std::string, const char*>> cases = {
+      {fifo, "pipe (FIFO)"}, {folder.Path(""), "cartella"}, {"/dev/zero", "dispositivo"}};
+  RunProgram({[&] {
+    DrawTriangle();
+    const Graph drawn = g_graph;
+    AnswerQuestion(IDNO);
+    for (const auto& [path, says] : cases) {
+      SCOPED_TRACE(path);
+      const size_t before = Boxes().size();
+      OpenFileFromCommandLine(("\"" + path + "\"").c_str());
+      AnswerFileDialogs({path});
+      Choose(IDM_OPEN);
+      size_t refusals = 0;
+      for (size_t i = before; i < Boxes().size(); ++i) {
+        if (Boxes()[i].text == kQuestion) continue;
+        ++refusals;
+        EXPECT_NE(Boxes()[i].text.find(says), std::string::npos) << Boxes()[i].text;
+      }
+      EXPECT_EQ(refusals, 2u);
+      EXPECT_TRUE(g_graph == drawn);
+    }
+    app_test::AddVertices(1);  // still taking input
+    EXPECT_EQ(g_graph.VertexCount(), 4);
+  }});
+}
+
+// A name from the command line is the system's bytes: an emoji or a raw
+// Latin-1 byte names the file as it is, opens it, and shows as '?' in the
+// title. Saving again under a name that is no UTF-8 is refused with the
+// reason, never written to another name.
+TEST(FileCommandsTest, NamesThatAreNoWindows1252OpenAndShowAReplacement) {
+  files_test::TempFolder folder;
+  struct Case {
+    std::string name;
+    const char* title;
+    bool saves;
+  };
+  const std::vector<Case> cases = {
+      {"\xF0\x9F\x98\x80.graphml", "?.graphml", true},
+      {"\xE9.graphml", "?.graphml", false},
+      {"K\xC3\xB6nisberg.graphml", "K\xF6nisberg.graphml", true},
+  };
+  const std::string graph =
+      "<graphml><graph edgedefault='directed'><node id='a'/><node id='b'/>"
+      "<edge source='a' target='b'/></graph></graphml>";
+  RunProgram({[&] {
+    AnswerQuestion(IDNO);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.title);
+      const std::string path = folder.Path(c.name);
+      std::ofstream(path) << graph;
+      const size_t boxes = Boxes().size();
+      OpenFileFromCommandLine(("\"" + path + "\"").c_str());
+      ASSERT_EQ(g_graph.VertexCount(), 2);
+      EXPECT_EQ(Boxes().size(), boxes);
+      EXPECT_EQ(WindowTitle(g_mainWindow), std::string(c.title) + " \x97 " + kPlainTitle);
+      Choose(IDM_COMPLETE_GRAPH);  // B to A as well: a change to save
+      ASSERT_TRUE(g_graphChanged);
+      Choose(IDM_SAVE);
+      EXPECT_EQ(g_graphChanged, !c.saves);
+      EXPECT_EQ(Slurp(path) == graph, !c.saves);
+      if (!c.saves) {
+        ASSERT_EQ(Boxes().size(), boxes + 1);
+        EXPECT_NE(Boxes().back().text.find("\"" + folder.Path("?.graphml") + "\""),
+                  std::string::npos)
+            << Boxes().back().text;
+        EXPECT_NE(Boxes().back().text.find("codifica del sistema"), std::string::npos);
+      }
+      Choose(IDM_NEW);
+    }
+    EXPECT_EQ(folder.Entries().size(), cases.size());  // no file of another name
   }});
 }
 

@@ -1,18 +1,17 @@
-// WinMain's command line, built from the arguments the application object kept.
+// WinMain's command line, built from the arguments the application object left.
 #include "platform/qt/core/command_line.h"
 
-#include <QCoreApplication>
-#include <QStringList>
-
-#include "platform/qt/bridge.h"
+#include <cstring>
 
 namespace platform::core {
 
-std::string CommandLine() {
-  const QStringList arguments = QCoreApplication::arguments();
+// The arguments as the system gave them: a file name is bytes, and one that
+// is not valid in any encoding must still open the file it names, which a
+// trip through QString would not allow.
+std::string CommandLine(int argc, char** argv) {
   std::string line;
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
-    const std::string argument = ToCp1252(arguments[i]).toStdString();
+  for (int i = 1; i < argc && argv[i] != nullptr; ++i) {
+    const std::string argument = argv[i];
     if (!line.empty()) line += ' ';
     const bool quoted = argument.empty() || argument.find(' ') != std::string::npos;
     line += quoted ? '"' + argument + '"' : argument;

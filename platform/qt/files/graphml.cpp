@@ -1,19 +1,26 @@
-// GraphML through Qt's stream reader and writer. The reader keeps the first
-// graph of the file and what the program may need of it (keys, nodes, edges,
-// their data) and skips every element it does not know, as GraphML allows.
-// It refuses, before building anything, what it cannot read safely: files over
-// the size cap, documents that declare entities, nested graphs, hyperedges.
+// GraphML through Qt's stream reader and writer. The reader keeps the graph of
+// the file and what the program may need of it (keys, nodes, edges, their
+// data) and skips every element it does not know whole, as GraphML allows.
+// It refuses, before building anything, what it cannot read safely or fully:
+// files over the size cap, documents that declare entities, nested graphs,
+// a second graph, hyperedges.
 //
 // [X] keys with defaults, graph/node/edge data, edgedefault and per-edge directed
-// [X] data holding elements of another tool (their text is kept, nothing else)
-// [ ] ports, hyperedges, nested graphs (refused or skipped)
+// [X] data holding elements of another tool (skipped whole; its text at its own level kept)
+// [X] a yEd node's box (y:Geometry), comments and <desc> outside nodes (who wrote the file)
+// [ ] ports (skipped), hyperedges, nested graphs, more graphs than one (refused)
 #include "platform/graphml.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QByteArray>
-#include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/qt/bridge.h"
 
@@ -32,6 +39,78 @@ std::string Utf8(QStringView text) {
   return ascii;
 }
 
+// The stream reader's own complaint in Italian: the messages that files met
+// in practice give, with their quoted parts kept; any other stays as it is.
+struct XmlMessage {
+  const char* english;  // %1 and %2 stand for the quoted parts
+  const char* italian;
+};
+constexpr XmlMessage kXmlMessages[] = {
+    {"Premature end of document.", "il documento finisce prima del tempo"},
+    {"Opening and ending tag mismatch.", "un tag di chiusura non corrisponde a quello aperto"},
+    {"Extra content at end of document.", "c'\xE8 altro dopo la fine del documento"},
+    {"Unexpected '%1'.", "'%1' inatteso"},
+    {"Expected %1, but got '%2'.", "atteso %1 invece di '%2'"},
+    {"Entity '%1' not declared.", "l'entit\xE0 '%1' non \xE8 dichiarata"},
+    {"Attribute '%1' redefined.", "l'attributo '%1' compare due volte"},
+    {"Sequence ']]>' not allowed in content.", "la sequenza ']]>' non \xE8 ammessa nel testo"},
+    {"Namespace prefix '%1' not declared", "il prefisso '%1' non \xE8 dichiarato"},
+    {"Illegal namespace declaration.", "dichiarazione di namespace non valida"},
+    {"Invalid character reference.", "riferimento a un carattere non valido"},
+    {"Invalid XML character.", "carattere non ammesso in XML"},
+    {"Invalid XML name.", "nome XML non valido"},
+    {"Invalid entity value.", "valore di entit\xE0 non valido"},
+    {"Unsupported XML version.", "versione di XML non gestita"},
+    {"Invalid XML version string.", "versione di XML non valida"},
+    {"XML declaration not at start of document.",
+     "la dichiarazione XML non \xE8 all'inizio del documento"},
+    {"Encoding %1 is unsupported", "la codifica %1 non \xE8 gestita"},
+    {"%1 is an invalid encoding name.", "%1 non \xE8 il nome di una codifica"},
+    {"Encountered incorrectly encoded content.", "testo non codificato correttamente"},
+    {"Standalone accepts only yes or no.", "standalone vale solo yes o no"},
+    {"Invalid attribute in XML declaration.", "attributo non valido nella dichiarazione XML"},
+    {"Reference to external entity '%1' in attribute value.",
+     "riferimento all'entit\xE0 esterna '%1' in un attributo"},
+    {"Reference to unparsed entity '%1'.", "riferimento all'entit\xE0 non analizzata '%1'"},
+    {"Start tag expected.", "manca il tag di apertura"},
+};
+
+// Matches `text` against a pattern with up to two %n parts; true with them.
+bool MatchMessage(QStringView text, QStringView pattern, QStringView parts[2]) {
+  while (!pattern.isEmpty()) {
+    if (pattern.size() >= 2 && pattern[0] == u'%' && (pattern[1] == u'1' || pattern[1] == u'2')) {
+      const int which = pattern[1] == u'1' ? 0 : 1;
+      pattern = pattern.mid(2);
+      // The part runs up to where the rest of the pattern's literal text starts.
+      qsizetype literal = 0;
+      while (literal < pattern.size() && pattern[literal] != u'%') ++literal;
+      const qsizetype at = literal == 0 ? text.size() : text.lastIndexOf(pattern.left(literal));
+      if (at < 0) return false;
+      parts[which] = text.left(at);
+      text = text.mid(at);
+      continue;
+    }
+    if (text.isEmpty() || text[0] != pattern[0]) return false;
+    text = text.mid(1);
+    pattern = pattern.mid(1);
+  }
+  return text.isEmpty();
+}
+
+std::string ItalianXmlError(const QXmlStreamReader& xml) {
+  const QString english = xml.errorString();
+  for (const XmlMessage& message : kXmlMessages) {
+    const QString pattern = QString::fromLatin1(message.english);
+    QStringView parts[2];
+    if (!MatchMessage(english, pattern, parts)) continue;
+    QString italian = FromCp1252(message.italian);
+    italian.replace(QLatin1String("%1"), parts[0].toString());
+    italian.replace(QLatin1String("%2"), parts[1].toString());
+    return ToCp1252(italian).toStdString();
+  }
+  return ToCp1252(english).toStdString();
+}
+
 class Reader {
  public:
   Reader(const char* bytes, size_t size, GraphmlDocument* document)
@@ -47,6 +126,14 @@ class Reader {
   bool Read(GraphmlError* error);
 
  private:
+  using Token = QXmlStreamReader::TokenType;
+  // Where a skipped element stands: under a node or an edge a graph is
+  // nested, and a node's drawing tool may keep its box there.
+  struct Inside {
+    bool graphIsNested = false;
+    GraphmlNode* node = nullptr;
+  };
+
   bool Fail(GraphmlFailure failure, std::string detail) {
     if (failure_ == GraphmlFailure::None) {
       failure_ = failure;
@@ -56,25 +143,36 @@ class Reader {
     }
     return false;
   }
+  Token Next();
+  bool NextStartElement();
+  bool Skip(const Inside& inside);
+  bool Look(const Inside& inside);
   bool Prolog();
   bool Root();
   bool Key();
   bool Graph();
   bool Node();
   bool Edge();
-  bool Data(std::vector<GraphmlData>* into);
+  bool Data(std::vector<GraphmlData>* into, const Inside& inside);
   static bool Attribute(const QXmlStreamAttributes& attributes, QLatin1String name,
                         std::string* value);
-  std::string Text();
+  bool Text(std::string* text, const Inside& inside);
+  void Note(QStringView text);
 
   QXmlStreamReader xml_;
   GraphmlDocument* doc_;
   bool seenGraph_ = false;
+  // The count of the top-level graph's nodes and edges, kept by Next alone.
+  int depth_ = 0;
+  bool inTopGraph_ = false;
+  bool topGraphSeen_ = false;
   GraphmlFailure failure_ = GraphmlFailure::None;
   std::string detail_;
   long long line_ = 0;
   long long column_ = 0;
 };
+
+constexpr size_t kNotesCap = 4096;
 
 bool Reader::Attribute(const QXmlStreamAttributes& attributes, QLatin1String name,
                        std::string* value) {
@@ -87,20 +185,124 @@ bool Reader::Attribute(const QXmlStreamAttributes& attributes, QLatin1String nam
   return false;
 }
 
-// The text of the element the reader is in, up to its end: most often one
-// piece, taken as it stands; anything else (other tools' elements, comments)
-// through the reader's own gathering.
-std::string Reader::Text() {
-  if (xml_.readNext() == QXmlStreamReader::Characters) {
-    std::string text = Utf8(xml_.text());
-    if (xml_.readNext() == QXmlStreamReader::EndElement) return text;
-    if (xml_.tokenType() == QXmlStreamReader::StartElement) xml_.skipCurrentElement();
-    text += Utf8(xml_.readElementText(QXmlStreamReader::IncludeChildElements));
-    return text;
+// Every token of the document passes here, whoever reads it, so the elements
+// of the top-level graph are counted however the reading above goes.
+Reader::Token Reader::Next() {
+  const Token token = xml_.readNext();
+  if (token == QXmlStreamReader::StartElement) {
+    ++depth_;
+    if (depth_ == 2 && !topGraphSeen_ && xml_.name() == u"graph") {
+      topGraphSeen_ = inTopGraph_ = true;
+    } else if (depth_ == 3 && inTopGraph_) {
+      if (xml_.name() == u"node") ++doc_->fileNodes;
+      if (xml_.name() == u"edge") ++doc_->fileEdges;
+    }
+  } else if (token == QXmlStreamReader::EndElement) {
+    if (depth_ == 2) inTopGraph_ = false;
+    --depth_;
+  } else if (token == QXmlStreamReader::Comment && depth_ <= 2) {
+    Note(xml_.text());
   }
-  if (xml_.tokenType() == QXmlStreamReader::EndElement) return {};
-  if (xml_.tokenType() == QXmlStreamReader::StartElement) xml_.skipCurrentElement();
-  return Utf8(xml_.readElementText(QXmlStreamReader::IncludeChildElements));
+  return token;
+}
+
+void Reader::Note(QStringView text) {
+  if (doc_->notes.size() >= kNotesCap) return;
+  doc_->notes += Utf8(text.left(static_cast<qsizetype>(kNotesCap - doc_->notes.size())));
+  doc_->notes += '\n';
+}
+
+// The next child element of the current one; false at the current one's end
+// (or at an error). Text, comments and processing instructions between
+// elements are passed over.
+bool Reader::NextStartElement() {
+  for (;;) {
+    switch (Next()) {
+      case QXmlStreamReader::StartElement:
+        return true;
+      case QXmlStreamReader::EndElement:
+      case QXmlStreamReader::EndDocument:
+      case QXmlStreamReader::Invalid:
+        return false;
+      case QXmlStreamReader::EntityReference:
+        return Fail(GraphmlFailure::Entities, {});
+      default:
+        break;
+    }
+  }
+}
+
+// The element just started, whole, up to its end tag.
+bool Reader::Skip(const Inside& inside) {
+  const int bottom = depth_ - 1;
+  if (!Look(inside)) return false;
+  while (depth_ > bottom) {
+    switch (Next()) {
+      case QXmlStreamReader::StartElement:
+        if (!Look(inside)) return false;
+        break;
+      case QXmlStreamReader::EndDocument:
+      case QXmlStreamReader::Invalid:
+        return false;
+      case QXmlStreamReader::EntityReference:
+        return Fail(GraphmlFailure::Entities, {});
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+// What a skipped element may hold that matters: a graph, which is refused,
+// and the first box a drawing tool gives the node.
+bool Reader::Look(const Inside& inside) {
+  const QStringView name = xml_.name();
+  if (inside.graphIsNested && name == u"graph") {
+    const QStringView space = xml_.namespaceUri();
+    if (space.isEmpty() || space == u"http://graphml.graphdrawing.org/xmlns") {
+      return Fail(GraphmlFailure::NestedGraph, inside.node != nullptr ? inside.node->id : "");
+    }
+  }
+  if (inside.node != nullptr && !inside.node->geometry.present && name == u"Geometry" &&
+      xml_.namespaceUri().contains(u"yworks")) {
+    GraphmlGeometry& box = inside.node->geometry;
+    const QXmlStreamAttributes attributes = xml_.attributes();
+    box.present = Attribute(attributes, QLatin1String("x"), &box.x) &&
+                  Attribute(attributes, QLatin1String("y"), &box.y);
+    Attribute(attributes, QLatin1String("width"), &box.width);
+    Attribute(attributes, QLatin1String("height"), &box.height);
+  }
+  return true;
+}
+
+// The text content of the element the reader is in: every text and CDATA
+// piece at its own level, up to its end; child elements are skipped whole,
+// comments and processing instructions passed over.
+bool Reader::Text(std::string* text, const Inside& inside) {
+  text->clear();
+  for (;;) {
+    switch (Next()) {
+      case QXmlStreamReader::Characters:
+        if (text->empty()) {
+          *text = Utf8(xml_.text());
+        } else {
+          *text += Utf8(xml_.text());
+        }
+        break;
+      case QXmlStreamReader::StartElement:
+        if (!Skip(inside)) return false;
+        break;
+      case QXmlStreamReader::EndElement:
+        return true;
+      case QXmlStreamReader::EndDocument:
+      case QXmlStreamReader::Invalid:
+        return false;
+      case QXmlStreamReader::EntityReference:
+        return Fail(GraphmlFailure::Entities, {});
+      default:
+        break;
+    }
+  }
 }
 
 // Up to the root element: a document type may name an external DTD (old
@@ -108,7 +310,7 @@ std::string Reader::Text() {
 // entity, so nothing in the file can expand into more than it says.
 bool Reader::Prolog() {
   while (!xml_.atEnd()) {
-    switch (xml_.readNext()) {
+    switch (Next()) {
       case QXmlStreamReader::DTD:
         if (!xml_.entityDeclarations().isEmpty() || xml_.text().contains(u"<!ENTITY")) {
           return Fail(GraphmlFailure::Entities, {});
@@ -130,11 +332,10 @@ bool Reader::Read(GraphmlError* error) {
   // The rest of the document must be well-formed too: a file cut short after
   // its graph is still a damaged file.
   while (ok && !xml_.atEnd()) {
-    if (xml_.readNext() == QXmlStreamReader::EntityReference)
-      ok = Fail(GraphmlFailure::Entities, {});
+    if (Next() == QXmlStreamReader::EntityReference) ok = Fail(GraphmlFailure::Entities, {});
   }
   if (xml_.hasError() && failure_ == GraphmlFailure::None) {
-    Fail(GraphmlFailure::NotWellFormed, ToCp1252(xml_.errorString()).toStdString());
+    Fail(GraphmlFailure::NotWellFormed, ItalianXmlError(xml_));
   }
   if (failure_ == GraphmlFailure::None && !seenGraph_) {
     Fail(GraphmlFailure::NotGraphml, "graph");
@@ -147,49 +348,64 @@ bool Reader::Read(GraphmlError* error) {
 
 bool Reader::Root() {
   if (xml_.name() != u"graphml") return Fail(GraphmlFailure::NotGraphml, "graphml");
-  while (xml_.readNextStartElement()) {
+  while (NextStartElement()) {
+    bool ok = true;
     if (xml_.name() == u"key") {
-      if (!Key()) return false;
-    } else if (xml_.name() == u"graph" && !seenGraph_) {
+      ok = Key();
+    } else if (xml_.name() == u"graph") {
+      if (seenGraph_) return Fail(GraphmlFailure::SecondGraph, {});
       seenGraph_ = true;
-      if (!Graph()) return false;
+      ok = Graph();
+    } else if (xml_.name() == u"desc") {
+      std::string text;
+      ok = Text(&text, {});
+      Note(QString::fromStdString(text));
     } else {
-      xml_.skipCurrentElement();
+      ok = Skip({});
     }
+    if (!ok) return false;
   }
-  return !xml_.hasError();
+  return failure_ == GraphmlFailure::None && !xml_.hasError();
 }
 
 bool Reader::Key() {
   GraphmlKey key;
-  const QXmlStreamAttributes attributes = xml_.attributes();
-  if (!Attribute(attributes, QLatin1String("id"), &key.id))
-    return Fail(GraphmlFailure::NotGraphml, "key id");
-  Attribute(attributes, QLatin1String("for"), &key.domain);
-  Attribute(attributes, QLatin1String("attr.name"), &key.name);
-  Attribute(attributes, QLatin1String("attr.type"), &key.type);
-  while (xml_.readNextStartElement()) {
+  {
+    const QXmlStreamAttributes attributes = xml_.attributes();
+    if (!Attribute(attributes, QLatin1String("id"), &key.id))
+      return Fail(GraphmlFailure::NotGraphml, "key id");
+    Attribute(attributes, QLatin1String("for"), &key.domain);
+    Attribute(attributes, QLatin1String("attr.name"), &key.name);
+    Attribute(attributes, QLatin1String("attr.type"), &key.type);
+  }
+  while (NextStartElement()) {
+    bool ok = true;
     if (xml_.name() == u"default") {
       key.hasDefault = true;
-      key.defaultValue = Text();
+      ok = Text(&key.defaultValue, {});
     } else {
-      xml_.skipCurrentElement();
+      ok = Skip({});
     }
+    if (!ok) return false;
   }
   doc_->keys.push_back(std::move(key));
-  return !xml_.hasError();
+  return failure_ == GraphmlFailure::None && !xml_.hasError();
 }
 
 bool Reader::Graph() {
-  const QXmlStreamAttributes attributes = xml_.attributes();
-  Attribute(attributes, QLatin1String("id"), &doc_->graphId);
-  std::string edgeDefault = "directed";
-  Attribute(attributes, QLatin1String("edgedefault"), &edgeDefault);
-  if (edgeDefault != "directed" && edgeDefault != "undirected") {
-    return Fail(GraphmlFailure::NotGraphml, "edgedefault");
+  {
+    const QXmlStreamAttributes attributes = xml_.attributes();
+    Attribute(attributes, QLatin1String("id"), &doc_->graphId);
+    std::string edgeDefault = "directed";
+    Attribute(attributes, QLatin1String("edgedefault"), &edgeDefault);
+    if (edgeDefault != "directed" && edgeDefault != "undirected") {
+      return Fail(GraphmlFailure::NotGraphml, "edgedefault");
+    }
+    doc_->directed = edgeDefault == "directed";
   }
-  doc_->directed = edgeDefault == "directed";
-  while (xml_.readNextStartElement()) {
+  Inside nested;
+  nested.graphIsNested = true;
+  while (NextStartElement()) {
     const QStringView name = xml_.name();
     bool ok = true;
     if (name == u"edge") {  // the most of them, looked for first
@@ -197,15 +413,19 @@ bool Reader::Graph() {
     } else if (name == u"node") {
       ok = Node();
     } else if (name == u"data") {
-      ok = Data(&doc_->graphData);
+      ok = Data(&doc_->graphData, nested);
     } else if (name == u"hyperedge") {
       ok = Fail(GraphmlFailure::Unsupported, "hyperedge");
+    } else if (name == u"desc") {
+      std::string text;
+      ok = Text(&text, nested);
+      Note(QString::fromStdString(text));
     } else {
-      xml_.skipCurrentElement();
+      ok = Skip(nested);
     }
     if (!ok) return false;
   }
-  return !xml_.hasError();
+  return failure_ == GraphmlFailure::None && !xml_.hasError();
 }
 
 bool Reader::Node() {
@@ -214,18 +434,18 @@ bool Reader::Node() {
     return Fail(GraphmlFailure::NotGraphml, "node id");
   }
   node.data.first = static_cast<uint32_t>(doc_->data.size());
-  while (xml_.readNextStartElement()) {
+  const Inside inside{true, &node};
+  while (NextStartElement()) {
     if (xml_.name() == u"data") {
-      if (!Data(&doc_->data)) return false;
+      if (!Data(&doc_->data, inside)) return false;
       ++node.data.count;
-    } else if (xml_.name() == u"graph") {
-      return Fail(GraphmlFailure::Unsupported, "graph");
-    } else {
-      xml_.skipCurrentElement();
+    } else if (!Skip(inside)) {
+      return false;
     }
   }
+  if (failure_ != GraphmlFailure::None || xml_.hasError()) return false;
   doc_->nodes.push_back(std::move(node));
-  return !xml_.hasError();
+  return true;
 }
 
 bool Reader::Edge() {
@@ -258,27 +478,27 @@ bool Reader::Edge() {
   }
   if (!hasSource || !hasTarget) return Fail(GraphmlFailure::NotGraphml, "edge source/target");
   edge.data.first = static_cast<uint32_t>(doc_->data.size());
-  while (xml_.readNextStartElement()) {
+  Inside inside;
+  inside.graphIsNested = true;
+  while (NextStartElement()) {
     if (xml_.name() == u"data") {
-      if (!Data(&doc_->data)) return false;
+      if (!Data(&doc_->data, inside)) return false;
       ++edge.data.count;
-    } else if (xml_.name() == u"graph") {
-      return Fail(GraphmlFailure::Unsupported, "graph");
-    } else {
-      xml_.skipCurrentElement();
+    } else if (!Skip(inside)) {
+      return false;
     }
   }
+  if (failure_ != GraphmlFailure::None || xml_.hasError()) return false;
   doc_->edges.push_back(std::move(edge));
-  return !xml_.hasError();
+  return true;
 }
 
-bool Reader::Data(std::vector<GraphmlData>* into) {
+bool Reader::Data(std::vector<GraphmlData>* into, const Inside& inside) {
   GraphmlData data;
   if (!Attribute(xml_.attributes(), QLatin1String("key"), &data.key)) {
     return Fail(GraphmlFailure::NotGraphml, "data key");
   }
-  data.value = Text();
-  if (xml_.hasError()) return false;
+  if (!Text(&data.value, inside) || xml_.hasError()) return false;
   into->push_back(std::move(data));
   return true;
 }
@@ -354,27 +574,79 @@ bool ParseGraphml(const char* bytes, size_t size, GraphmlDocument* document, Gra
   return false;
 }
 
+namespace {
+
+// The system's reason in Italian for the errors a file name meets most; the
+// system's own text for the rest.
+std::string OpenError(int number) {
+  switch (number) {
+    case ENOENT:
+      return "il file non esiste";
+    case EACCES:
+    case EPERM:
+      return "non si ha il permesso di leggerlo";
+    case ENOTDIR:
+      return "una parte del percorso non \xE8 una cartella";
+    case ENAMETOOLONG:
+      return "il nome \xE8 troppo lungo";
+    case ELOOP:
+      return "troppi collegamenti simbolici nel percorso";
+    case EIO:
+      return "errore di lettura del disco";
+    default:
+      return ToCp1252(QString::fromLocal8Bit(std::strerror(number))).toStdString();
+  }
+}
+
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "\xE8 una cartella";
+  if (S_ISFIFO(mode)) return "\xE8 una pipe (FIFO)";
+  if (S_ISSOCK(mode)) return "\xE8 un socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "\xE8 un dispositivo";
+  return "non \xE8 un file normale";
+}
+
+bool Refuse(GraphmlError* error, GraphmlFailure failure, std::string detail) {
+  if (error != nullptr) *error = GraphmlError{failure, std::move(detail), 0, 0};
+  return false;
+}
+
+}  // namespace
+
 bool ReadGraphmlFile(const char* path, GraphmlDocument* document, GraphmlError* error) {
   *document = GraphmlDocument{};
-  QFile file(FromCp1252(path));
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error != nullptr) {
-      *error = GraphmlError{GraphmlFailure::CannotOpen, ToCp1252(file.errorString()).toStdString(),
-                            0, 0};
-    }
-    return false;
+  // Without O_NONBLOCK a FIFO would hold the open until a writer came, with
+  // the program frozen; what the descriptor is decides, not what the name
+  // was a moment before.
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return Refuse(error, GraphmlFailure::CannotOpen, OpenError(errno));
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const int number = errno;
+    ::close(fd);
+    return S_ISREG(status.st_mode) || status.st_mode == 0
+               ? Refuse(error, GraphmlFailure::CannotOpen, OpenError(number))
+               : Refuse(error, GraphmlFailure::NotAFile, KindOf(status.st_mode));
   }
   // One byte more than the cap tells a file at the cap from a larger one, even
-  // when the file grows while it is read or its size is not known beforehand.
-  const QByteArray bytes = file.read(static_cast<qint64>(kGraphmlSizeCap) + 1);
-  if (file.error() != QFileDevice::NoError) {
-    if (error != nullptr) {
-      *error = GraphmlError{GraphmlFailure::CannotOpen, ToCp1252(file.errorString()).toStdString(),
-                            0, 0};
+  // when the file grows while it is read.
+  std::string bytes;
+  bytes.resize(static_cast<size_t>(std::min<off_t>(status.st_size, kGraphmlSizeCap)) + 1);
+  size_t filled = 0;
+  while (filled <= kGraphmlSizeCap) {
+    if (filled == bytes.size()) bytes.resize(std::min(2 * bytes.size(), kGraphmlSizeCap + 1));
+    const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int number = errno;
+      ::close(fd);
+      return Refuse(error, GraphmlFailure::CannotOpen, OpenError(number));
     }
-    return false;
+    if (got == 0) break;
+    filled += static_cast<size_t>(got);
   }
-  return ParseGraphml(bytes.constData(), static_cast<size_t>(bytes.size()), document, error);
+  ::close(fd);
+  return ParseGraphml(bytes.data(), filled, document, error);
 }
 
 std::string SerializeGraphml(const GraphmlDocument& document) {

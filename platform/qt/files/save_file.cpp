@@ -2,6 +2,7 @@
 // folder, which is flushed and renamed over the target only when all of it was
 // written. A failure at any step removes the temporary file and leaves the
 // target as it was.
+#include <QFile>
 #include <QSaveFile>
 #include <cstring>
 
@@ -29,7 +30,18 @@ bool Failed(std::string* error, const QString& text) {
 }  // namespace
 
 bool WriteFileAtomically(const char* path, const std::string& bytes, std::string* error) {
-  QSaveFile file(FromCp1252(path));
+  // Qt takes names as text: a name whose bytes are no UTF-8 would come out
+  // as another name, and the save would go to a file the user never chose.
+  const QString name = QFile::decodeName(path);
+  if (QFile::encodeName(name) != QByteArrayView(path)) {
+    if (error != nullptr) {
+      *error =
+          "il nome del file non \xE8 valido nella codifica del sistema (UTF-8): "
+          "salvarlo con un altro nome";
+    }
+    return false;
+  }
+  QSaveFile file(name);
   if (!file.open(QIODevice::WriteOnly)) return Failed(error, file.errorString());
   size_t keep = bytes.size();
   int injected = 0;
@@ -48,6 +60,19 @@ bool WriteFileAtomically(const char* path, const std::string& bytes, std::string
   }
   if (!file.commit()) return Failed(error, file.errorString());
   return true;
+}
+
+std::string ShownPath(const char* path) {
+  const QString name = QFile::decodeName(path);
+  std::string shown;
+  for (const char32_t c : name.toUcs4()) {
+    const QString one = QString::fromUcs4(&c, 1);
+    const QByteArray encoded = ToCp1252(one);
+    const bool fits =
+        c != 0xFFFD && FromCp1252(encoded.constData(), static_cast<int>(encoded.size())) == one;
+    shown += fits ? encoded.toStdString() : std::string("?");
+  }
+  return shown;
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 // [X] OFN_FILEMUSTEXIST (open), OFN_OVERWRITEPROMPT (save), the file title
 // [ ] hooks, templates, multiple selection, custom filters
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIdentityProxyModel>
@@ -128,10 +129,9 @@ QFileDialog* MakeDialog(const OPENFILENAMEA& ofn, bool save, const std::vector<F
     if (index <= static_cast<DWORD>(names.size())) dialog->selectNameFilter(names[index - 1]);
   }
   if (ofn.lpstrDefExt != nullptr) dialog->setDefaultSuffix(platform::FromCp1252(ofn.lpstrDefExt));
-  const QString initial =
-      ofn.lpstrFile != nullptr ? platform::FromCp1252(ofn.lpstrFile) : QString();
+  const QString initial = ofn.lpstrFile != nullptr ? QFile::decodeName(ofn.lpstrFile) : QString();
   if (ofn.lpstrInitialDir != nullptr) {
-    dialog->setDirectory(platform::FromCp1252(ofn.lpstrInitialDir));
+    dialog->setDirectory(QFile::decodeName(ofn.lpstrInitialDir));
   } else if (initial.contains(QLatin1Char('/'))) {
     dialog->setDirectory(QFileInfo(initial).absolutePath());
   }
@@ -152,7 +152,7 @@ QString Choose(OPENFILENAMEA* ofn, bool save, const std::vector<Filter>& filters
     const std::string answer =
         seams.fileDialog({ofn->hwndOwner, save, ofn->lpstrTitle ? ofn->lpstrTitle : "",
                           ofn->lpstrFile ? ofn->lpstrFile : "", joined});
-    return answer.empty() ? QString() : platform::FromCp1252(answer.c_str());
+    return answer.empty() ? QString() : QFile::decodeName(answer.c_str());
   }
   QWidget* previouslyActive = QApplication::activeWindow();
   QPointer<QFileDialog> dialog = MakeDialog(*ofn, save, filters);
@@ -175,11 +175,13 @@ BOOL RunFileDialog(OPENFILENAMEA* ofn, bool save) {
   int filterIndex = 0;
   const QString chosen = Choose(ofn, save, filters, &filterIndex);
   if (chosen.isNull()) return Fail(0);
-  const QByteArray path = platform::ToCp1252(chosen);
-  if (platform::FromCp1252(path.constData(), static_cast<int>(path.size())) != chosen) {
+  // The name must be one the program can show; it is handed over in the
+  // system's bytes, as every path the program keeps.
+  const QByteArray shown = platform::ToCp1252(chosen);
+  if (platform::FromCp1252(shown.constData(), static_cast<int>(shown.size())) != chosen) {
     return Fail(FNERR_INVALIDFILENAME);
   }
-  return Answer(ofn, path, filterIndex);
+  return Answer(ofn, QFile::encodeName(chosen), filterIndex);
 }
 
 }  // namespace

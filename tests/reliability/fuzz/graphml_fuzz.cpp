@@ -1,7 +1,10 @@
 // libFuzzer target: the GraphML reader and the conversion to the graph on
-// arbitrary bytes. Whatever the bytes, a refusal gives a reason, and a graph
-// that was accepted comes back from saving and opening as it is shown: the
-// same type, vertices and edge in every cell.
+// arbitrary bytes. Whatever the bytes, a refusal gives a reason; a graph that
+// was accepted holds every <node> of the file's top-level graph, as counted
+// here by a reader of our own, and comes back from saving and opening as it
+// is shown: the same type, vertices and edge in every cell.
+#include <QByteArray>
+#include <QXmlStreamReader>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -36,6 +39,28 @@ std::string Shown(const Graph& graph) {
   return shown;
 }
 
+// The <node> elements directly inside the first <graph> of the root, by a
+// plain walk over the tokens, apart from the program's reader.
+int TopLevelNodes(const std::string& bytes) {
+  QXmlStreamReader xml(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  int depth = 0;
+  int graphs = 0;
+  bool inGraph = false;
+  int nodes = 0;
+  while (!xml.atEnd()) {
+    const QXmlStreamReader::TokenType token = xml.readNext();
+    if (token == QXmlStreamReader::StartElement) {
+      ++depth;
+      if (depth == 2 && xml.name() == u"graph") inGraph = graphs++ == 0;
+      if (depth == 3 && inGraph && xml.name() == u"node") ++nodes;
+    } else if (token == QXmlStreamReader::EndElement) {
+      if (depth == 2) inGraph = false;
+      --depth;
+    }
+  }
+  return nodes;
+}
+
 bool Read(const std::string& bytes, Graph* graph, std::string* reason) {
   platform::GraphmlDocument document;
   platform::GraphmlError error;
@@ -43,8 +68,11 @@ bool Read(const std::string& bytes, Graph* graph, std::string* reason) {
     *reason = DescribeReadFailure(error);
     return false;
   }
-  int skipped = 0;
-  return GraphFromDocument(document, "f", kArea, graph, &skipped, reason);
+  ReadNotes notes;
+  if (!GraphFromDocument(document, "f", kArea, graph, &notes, reason)) return false;
+  if (notes.taken + notes.skipped != static_cast<int>(document.edges.size()))
+    Fail("an edge neither taken nor skipped");
+  return true;
 }
 
 }  // namespace
@@ -59,6 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (graph.VertexCount() > kMaxVertices) Fail("more vertices than the graph holds");
+  if (graph.VertexCount() != TopLevelNodes(bytes)) {
+    Fail("accepted with another number of vertices than the file's top-level nodes");
+  }
   const std::string saved = platform::SerializeGraphml(DocumentFromGraph(graph));
   Graph reopened("f");
   if (!Read(saved, &reopened, &reason)) {
@@ -66,5 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fail("a saved graph was refused");
   }
   if (Shown(reopened) != Shown(graph)) Fail("a saved graph came back different");
+  // Other readers refuse an edge whose own direction differs from the graph's.
+  if (saved.find(" directed=") != std::string::npos) Fail("an edge written with a direction");
   return 0;
 }
