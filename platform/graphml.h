@@ -104,6 +104,7 @@ enum class GraphmlFailure {
   NestedGraph,    // a graph inside a node or an edge; detail: that node's id
   SecondGraph,    // more than one graph at the top
   NotAFile,       // a folder, a FIFO, a device or a socket; detail: which
+  NotDot,         // a DOT file the parser refused; detail: what, line when known
 };
 
 struct GraphmlError {
