@@ -60,8 +60,9 @@ std::string EdgeLine(const Graph& graph, const Annotation& annotation, int id) {
 std::string DotFromGraph(const Graph& graph, const Annotation& annotation) {
   std::string text = graph.IsDirected() ? "digraph {\n" : "graph {\n";
   // Not a Graphviz attribute: it keeps a weighted graph weighted when it has
-  // no edge to carry a weight yet.
-  if (graph.IsWeighted()) text += "  weighted=\"true\";\n";
+  // no edge to carry a weight yet, and marks the file as ours, whose positions
+  // are the window's and are not fitted again when it is opened.
+  text += graph.IsWeighted() ? "  weighted=\"true\";\n" : "  weighted=\"false\";\n";
   text += "  node [shape=circle, style=filled, fillcolor=\"#FFFFFF\"];\n";
   for (int i = 0; i < graph.VertexCount(); ++i) text += VertexLine(graph, annotation, i);
   for (int id = 0; id < graph.RecordCount(); ++id) {

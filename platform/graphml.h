@@ -122,6 +122,10 @@ bool ParseGraphml(const char* bytes, size_t size, GraphmlDocument* document, Gra
 // Only a regular file is read: anything else is refused at once, without
 // waiting for a writer or a device. The path is in the system's bytes.
 bool ReadGraphmlFile(const char* path, GraphmlDocument* document, GraphmlError* error);
+// The bytes of a graph file of any format, at most kGraphmlSizeCap + 1 of them
+// (a parser refuses more): only a regular file is read, and opening never
+// waits, whatever the path names.
+bool ReadGraphFileBytes(const char* path, std::string* bytes, GraphmlError* error);
 
 // UTF-8 XML without indentation: whitespace between elements would cost the
 // reader as much again as the elements themselves.

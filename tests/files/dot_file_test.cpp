@@ -33,7 +33,9 @@ Read ReadDot(const std::string& text) {
     read.reason = DescribeReadFailure(error);
     return read;
   }
-  read.ok = GraphFromDocument(document, "letto", kArea, &read.graph, &read.skipped, &read.reason);
+  ReadNotes notes;
+  read.ok = GraphFromDocument(document, "letto", kArea, &read.graph, &notes, &read.reason);
+  read.skipped = notes.skipped;
   return read;
 }
 
@@ -144,7 +146,16 @@ TEST(DotFile, FilesOfOtherToolsOpenOrAreRefusedWithTheReason) {
   EXPECT_EQ(weighted.graph.EdgeAt(1, 2)->weight, 7);
   EXPECT_EQ(weighted.graph.EdgeAt(2, 0)->weight, 1);
   const Read placed = ReadDot(cases[3].text);
-  EXPECT_EQ(placed.graph.Position(0), ScreenPoint::FromXY(10, -20));
+  // Another tool's points are fitted into the window, y turned downwards: b,
+  // up and right of a in the file, is up and right of it on screen.
+  const ScreenPoint a = placed.graph.Position(0);
+  const ScreenPoint b = placed.graph.Position(1);
+  EXPECT_GT(b.X(), a.X());
+  EXPECT_LT(b.Y(), a.Y());
+  for (const ScreenPoint p : {a, b}) {
+    EXPECT_TRUE(p.X() > kArea.left && p.X() < kArea.right && p.Y() > kArea.top &&
+                p.Y() < kArea.bottom);
+  }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include <graphviz/cgraph.h>
 
-#include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <charconv>
@@ -15,8 +14,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/qt/bridge.h"
 
 namespace platform {
 namespace {
@@ -79,6 +76,10 @@ void Collect(Agraph_t* root, GraphmlDocument* document) {
   const std::string weighted = Attribute(root, "weighted");
   if (weighted == "true" || weighted == "false")
     document->graphData.push_back({"weighted", weighted});
+  // What cgraph counted, held against what is taken from it, as a GraphML
+  // file's elements are.
+  document->fileNodes = static_cast<size_t>(agnnodes(root));
+  document->fileEdges = static_cast<size_t>(agnedges(root));
   std::vector<Agedge_t*> edges;
   for (Agnode_t* node = agfstnode(root); node != nullptr; node = agnxtnode(root, node)) {
     GraphmlNode entry;
@@ -145,17 +146,9 @@ bool ParseDot(const char* bytes, size_t size, GraphmlDocument* document, Graphml
 
 bool ReadDotFile(const char* path, GraphmlDocument* document, GraphmlError* error) {
   *document = GraphmlDocument{};
-  QFile file(FromCp1252(path));
-  QByteArray bytes;
-  if (file.open(QIODevice::ReadOnly)) bytes = file.read(static_cast<qint64>(kGraphmlSizeCap) + 1);
-  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-    if (error != nullptr) {
-      *error = GraphmlError{GraphmlFailure::CannotOpen, ToCp1252(file.errorString()).toStdString(),
-                            0, 0};
-    }
-    return false;
-  }
-  return ParseDot(bytes.constData(), static_cast<size_t>(bytes.size()), document, error);
+  std::string bytes;
+  if (!ReadGraphFileBytes(path, &bytes, error)) return false;
+  return ParseDot(bytes.data(), bytes.size(), document, error);
 }
 
 }  // namespace platform
