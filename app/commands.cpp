@@ -2,6 +2,7 @@
 // setter, and the dispatch that passes every other command to the Applicationi
 // menu. Each command keeps its check marks in step with the state it changes.
 #include "app/editing.h"
+#include "app/export_commands.h"
 #include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"
@@ -115,6 +116,12 @@ int OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
       return 1;
     case IDM_EXPORT:
       OnExportPicture(window);
+      return 1;
+    case IDM_EXPORT_TIKZ:
+      OnExportTikz(window);
+      return 1;
+    case IDM_EXPORT_DOT:
+      OnExportDot(window);
       return 1;
     case IDM_EXIT:
       SendMessageA(window, WM_CLOSE, 0, 0);

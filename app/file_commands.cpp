@@ -16,6 +16,7 @@
 #include "app/graph_file.h"
 #include "app/shell.h"
 #include "draw/draw.h"
+#include "platform/dot.h"
 #include "platform/graphml.h"
 #include "platform/picture.h"
 #include "platform/win32.h"
@@ -27,6 +28,9 @@ namespace {
 
 constexpr char kProgramTitle[] = "Verticello Editor rev. 1";
 constexpr char kGraphFilter[] = "Grafi GraphML (*.graphml)\0*.graphml\0Tutti i file\0*\0";
+constexpr char kOpenFilter[] =
+    "Grafi (*.graphml *.dot *.gv)\0*.graphml;*.dot;*.gv\0Grafi GraphML (*.graphml)\0*.graphml\0"
+    "Grafi DOT (*.dot *.gv)\0*.dot;*.gv\0Tutti i file\0*\0";
 constexpr char kPictureFilter[] = "Immagine PNG (*.png)\0*.png\0Immagine SVG (*.svg)\0*.svg\0";
 // The status line stays clear of vertices laid out on a circle.
 constexpr LONG kStatusLineHeight = 20;
@@ -71,7 +75,12 @@ RECT LayoutArea() {
 bool ReadGraph(const char* path, Graph* graph, ReadNotes* notes, std::string* reason) {
   platform::GraphmlDocument document;
   platform::GraphmlError error;
-  if (!platform::ReadGraphmlFile(path, &document, &error)) {
+  // A DOT file is known by its name: its text has no mark of its own.
+  const char* dot = std::strrchr(BaseName(path), '.');
+  const bool isDot =
+      dot != nullptr && (strcasecmp(dot, ".dot") == 0 || strcasecmp(dot, ".gv") == 0);
+  if (!(isDot ? platform::ReadDotFile(path, &document, &error)
+              : platform::ReadGraphmlFile(path, &document, &error))) {
     *reason = DescribeReadFailure(error);
     return false;
   }
@@ -129,6 +138,8 @@ void ExplainNoChoice(HWND window) {
   }
 }
 
+}  // namespace
+
 bool AskFileName(HWND window, bool save, const char* title, const char* filter,
                  const char* extension, char* path, DWORD* filterIndex) {
   OPENFILENAMEA ofn{};
@@ -147,6 +158,8 @@ bool AskFileName(HWND window, bool save, const char* title, const char* filter,
   if (filterIndex != nullptr) *filterIndex = ofn.nFilterIndex;
   return chosen != FALSE;
 }
+
+namespace {
 
 // Draws the graph as the main window shows it, the whole client area scaled
 // to fit the page and centred on it.
@@ -211,7 +224,7 @@ void OnNewGraph(HWND window) {
 void OnOpenGraph(HWND window) {
   if (!ConfirmDiscardChanges(window)) return;
   char path[kPathCapacity] = "";
-  if (!AskFileName(window, false, "Apri un grafo", kGraphFilter, "graphml", path, nullptr)) return;
+  if (!AskFileName(window, false, "Apri un grafo", kOpenFilter, "graphml", path, nullptr)) return;
   LoadGraph(window, path);
 }
 

@@ -24,6 +24,12 @@ void ShowFileTitle();
 // the user cancelled or the save failed.
 bool ConfirmDiscardChanges(HWND window);
 
+// Asks for a file name to open or save into `path` (kPathCapacity bytes,
+// holding the suggested name); explains a name the program cannot use. The
+// filter's chosen entry, from 1, goes to *filterIndex when it is not null.
+bool AskFileName(HWND window, bool save, const char* title, const char* filter,
+                 const char* extension, char* path, DWORD* filterIndex);
+
 void OnNewGraph(HWND window);
 void OnOpenGraph(HWND window);
 // True when the graph was written (after asking a name if it had no file).

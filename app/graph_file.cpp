@@ -539,6 +539,11 @@ std::string DescribeReadFailure(const platform::GraphmlError& error) {
       return Printf("contiene pi\xF9 di un grafo (il secondo alla riga %lld).", error.line);
     case GraphmlFailure::NotAFile:
       return Printf("non \xE8 un file da leggere: %s.", error.detail.c_str());
+    case GraphmlFailure::NotDot:
+      if (error.line > 0)
+        return Printf("non \xE8 un grafo DOT valido (riga %lld: %s).", error.line,
+                      error.detail.c_str());
+      return Printf("non \xE8 un grafo DOT valido (%s).", error.detail.c_str());
     case GraphmlFailure::None:
       break;
   }

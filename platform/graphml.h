@@ -104,6 +104,7 @@ enum class GraphmlFailure {
   NestedGraph,    // a graph inside a node or an edge; detail: that node's id
   SecondGraph,    // more than one graph at the top
   NotAFile,       // a folder, a FIFO, a device or a socket; detail: which
+  NotDot,         // a DOT file the parser refused; detail: what, line when known
 };
 
 struct GraphmlError {
@@ -121,6 +122,10 @@ bool ParseGraphml(const char* bytes, size_t size, GraphmlDocument* document, Gra
 // Only a regular file is read: anything else is refused at once, without
 // waiting for a writer or a device. The path is in the system's bytes.
 bool ReadGraphmlFile(const char* path, GraphmlDocument* document, GraphmlError* error);
+// The bytes of a graph file of any format, at most kGraphmlSizeCap + 1 of them
+// (a parser refuses more): only a regular file is read, and opening never
+// waits, whatever the path names.
+bool ReadGraphFileBytes(const char* path, std::string* bytes, GraphmlError* error);
 
 // UTF-8 XML without indentation: whitespace between elements would cost the
 // reader as much again as the elements themselves.

@@ -9,7 +9,9 @@
 
 namespace platform {
 
-enum class PictureFormat { Png, Svg };
+// Tikz is a LaTeX document of one page with the drawing as a tikzpicture;
+// TikzBare the tikzpicture alone, for \input into slides.
+enum class PictureFormat { Png, Svg, Tikz, TikzBare };
 
 // A DC on a white picture of width x height logical pixels; null when it
 // cannot be made. The window gives the PNG's device-pixel ratio.

@@ -24,6 +24,8 @@ const platform::MenuItemTemplate kItems[] = {
     {MF_SEPARATOR, 0, ""},
     {0, IDM_PRINT, "&Print\tCtrl+P"},
     {0, IDM_EXPORT, "&Esporta immagine..."},
+    {0, IDM_EXPORT_TIKZ, "Esporta Tik&Z..."},
+    {0, IDM_EXPORT_DOT, "Esporta &DOT..."},
     {MF_SEPARATOR, 0, ""},
     {kLast, IDM_EXIT, "E&xit\tCtrl+Q"},
 

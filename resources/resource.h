@@ -12,6 +12,8 @@
 #define IDM_OPEN 40101
 #define IDM_SAVE 40102
 #define IDM_EXPORT 40103
+#define IDM_EXPORT_TIKZ 40104
+#define IDM_EXPORT_DOT 40105
 // File > Nuovo Grafo: the graph's type
 #define IDM_DIRECTED 1
 #define IDM_WEIGHTED 2

@@ -59,6 +59,8 @@ TEST(MenuResourceTest, TheBarHoldsTheItalianMenusInOrder) {
             "  ---\n"
             "  &Print\tCtrl+P =19\n"
             "  &Esporta immagine... =40103\n"
+            "  Esporta Tik&Z... =40104\n"
+            "  Esporta &DOT... =40105\n"
             "  ---\n"
             "  E&xit\tCtrl+Q =21\n"
             "&Edit\n"

@@ -613,8 +613,8 @@ bool Refuse(GraphmlError* error, GraphmlFailure failure, std::string detail) {
 
 }  // namespace
 
-bool ReadGraphmlFile(const char* path, GraphmlDocument* document, GraphmlError* error) {
-  *document = GraphmlDocument{};
+bool ReadGraphFileBytes(const char* path, std::string* bytes, GraphmlError* error) {
+  bytes->clear();
   // Without O_NONBLOCK a FIFO would hold the open until a writer came, with
   // the program frozen; what the descriptor is decides, not what the name
   // was a moment before.
@@ -630,12 +630,11 @@ bool ReadGraphmlFile(const char* path, GraphmlDocument* document, GraphmlError* 
   }
   // One byte more than the cap tells a file at the cap from a larger one, even
   // when the file grows while it is read.
-  std::string bytes;
-  bytes.resize(static_cast<size_t>(std::min<off_t>(status.st_size, kGraphmlSizeCap)) + 1);
+  bytes->resize(static_cast<size_t>(std::min<off_t>(status.st_size, kGraphmlSizeCap)) + 1);
   size_t filled = 0;
   while (filled <= kGraphmlSizeCap) {
-    if (filled == bytes.size()) bytes.resize(std::min(2 * bytes.size(), kGraphmlSizeCap + 1));
-    const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (filled == bytes->size()) bytes->resize(std::min(2 * bytes->size(), kGraphmlSizeCap + 1));
+    const ssize_t got = ::read(fd, bytes->data() + filled, bytes->size() - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       const int number = errno;
@@ -646,7 +645,15 @@ bool ReadGraphmlFile(const char* path, GraphmlDocument* document, GraphmlError* 
     filled += static_cast<size_t>(got);
   }
   ::close(fd);
-  return ParseGraphml(bytes.data(), filled, document, error);
+  bytes->resize(filled);
+  return true;
+}
+
+bool ReadGraphmlFile(const char* path, GraphmlDocument* document, GraphmlError* error) {
+  *document = GraphmlDocument{};
+  std::string bytes;
+  if (!ReadGraphFileBytes(path, &bytes, error)) return false;
+  return ParseGraphml(bytes.data(), bytes.size(), document, error);
 }
 
 std::string SerializeGraphml(const GraphmlDocument& document) {

@@ -1,5 +1,6 @@
 // Pictures through Qt: a QImage at the window's device-pixel ratio for PNG,
-// QSvgGenerator for SVG. Either becomes the device of a DC of its own, so the
+// QSvgGenerator for SVG, a TikZ-writing device for LaTeX. Each becomes the
+// device of a DC of its own, so the
 // program draws into it as into a window; the finished picture is encoded in
 // memory and written like every file, through a temporary file.
 #include "platform/picture.h"
@@ -11,6 +12,7 @@
 
 #include "platform/graphml.h"
 #include "platform/qt/bridge.h"
+#include "platform/qt/files/tikz.h"
 
 namespace platform {
 namespace {
@@ -44,8 +46,11 @@ HDC BeginPicture(HWND window, PictureFormat format, int width, int height) {
     image->setDevicePixelRatio(ratio);
     image->fill(Qt::white);
     device = std::move(image);
-  } else {
+  } else if (format == PictureFormat::Svg) {
     device = std::make_unique<SvgPicture>(width, height);
+  } else {
+    device = std::make_unique<files::TikzDevice>(QSize(width, height),
+                                                 format == PictureFormat::TikzBare);
   }
   HDC dc = NewDeviceDc(std::move(device), QSize(width, height));
   // The generator's page is transparent; a window's is white.
@@ -66,6 +71,8 @@ bool EndPicture(HDC dc, const char* path, std::string* error) {
   QByteArray bytes;
   if (auto* svg = dynamic_cast<SvgPicture*>(device)) {
     bytes = svg->Bytes();
+  } else if (auto* tikz = dynamic_cast<files::TikzDevice*>(device)) {
+    bytes = tikz->Text();
   } else if (auto* image = dynamic_cast<QImage*>(device)) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
