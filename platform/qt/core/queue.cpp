@@ -11,6 +11,7 @@
 #include <deque>
 
 #include "platform/qt/core/key_state.h"
+#include "platform/qt/core/termination.h"
 #include "platform/qt/core/window_table.h"
 
 namespace platform::core {
@@ -90,6 +91,15 @@ void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 void DropMessagesFor(HWND window) {
   std::deque<MSG>& messages = Queue().messages;
   std::erase_if(messages, [window](const MSG& msg) { return msg.hwnd == window; });
+}
+
+bool IsQueued(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  for (const MSG& msg : Queue().messages) {
+    if (msg.hwnd == window && msg.message == message && msg.wParam == wParam &&
+        msg.lParam == lParam)
+      return true;
+  }
+  return false;
 }
 
 bool TakeMessage(MSG* msg, HWND filter, UINT first, UINT last, bool takeQuit) {
@@ -172,6 +182,8 @@ BOOL TranslateMessage(const MSG* msg) {
 
 LRESULT DispatchMessageA(const MSG* msg) {
   if (msg == nullptr || msg->hwnd == nullptr) return 0;
+  if (msg->message == WM_CLOSE && platform::core::IsTerminationClose(*msg))
+    return platform::core::DispatchTerminationClose(*msg);
   return SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 

@@ -7,6 +7,8 @@ namespace platform::core {
 
 void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void DropMessagesFor(HWND window);
+// True when a posted message with exactly these fields waits in the queue.
+bool IsQueued(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Takes the next message for the filter: queued, then the quit, then a paint.
 bool TakeMessage(MSG* msg, HWND filter, UINT first, UINT last, bool takeQuit);
 void WaitForEvents();
