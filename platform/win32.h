@@ -25,6 +25,7 @@ typedef uintptr_t WPARAM;
 typedef intptr_t LPARAM;
 typedef intptr_t LRESULT;
 typedef intptr_t INT_PTR;
+typedef uintptr_t UINT_PTR;
 typedef WORD ATOM;
 typedef DWORD COLORREF;
 typedef char CHAR;
@@ -349,6 +350,11 @@ void PostQuitMessage(int exitCode);
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Window timers post WM_TIMER with the timer's id in wParam; one waits in the
+// queue at a time. Only window timers: a timer procedure is not supported.
+UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapseMs, void* timerProc);
+BOOL KillTimer(HWND window, UINT_PTR id);
+
 BOOL GetClientRect(HWND window, RECT* rect);
 BOOL GetWindowRect(HWND window, RECT* rect);
 BOOL ClientToScreen(HWND window, POINT* point);
@@ -444,7 +450,6 @@ int wsprintfA(char (&destination)[N], LPCSTR format, ...) {
 // ---- Common dialogs: open and save file names, printing ----------------------------
 
 typedef void* HGLOBAL;
-typedef uintptr_t UINT_PTR;
 typedef UINT_PTR(CALLBACK* LPOFNHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
 
 struct SIZE {
