@@ -87,7 +87,7 @@ class LosslessSession(Session):
     def copies(self):
         try:
             names = os.listdir(self.state_folder())
-        except FileNotFoundError:
+        except (FileNotFoundError, NotADirectoryError):
             return []
         return sorted(os.path.join(self.state_folder(), n) for n in names
                       if n.endswith(".graphml"))
@@ -419,6 +419,13 @@ def stale_temp_and_changed_file(s):
     folder = tempfile.mkdtemp(prefix="verticello-saves-")
     path = os.path.join(folder, "g.graphml")
     write_weighted_pair(path)
+    with open(path) as by_hand:
+        not_ours = by_hand.read()
+    s.start_again(path)
+    main = wait_main(s, titled("g.graphml"))
+    add_vertices(s, main, [C])
+    s.keys(main, "ctrl+s")
+    s.window(titled("g.graphml"))
     with open(path) as ours:
         whole = ours.read()
     bystanders = {
@@ -426,15 +433,14 @@ def stale_temp_and_changed_file(s):
         "g.graphml.Zz99zz": whole[: len(whole) // 2],  # cut short: kept
         "g.graphml.abcdefg": whole,                    # not the pattern: kept
         "h.graphml.Ab12Cd": whole,                     # another file's: kept
-        "g.graphml.Qq11qq": "<?xml version='1.0'?>\n<graphml/>",  # not ours: kept
+        "g.graphml.Qq11qq": not_ours,                  # another tool's: kept
         "notes.txt": "mine",
     }
     for name, text in bystanders.items():
         with open(os.path.join(folder, name), "w") as out:
             out.write(text)
-    s.start_again(path)
-    main = wait_main(s, titled("g.graphml"))
-    add_vertices(s, main, [C])
+    add_vertices(s, main, [(400, 400)])
+    s.window(titled("g.graphml", changed=True))
     s.keys(main, "ctrl+s")
     s.window(titled("g.graphml"))
     left = sorted(os.listdir(folder))
@@ -465,7 +471,7 @@ def stale_temp_and_changed_file(s):
     s.keys(main, "ctrl+s")
     s.keys(s.window(QUESTION), "Return")
     s.window(titled("g.graphml"))
-    expect(len(read_graph(path)[2]) == 4, "Si did not save the program's graph")
+    expect(len(read_graph(path)[2]) == 5, "Si did not save the program's graph")
     s.close_request(main)
     expect_end(s, 0, "the end")
 
@@ -510,10 +516,13 @@ def kill_during_save(s):
                 if attempt == 9:
                     raise
         s.focus(main)
-        s.xdotool("key", "--clearmodifiers", "ctrl+s")
+        # The kill is timed from the start of xdotool, not its end: by then
+        # the key has long been handled.
+        key = subprocess.Popen(["xdotool", "key", "--clearmodifiers", "ctrl+s"], env=s.env())
         time.sleep(rng.uniform(0.0, 0.030))
         s.app.kill()
         s.wait_exit()
+        key.wait()
         try:
             after = read_graph(path)
         except ET.ParseError as error:
@@ -528,9 +537,10 @@ def kill_during_save(s):
     print("  %d kills: %d old, %d new; temporary files left: %d"
           % (rounds, outcomes["old"], outcomes["new"], len(leftovers)))
     # One more save, uninterrupted, takes the leftovers away.
+    write_weighted_pair(path)
     s.start_again(path)
     main = wait_main(s, titled("g.graphml"))
-    command(s, main, ("alt+f", "n", "p"))
+    add_vertices(s, main, [C])
     s.window(titled("g.graphml", changed=True))
     s.keys(main, "ctrl+s")
     s.window(titled("g.graphml"))

@@ -11,7 +11,6 @@
 #include <deque>
 
 #include "platform/qt/core/key_state.h"
-#include "platform/qt/core/termination.h"
 #include "platform/qt/core/window_table.h"
 
 namespace platform::core {
@@ -23,6 +22,10 @@ struct QueueState {
   int quitCode = 0;
   bool waiting = false;
 };
+
+// In the lParam of a termination request's WM_CLOSE, which Win32 leaves unused.
+constexpr LPARAM kRequestMark = 0x7E12;
+int g_requestClosesRunning = 0;
 
 QueueState& Queue() {
   static QueueState state;
@@ -67,6 +70,13 @@ bool NextPaint(MSG* msg, HWND filter) {
   return false;
 }
 
+LRESULT DispatchRequestClose(HWND window) {
+  ++g_requestClosesRunning;
+  const LRESULT result = SendMessageA(window, WM_CLOSE, 0, 0);
+  --g_requestClosesRunning;
+  return result;
+}
+
 }  // namespace
 
 void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -98,6 +108,18 @@ bool IsQueued(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (msg.hwnd == window && msg.message == message && msg.wParam == wParam &&
         msg.lParam == lParam)
       return true;
+  }
+  return false;
+}
+
+void PostRequestClose(HWND window) {
+  if (!IsQueued(window, WM_CLOSE, 0, kRequestMark)) PostMessageA(window, WM_CLOSE, 0, kRequestMark);
+}
+
+bool RequestCloseUnanswered() {
+  if (g_requestClosesRunning > 0) return true;
+  for (const MSG& msg : Queue().messages) {
+    if (msg.message == WM_CLOSE && msg.lParam == kRequestMark) return true;
   }
   return false;
 }
@@ -182,8 +204,8 @@ BOOL TranslateMessage(const MSG* msg) {
 
 LRESULT DispatchMessageA(const MSG* msg) {
   if (msg == nullptr || msg->hwnd == nullptr) return 0;
-  if (msg->message == WM_CLOSE && platform::core::IsTerminationClose(*msg))
-    return platform::core::DispatchTerminationClose(*msg);
+  if (msg->message == WM_CLOSE && msg->lParam == platform::core::kRequestMark)
+    return platform::core::DispatchRequestClose(msg->hwnd);
   return SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 

@@ -25,11 +25,7 @@ namespace platform::core {
 namespace {
 
 constexpr int kRequests[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
-// In the lParam of a request's WM_CLOSE, which Win32 leaves unused.
-constexpr LPARAM kRequestMark = 0x7E12;
-
 int g_wakeFds[2] = {-1, -1};
-int g_requestClosesRunning = 0;
 
 void OnSignal(int number) {
   const int saved = errno;
@@ -56,14 +52,6 @@ bool HasTerminal() {
   return true;
 }
 
-bool RequestCloseUnanswered() {
-  if (g_requestClosesRunning > 0) return true;
-  for (HWND handle : TopLevelWindows(false)) {
-    if (IsQueued(handle, WM_CLOSE, 0, kRequestMark)) return true;
-  }
-  return false;
-}
-
 // As when Windows ends a session: the windows are told, and whatever they did
 // not keep by the time they return is gone with the process.
 [[noreturn]] void EndSession(int number) {
@@ -77,7 +65,7 @@ void OnRequest(int number) {
   if (RequestCloseUnanswered() || (number == SIGHUP && !HasTerminal())) EndSession(number);
   const std::vector<HWND> targets = TopLevelWindows(true);
   if (targets.empty()) PostQuitMessage(0);
-  for (HWND handle : targets) PostMessageA(handle, WM_CLOSE, 0, kRequestMark);
+  for (HWND handle : targets) PostRequestClose(handle);
 }
 
 void ReadRequests() {
@@ -89,17 +77,6 @@ void ReadRequests() {
 }
 
 }  // namespace
-
-bool IsTerminationClose(const MSG& msg) {
-  return msg.message == WM_CLOSE && msg.lParam == kRequestMark;
-}
-
-LRESULT DispatchTerminationClose(const MSG& msg) {
-  ++g_requestClosesRunning;
-  const LRESULT result = SendMessageA(msg.hwnd, WM_CLOSE, 0, 0);
-  --g_requestClosesRunning;
-  return result;
-}
 
 void CloseWindowsOnTermination() {
   if (g_wakeFds[0] != -1 || pipe2(g_wakeFds, O_CLOEXEC | O_NONBLOCK) != 0) return;

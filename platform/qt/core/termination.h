@@ -7,17 +7,10 @@
 // process ends at once.
 #pragma once
 
-#include "platform/win32.h"
-
 namespace platform::core {
 
 // Only the program calls this, never the test programs: a test that hangs
 // must still die on its runner's first signal.
 void CloseWindowsOnTermination();
-
-// The WM_CLOSE posted for a request is told apart in the queue, and its
-// procedure sees a plain WM_CLOSE.
-bool IsTerminationClose(const MSG& msg);
-LRESULT DispatchTerminationClose(const MSG& msg);
 
 }  // namespace platform::core
