@@ -21,6 +21,7 @@
 #include "platform/dot.h"
 #include "platform/graphml.h"
 #include "platform/picture.h"
+#include "platform/printing.h"
 #include "platform/saving.h"
 #include "platform/win32.h"
 
@@ -253,6 +254,10 @@ bool OnSaveGraphAs(HWND window) {
 }
 
 void OnPrintGraph(HWND window) {
+  const char* slash = std::strrchr(g_filePath, '/');
+  const std::string folder =
+      slash != nullptr ? std::string(g_filePath, static_cast<size_t>(slash + 1 - g_filePath)) : "";
+  platform::SetPrintFolder(folder.c_str());
   PRINTDLGA pd{};
   pd.lStructSize = sizeof pd;
   pd.hwndOwner = window;

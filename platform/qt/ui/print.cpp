@@ -7,12 +7,15 @@
 // [X] PD_RETURNDC, PD_RETURNDEFAULT, the document name, lpszOutput (a PDF file)
 // [ ] page ranges, copies, hDevMode/hDevNames, hooks and templates
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <string>
 #include <unordered_map>
 
+#include "platform/printing.h"
 #include "platform/qt/bridge.h"
 #include "platform/qt/files/file_seams.h"
 #include "platform/qt/ui/common_dialogs.h"
@@ -29,6 +32,18 @@ struct Job {
 std::unordered_map<HDC, Job>& Jobs() {
   static std::unordered_map<HDC, Job> jobs;
   return jobs;
+}
+
+std::string& PrintFolder() {
+  static std::string folder;
+  return folder;
+}
+
+QString InPrintFolder(const QString& name) {
+  if (name.isEmpty() || !QDir::isRelativePath(name)) return name;
+  const QDir base(PrintFolder().empty() ? QDir::currentPath()
+                                        : platform::FromCp1252(PrintFolder().c_str()));
+  return QDir::cleanPath(base.absoluteFilePath(name));
 }
 
 QPrinter* PrinterOf(HDC dc) { return dynamic_cast<QPrinter*>(platform::DeviceOf(dc)); }
@@ -51,7 +66,7 @@ std::unique_ptr<QPrinter> ChoosePrinter(PRINTDLGA* pd) {
   const std::string& toFile = platform::files::FileSeams().printToFile;
   if (!toFile.empty()) {
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(platform::FromCp1252(toFile.c_str()));
+    printer->setOutputFileName(InPrintFolder(platform::FromCp1252(toFile.c_str())));
     return printer;
   }
   if ((pd->Flags & PD_RETURNDEFAULT) != 0) {
@@ -62,6 +77,8 @@ std::unique_ptr<QPrinter> ChoosePrinter(PRINTDLGA* pd) {
     return printer;
   }
   if (!AskUser(pd->hwndOwner, printer.get())) return nullptr;
+  if (printer->outputFormat() == QPrinter::PdfFormat)
+    printer->setOutputFileName(InPrintFolder(printer->outputFileName()));
   return printer;
 }
 
@@ -97,7 +114,7 @@ int StartDocA(HDC dc, const DOCINFOA* info) {
   }
   if (info != nullptr && info->lpszOutput != nullptr) {
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(platform::FromCp1252(info->lpszOutput));
+    printer->setOutputFileName(InPrintFolder(platform::FromCp1252(info->lpszOutput)));
   }
   if (!platform::BeginDevicePainting(dc)) return SP_ERROR;
   Jobs()[dc].started = true;
@@ -125,6 +142,10 @@ int EndDoc(HDC dc) {
   platform::EndDevicePainting(dc);
   Jobs().erase(job);
   return 1;
+}
+
+void platform::SetPrintFolder(const char* folder) {
+  PrintFolder() = folder != nullptr ? folder : "";
 }
 
 int AbortDoc(HDC dc) {
