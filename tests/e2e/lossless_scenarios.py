@@ -42,8 +42,13 @@ class LosslessSession(Session):
     terminal = None
     state_home = None
 
+    extra_env = {}
+
     def state_env(self):
-        return {"XDG_STATE_HOME": self.state_home} if self.state_home else {}
+        env = dict(self.extra_env)
+        if self.state_home:
+            env["XDG_STATE_HOME"] = self.state_home
+        return env
 
     def _start_app(self):
         pass  # each scenario starts the program itself, as often as it needs
@@ -551,9 +556,54 @@ def kill_during_save(s):
     s.state_home = None
 
 
+# -- Qt's dialog settings ------------------------------------------------------
+
+def dialog_settings_written_once(s):
+    """QtProject.conf is written by the first file dialog, and not again by
+    dialogs that change nothing in it; a dialog that does change it (another
+    folder visited) writes it."""
+    config = tempfile.mkdtemp(prefix="verticello-config-")
+    conf = os.path.join(config, "QtProject.conf")
+    s.extra_env = {"XDG_CONFIG_HOME": config}
+    s.start_again()
+    main = wait_main(s)
+
+    def open_and_cancel(folder=None):
+        s.keys(main, "ctrl+o")
+        dialog = s.window("Apri un grafo")
+        if folder is not None:
+            s.type_text(dialog, folder + "/")
+            s.keys(dialog, "Return")
+
+        def cancelled():
+            # The first Escape may only close the name completer's list.
+            if s.visible_windows("Apri un grafo"):
+                s.keys(dialog, "Escape")
+                return False
+            return True
+        s.wait_until("the open dialog to be cancelled", cancelled)
+
+    def stamp():
+        info = os.stat(conf)
+        return (info.st_ino, info.st_mtime_ns, info.st_size)
+    open_and_cancel()
+    first = s.wait_until("the settings file", lambda: os.path.exists(conf) and stamp())
+    for _ in range(3):
+        open_and_cancel()
+    expect(stamp() == first, "a dialog that changed nothing rewrote QtProject.conf")
+    elsewhere = tempfile.mkdtemp(prefix="verticello-elsewhere-")
+    open_and_cancel(elsewhere)
+    s.wait_until("the settings to be written for the new folder", lambda: stamp() != first)
+    with open(conf) as text:
+        expect(os.path.basename(elsewhere) in text.read(), "the new folder is not in the settings")
+    s.close_request(main)
+    expect_end(s, 0, "the end")
+    s.extra_env = {}
+
+
 SCENARIOS = {f.__name__: f for f in (signals, recovery, two_copies, unusable_state_folder,
                                        close_during_weight_dialog, stale_temp_and_changed_file,
-                                       kill_during_save)}
+                                       kill_during_save, dialog_settings_written_once)}
 
 
 if __name__ == "__main__":
