@@ -303,7 +303,9 @@ def recovery(s):
     s.wait_exit()
 
     s.start_again()
-    s.keys(offer(s), "Return")  # Si
+    box = offer(s)
+    s.shot("recovery-offer")
+    s.keys(box, "Return")  # Si
     s.wait_gone(QUESTION)
     again = wait_main(s, titled("g.graphml", changed=True))
     s.wait_until("the old copy to go, this run's to come",
