@@ -75,6 +75,10 @@ bool TakeLock(const QString& name) {
 
 void Remove(const QString& name) {
   QFile::remove(CopyPath(name));
+  // What a write killed before its rename left: the folder is ours alone.
+  const QDir folder(StateFolder());
+  for (const QString& left : folder.entryList({name + ".graphml.??????"}, QDir::Files))
+    QFile::remove(folder.filePath(left));
   auto lock = Locks().find(name);
   if (lock == Locks().end()) return;
   QFile::remove(LockPath(name));
