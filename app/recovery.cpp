@@ -32,8 +32,8 @@ platform::GraphmlDocument RecoveryDocument() {
   platform::GraphmlDocument document = DocumentFromGraph(g_graph);
   document.keys.push_back({kFileKey, "graph", kFileKey, "string", false, ""});
   document.keys.push_back({kStampKey, "graph", kStampKey, "string", false, ""});
-  // Paths are Windows-1252 and the file is UTF-8: the bytes go as Latin-1
-  // code points and come back the same way.
+  // A path is the system's bytes, not always UTF-8, and the file is UTF-8:
+  // each byte goes as the Latin-1 character of that number and comes back so.
   std::string path;
   for (const unsigned char c : std::string(g_filePath)) {
     if (c < 0x80) {
@@ -82,12 +82,12 @@ bool Restore(HWND window, const platform::RecoveryCopy& copy) {
   platform::GraphmlDocument document;
   platform::GraphmlError error;
   Graph graph;
-  int skipped = 0;
+  ReadNotes notes;
   std::string reason;
   const RECT area{0, 0, 640, 480};
   if (!platform::ReadRecoveryCopy(copy, &document, &error)) {
     reason = DescribeReadFailure(error);
-  } else if (GraphFromDocument(document, g_graph.Name(), area, &graph, &skipped, &reason)) {
+  } else if (GraphFromDocument(document, g_graph.Name(), area, &graph, &notes, &reason)) {
     const std::string path = FromLatin1Utf8(GraphValue(document, kFileKey));
     ShowRecoveredGraph(window, graph, path.size() < kPathCapacity ? path.c_str() : "");
     RestoreFileStamp(g_filePath, GraphValue(document, kStampKey));

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// The document's folder (Windows-1252); "" for the working folder.
+// The document's folder (the system's bytes, as a path); "" for the working folder.
 void SetPrintFolder(const char* folder);
 
 }  // namespace platform

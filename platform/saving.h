@@ -1,7 +1,7 @@
 // What a save checks besides writing atomically: whether the file changed on
 // disk since the program last read or wrote it, and the temporary files that
 // an earlier save left beside it when its process was killed before the
-// rename. Paths are Windows-1252.
+// rename. Paths are the system's bytes, as for the files themselves.
 #pragma once
 
 #include <cstdint>

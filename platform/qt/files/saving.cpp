@@ -8,13 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-#include <QFileInfo>
+#include <QByteArray>
 #include <string>
 #include <vector>
 
 #include "platform/graphml.h"
-#include "platform/qt/bridge.h"
 
 namespace platform {
 
@@ -60,8 +58,7 @@ bool HoldsOurGraphml(int fd, const struct stat& info) {
 
 FileStamp StampOfFile(const char* path) {
   struct stat info;
-  if (path == nullptr || stat(QFile::encodeName(FromCp1252(path)).constData(), &info) != 0)
-    return {};
+  if (path == nullptr || stat(path, &info) != 0) return {};
   return {true,
           static_cast<uint64_t>(info.st_dev),
           static_cast<uint64_t>(info.st_ino),
@@ -72,9 +69,13 @@ FileStamp StampOfFile(const char* path) {
 
 int RemoveStaleSaves(const char* path) {
   if (path == nullptr || path[0] == '\0') return 0;
-  const QFileInfo target(FromCp1252(path));
-  const QByteArray prefix = QFile::encodeName(target.fileName()) + '.';
-  DIR* folder = opendir(QFile::encodeName(target.absolutePath()).constData());
+  const QByteArray whole(path);
+  const qsizetype slash = whole.lastIndexOf('/');
+  const QByteArray prefix = whole.mid(slash + 1) + '.';
+  const QByteArray folderPath = slash < 0    ? QByteArray(".")
+                                : slash == 0 ? QByteArray("/")
+                                             : whole.left(slash);
+  DIR* folder = opendir(folderPath.constData());
   if (folder == nullptr) return 0;
   const int folderFd = dirfd(folder);
   std::vector<QByteArray> stale;

@@ -8,6 +8,7 @@
 // [ ] page ranges, copies, hDevMode/hDevNames, hooks and templates
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -42,7 +43,7 @@ std::string& PrintFolder() {
 QString InPrintFolder(const QString& name) {
   if (name.isEmpty() || !QDir::isRelativePath(name)) return name;
   const QDir base(PrintFolder().empty() ? QDir::currentPath()
-                                        : platform::FromCp1252(PrintFolder().c_str()));
+                                        : QFile::decodeName(PrintFolder().c_str()));
   return QDir::cleanPath(base.absoluteFilePath(name));
 }
 
