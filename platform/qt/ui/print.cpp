@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -57,6 +58,12 @@ bool AskUser(HWND ownerHandle, QPrinter* printer) {
   platform::interactive::ShareButtonIcons(dialog);
   const bool accepted =
       platform::interactive::ExecOwnedQtDialog(dialog.data(), ownerHandle, previouslyActive);
+  // Qt's dialog puts a relative file name in the home folder; the name as the
+  // user typed it is still in its field.
+  const auto* typed = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
+  if (accepted && typed != nullptr && printer->outputFormat() == QPrinter::PdfFormat &&
+      QDir::isRelativePath(typed->text()) && !typed->text().startsWith(QLatin1Char('~')))
+    printer->setOutputFileName(InPrintFolder(typed->text()));
   delete dialog.data();
   return accepted;
 }
@@ -78,8 +85,6 @@ std::unique_ptr<QPrinter> ChoosePrinter(PRINTDLGA* pd) {
     return printer;
   }
   if (!AskUser(pd->hwndOwner, printer.get())) return nullptr;
-  if (printer->outputFormat() == QPrinter::PdfFormat)
-    printer->setOutputFileName(InPrintFolder(printer->outputFileName()));
   return printer;
 }
 
