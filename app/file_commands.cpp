@@ -11,14 +11,18 @@
 #include <string>
 
 #include "app/editing.h"
+#include "app/file_guard.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"
 #include "app/graph_file.h"
+#include "app/recovery.h"
 #include "app/shell.h"
 #include "draw/draw.h"
 #include "platform/dot.h"
 #include "platform/graphml.h"
 #include "platform/picture.h"
+#include "platform/printing.h"
+#include "platform/saving.h"
 #include "platform/win32.h"
 
 char g_filePath[kPathCapacity];
@@ -59,6 +63,8 @@ void ReplaceGraph(HWND window, const Graph& graph, const char* path) {
   g_history.Clear();
   lstrcpynA(g_filePath, path, kPathCapacity);
   g_graphChanged = false;
+  NoteFileStamp(g_filePath);
+  DropRecoveryCopy();
   MarkGraphType(window);
   ShowFileTitle();
   RepaintBothWindows();
@@ -103,6 +109,7 @@ bool LoadGraph(HWND window, const char* path) {
 }
 
 bool WriteGraph(HWND window, const char* path) {
+  if (!ConfirmOverwrite(window, path)) return false;
   std::string error;
   if (!platform::WriteFileAtomically(path, platform::SerializeGraphml(DocumentFromGraph(g_graph)),
                                      &error)) {
@@ -113,6 +120,10 @@ bool WriteGraph(HWND window, const char* path) {
   // Salva writes to g_filePath itself: a copy onto itself overlaps.
   if (path != g_filePath) lstrcpynA(g_filePath, path, kPathCapacity);
   g_graphChanged = false;
+  NoteFileStamp(g_filePath);
+  // Left by an earlier save that was killed before its rename.
+  platform::RemoveStaleSaves(g_filePath);
+  DropRecoveryCopy();
   ShowFileTitle();
   return true;
 }
@@ -185,6 +196,7 @@ void PrintPage(HDC dc) {
 }  // namespace
 
 void MarkGraphChanged() {
+  ScheduleRecoveryCopy();
   if (g_graphChanged) return;
   g_graphChanged = true;
   ShowFileTitle();
@@ -242,6 +254,10 @@ bool OnSaveGraphAs(HWND window) {
 }
 
 void OnPrintGraph(HWND window) {
+  const char* slash = std::strrchr(g_filePath, '/');
+  const std::string folder =
+      slash != nullptr ? std::string(g_filePath, static_cast<size_t>(slash + 1 - g_filePath)) : "";
+  platform::SetPrintFolder(folder.c_str());
   PRINTDLGA pd{};
   pd.lStructSize = sizeof pd;
   pd.hwndOwner = window;
@@ -315,4 +331,11 @@ void OpenFileFromCommandLine(LPCSTR commandLine) {
 void ResetFileState() {
   g_filePath[0] = '\0';
   g_graphChanged = false;
+  NoteFileStamp("");
+}
+
+void ShowRecoveredGraph(HWND window, const Graph& graph, const char* path) {
+  ReplaceGraph(window, graph, path);
+  g_graphChanged = true;
+  ShowFileTitle();
 }

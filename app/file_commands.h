@@ -3,6 +3,7 @@
 // changes would be lost, and the file named on the command line.
 #pragma once
 
+#include "graph/graph.h"
 #include "platform/win32.h"
 
 constexpr int kPathCapacity = 4096;
@@ -44,3 +45,6 @@ void OpenFileFromCommandLine(LPCSTR commandLine);
 
 // Back to no file and no changes, as at start.
 void ResetFileState();
+
+// Recovered work: the graph on screen, known by `path` ("" for none), unsaved.
+void ShowRecoveredGraph(HWND window, const Graph& graph, const char* path);

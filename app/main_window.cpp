@@ -4,6 +4,7 @@
 #include "app/editing.h"
 #include "app/file_commands.h"
 #include "app/globals.h"
+#include "app/recovery.h"
 #include "app/shell.h"
 #include "app/source_vertex.h"
 #include "draw/draw.h"
@@ -60,6 +61,13 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
+      return 0;
+    case WM_TIMER:
+      if (wParam == kRecoveryTimer) OnRecoveryTimer();
+      return 0;
+    case WM_ENDSESSION:
+      // The process ends when this returns: no box can be answered any more.
+      if (wParam) KeepRecoveryCopyNow();
       return 0;
     case WM_COMMAND:
       if (OnCommand(window, message, wParam, lParam) != 0) return 0;

@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/graph_changes.h"
 #include "app/playback_window.h"
+#include "app/recovery.h"
 #include "app/shell.h"
 #include "platform/win32.h"
 #include "resources/resource.h"
@@ -68,6 +69,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   UpdateWindow(g_mainWindow);
 
   OpenFileFromCommandLine(commandLine);
+  OfferRecoveredGraph(g_mainWindow);
 
   HACCEL accelerators = LoadAcceleratorsA(instance, g_appName);
   MSG message;
@@ -78,5 +80,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
+  // Ended normally: the work was saved, or the user said not to keep it.
+  DropRecoveryCopy();
   return static_cast<int>(message.wParam);
 }

@@ -25,6 +25,7 @@ typedef uintptr_t WPARAM;
 typedef intptr_t LPARAM;
 typedef intptr_t LRESULT;
 typedef intptr_t INT_PTR;
+typedef uintptr_t UINT_PTR;
 typedef WORD ATOM;
 typedef DWORD COLORREF;
 typedef char CHAR;
@@ -144,15 +145,21 @@ struct WNDCLASSA {
 #define WM_CLOSE 0x0010
 #define WM_QUIT 0x0012
 #define WM_ERASEBKGND 0x0014
+#define WM_ENDSESSION 0x0016
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
 #define WM_CHAR 0x0102
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
+#define WM_TIMER 0x0113
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
 #define WM_USER 0x0400
+
+// lParam of WM_ENDSESSION.
+#define ENDSESSION_CLOSEAPP 0x00000001
+#define ENDSESSION_LOGOFF 0x80000000
 
 #define MK_LBUTTON 0x0001
 #define MK_RBUTTON 0x0002
@@ -343,6 +350,11 @@ void PostQuitMessage(int exitCode);
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Window timers post WM_TIMER with the timer's id in wParam; one waits in the
+// queue at a time. Only window timers: a timer procedure is not supported.
+UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapseMs, void* timerProc);
+BOOL KillTimer(HWND window, UINT_PTR id);
+
 BOOL GetClientRect(HWND window, RECT* rect);
 BOOL GetWindowRect(HWND window, RECT* rect);
 BOOL ClientToScreen(HWND window, POINT* point);
@@ -438,7 +450,6 @@ int wsprintfA(char (&destination)[N], LPCSTR format, ...) {
 // ---- Common dialogs: open and save file names, printing ----------------------------
 
 typedef void* HGLOBAL;
-typedef uintptr_t UINT_PTR;
 typedef UINT_PTR(CALLBACK* LPOFNHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
 
 struct SIZE {

@@ -187,6 +187,8 @@ class Session:
         env = dict(os.environ)
         env.pop("WAYLAND_DISPLAY", None)
         env["DISPLAY"] = self.display
+        # Recovery copies stay with the session, never in the runner's home.
+        env["XDG_STATE_HOME"] = os.path.join(self.artifacts, "state")
         env.update(extra)
         return env
 

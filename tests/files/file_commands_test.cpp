@@ -209,6 +209,20 @@ TEST(FileCommandsTest, PrintsOnePageAndExportsPictures) {
   }});
 }
 
+// A relative name is the graph's folder's, whatever folder the program runs in.
+TEST(FileCommandsTest, PrintingToARelativeNameWritesBesideTheGraph) {
+  files_test::TempFolder folder;
+  RunProgram({[&] {
+    DrawTriangle();
+    AnswerFileDialogs({folder.Path("grafo.graphml")});
+    Choose(IDM_SAVE);
+    pt::PrintToFile("stampa relativa.pdf");
+    Choose(IDM_PRINT);
+    EXPECT_EQ(Slurp(folder.Path("stampa relativa.pdf")).substr(0, 5), "%PDF-");
+    EXPECT_EQ(Boxes().size(), 0u);
+  }});
+}
+
 // A foreign file with a self-loop: opened, and the skipped edge told in a note.
 TEST(FileCommandsTest, TheFileGivenAtStartIsOpenedAndABadOneLeavesAnEmptyGraph) {
   files_test::TempFolder folder;

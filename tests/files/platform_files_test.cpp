@@ -7,12 +7,15 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QTest>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "platform/picture.h"
+#include "platform/printing.h"
 #include "platform/resource_types.h"
 #include "platform/testing.h"
 #include "platform/testing_files.h"
@@ -175,6 +178,38 @@ TEST_F(PlatformFilesTest, PrintsScaledPagesToAPdfThroughTheSeam) {
     EXPECT_EQ(files_test::PdfPageCount(bytes), pages);
   }
   EXPECT_EQ(platform::testing::LiveGdiObjectCount(), 0);
+}
+
+// Qt's own dialog would put a typed relative name in the home folder.
+TEST_F(PlatformFilesTest, TheRealPrintDialogWritesARelativeNameInTheDocumentsFolder) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a real printer is the default";
+  platform::SetPrintFolder(folder_.Path("").c_str());
+  RunSoon([] {
+    QPrintDialog* dialog = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* found = qobject_cast<QPrintDialog*>(widget); found && found->isVisible())
+        dialog = found;
+    }
+    ASSERT_NE(dialog, nullptr);
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(field, nullptr);
+    field->setText(QStringLiteral("relativa.pdf"));
+    dialog->accept();
+  });
+  PRINTDLGA pd{};
+  pd.lStructSize = sizeof pd;
+  pd.hwndOwner = window_;
+  pd.Flags = PD_RETURNDC | PD_NOPAGENUMS;
+  ASSERT_TRUE(PrintDlgA(&pd));
+  DOCINFOA info{sizeof info, "Verticello", nullptr, nullptr, 0};
+  ASSERT_GT(StartDocA(pd.hDC, &info), 0);
+  ASSERT_GT(StartPage(pd.hDC), 0);
+  EXPECT_TRUE(Ellipse(pd.hDC, 10, 10, 290, 190));
+  ASSERT_GT(EndPage(pd.hDC), 0);
+  ASSERT_GT(EndDoc(pd.hDC), 0);
+  EXPECT_TRUE(DeleteDC(pd.hDC));
+  platform::SetPrintFolder("");
+  EXPECT_EQ(Slurp(folder_.Path("relativa.pdf")).substr(0, 5), "%PDF-");
 }
 
 TEST_F(PlatformFilesTest, PicturesAreWrittenAtTheirSize) {

@@ -44,6 +44,7 @@ class StormSession(harness.Session):
             [self.binary], cwd=self.home, user="nobody" if as_root else None,
             env=self.env(QT_QPA_PLATFORM="xcb", HOME=self.home,
                          XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                         XDG_STATE_HOME=os.path.join(self.home, ".local", "state"),
                          XDG_RUNTIME_DIR=self.home),
             stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
             start_new_session=True, preexec_fn=harness._die_with_parent)

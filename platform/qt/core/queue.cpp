@@ -23,6 +23,10 @@ struct QueueState {
   bool waiting = false;
 };
 
+// In the lParam of a termination request's WM_CLOSE, which Win32 leaves unused.
+constexpr LPARAM kRequestMark = 0x7E12;
+int g_requestClosesRunning = 0;
+
 QueueState& Queue() {
   static QueueState state;
   return state;
@@ -66,6 +70,13 @@ bool NextPaint(MSG* msg, HWND filter) {
   return false;
 }
 
+LRESULT DispatchRequestClose(HWND window) {
+  ++g_requestClosesRunning;
+  const LRESULT result = SendMessageA(window, WM_CLOSE, 0, 0);
+  --g_requestClosesRunning;
+  return result;
+}
+
 }  // namespace
 
 void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -90,6 +101,27 @@ void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 void DropMessagesFor(HWND window) {
   std::deque<MSG>& messages = Queue().messages;
   std::erase_if(messages, [window](const MSG& msg) { return msg.hwnd == window; });
+}
+
+bool IsQueued(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  for (const MSG& msg : Queue().messages) {
+    if (msg.hwnd == window && msg.message == message && msg.wParam == wParam &&
+        msg.lParam == lParam)
+      return true;
+  }
+  return false;
+}
+
+void PostRequestClose(HWND window) {
+  if (!IsQueued(window, WM_CLOSE, 0, kRequestMark)) PostMessageA(window, WM_CLOSE, 0, kRequestMark);
+}
+
+bool RequestCloseUnanswered() {
+  if (g_requestClosesRunning > 0) return true;
+  for (const MSG& msg : Queue().messages) {
+    if (msg.message == WM_CLOSE && msg.lParam == kRequestMark) return true;
+  }
+  return false;
 }
 
 bool TakeMessage(MSG* msg, HWND filter, UINT first, UINT last, bool takeQuit) {
@@ -172,6 +204,8 @@ BOOL TranslateMessage(const MSG* msg) {
 
 LRESULT DispatchMessageA(const MSG* msg) {
   if (msg == nullptr || msg->hwnd == nullptr) return 0;
+  if (msg->message == WM_CLOSE && msg->lParam == platform::core::kRequestMark)
+    return platform::core::DispatchRequestClose(msg->hwnd);
   return SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 

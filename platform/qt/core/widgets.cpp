@@ -51,9 +51,11 @@ void FrameWidget::resizeEvent(QResizeEvent* event) {
 }
 
 // The window manager's close request becomes WM_CLOSE for the procedure, which
-// decides; by default it destroys the window.
+// decides; by default it destroys the window. A disabled window (the owner of
+// a running dialog) cannot be closed by the user, as under Windows.
 void FrameWidget::closeEvent(QCloseEvent* event) {
   event->ignore();
+  if (!isEnabled()) return;
   if (LookupWindow(handle_) != nullptr) PostMessageA(handle_, WM_CLOSE, 0, 0);
 }
 

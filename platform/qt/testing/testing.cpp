@@ -5,6 +5,8 @@
 #include "platform/testing.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <map>
 #include <string>
@@ -52,6 +54,10 @@ void EnsureApplication(int* argc, char** argv) {
   }
   new QApplication(count, argv);
   core::ConfigureApplication();
+  // The program's recovery copies go to a folder of the test run's own, gone
+  // when it ends, never among the user's.
+  static QTemporaryDir state;
+  if (state.isValid()) qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
 }
 
 void FailNextCall(const char* function, DWORD error) {

@@ -111,6 +111,7 @@ void ShareIcons(QFileDialog* dialog) {
 }
 
 QFileDialog* MakeDialog(const OPENFILENAMEA& ofn, bool save, const std::vector<Filter>& filters) {
+  platform::interactive::KeepDialogSettingsUnlessChanged();
   auto* dialog = new QFileDialog();
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   ShareIcons(dialog);
@@ -165,6 +166,7 @@ QString Choose(OPENFILENAMEA* ofn, bool save, const std::vector<Filter>& filters
         static_cast<int>(dialog->nameFilters().indexOf(dialog->selectedNameFilter())) + 1;
   }
   delete dialog.data();
+  platform::interactive::SaveDialogSettingsIfChanged();
   return chosen;
 }
 

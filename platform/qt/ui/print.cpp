@@ -7,12 +7,17 @@
 // [X] PD_RETURNDC, PD_RETURNDEFAULT, the document name, lpszOutput (a PDF file)
 // [ ] page ranges, copies, hDevMode/hDevNames, hooks and templates
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <string>
 #include <unordered_map>
 
+#include "platform/printing.h"
 #include "platform/qt/bridge.h"
 #include "platform/qt/files/file_seams.h"
 #include "platform/qt/ui/common_dialogs.h"
@@ -31,6 +36,18 @@ std::unordered_map<HDC, Job>& Jobs() {
   return jobs;
 }
 
+std::string& PrintFolder() {
+  static std::string folder;
+  return folder;
+}
+
+QString InPrintFolder(const QString& name) {
+  if (name.isEmpty() || !QDir::isRelativePath(name)) return name;
+  const QDir base(PrintFolder().empty() ? QDir::currentPath()
+                                        : QFile::decodeName(PrintFolder().c_str()));
+  return QDir::cleanPath(base.absoluteFilePath(name));
+}
+
 QPrinter* PrinterOf(HDC dc) { return dynamic_cast<QPrinter*>(platform::DeviceOf(dc)); }
 
 // True when the user chose a printer (and set it up) in the dialog.
@@ -41,6 +58,12 @@ bool AskUser(HWND ownerHandle, QPrinter* printer) {
   platform::interactive::ShareButtonIcons(dialog);
   const bool accepted =
       platform::interactive::ExecOwnedQtDialog(dialog.data(), ownerHandle, previouslyActive);
+  // Qt's dialog puts a relative file name in the home folder; the name as the
+  // user typed it is still in its field.
+  const auto* typed = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
+  if (accepted && typed != nullptr && printer->outputFormat() == QPrinter::PdfFormat &&
+      QDir::isRelativePath(typed->text()) && !typed->text().startsWith(QLatin1Char('~')))
+    printer->setOutputFileName(InPrintFolder(typed->text()));
   delete dialog.data();
   return accepted;
 }
@@ -51,7 +74,7 @@ std::unique_ptr<QPrinter> ChoosePrinter(PRINTDLGA* pd) {
   const std::string& toFile = platform::files::FileSeams().printToFile;
   if (!toFile.empty()) {
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(platform::FromCp1252(toFile.c_str()));
+    printer->setOutputFileName(InPrintFolder(platform::FromCp1252(toFile.c_str())));
     return printer;
   }
   if ((pd->Flags & PD_RETURNDEFAULT) != 0) {
@@ -97,7 +120,7 @@ int StartDocA(HDC dc, const DOCINFOA* info) {
   }
   if (info != nullptr && info->lpszOutput != nullptr) {
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(platform::FromCp1252(info->lpszOutput));
+    printer->setOutputFileName(InPrintFolder(platform::FromCp1252(info->lpszOutput)));
   }
   if (!platform::BeginDevicePainting(dc)) return SP_ERROR;
   Jobs()[dc].started = true;
@@ -125,6 +148,10 @@ int EndDoc(HDC dc) {
   platform::EndDevicePainting(dc);
   Jobs().erase(job);
   return 1;
+}
+
+void platform::SetPrintFolder(const char* folder) {
+  PrintFolder() = folder != nullptr ? folder : "";
 }
 
 int AbortDoc(HDC dc) {

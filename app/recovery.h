@@ -1,0 +1,24 @@
+// The recovery copy of unsaved work. A few seconds after the last change the
+// graph is written to this run's copy; the copy goes once the work is saved,
+// replaced or the program ends normally. When the session ends under the
+// program (a kill it can answer, a terminal gone) the copy is written at
+// once. At start, the copies of runs that ended without removing theirs are
+// offered back.
+#pragma once
+
+#include "platform/win32.h"
+
+constexpr UINT_PTR kRecoveryTimer = 36;
+
+// Every change of the graph calls this.
+void ScheduleRecoveryCopy();
+// WM_TIMER kRecoveryTimer.
+void OnRecoveryTimer();
+// The session ends now: the unsaved work is kept, or a copy of saved work dropped.
+void KeepRecoveryCopyNow();
+// The graph on screen is saved, replaced, or the program ends normally.
+void DropRecoveryCopy();
+
+// Asks about each copy left by an earlier run, newest first: "Sì" shows it as
+// unsaved work (known by its file's name if it had one), "No" deletes it.
+void OfferRecoveredGraph(HWND window);
