@@ -2,6 +2,7 @@
 // its text. The texts name the source, so they are formatted per drawing.
 #include "draw/legend.h"
 
+#include "draw/boxes.h"
 #include "draw/draw.h"
 #include "draw/footprint.h"
 #include "graph/graph.h"
@@ -83,19 +84,6 @@ bool AnyVertexReaches(const Graph& graph, const RECT& box) {
   return false;
 }
 
-// The surface has no rectangle fill, so the box is filled row by row; a wide
-// pen would need its caps to be exact.
-void FillWhite(HDC dc, RECT box) {
-  HPEN pen = CreatePen(PS_SOLID, 1, 0xFFFFFF);
-  HGDIOBJ old = SelectObject(dc, pen);
-  for (int y = box.top; y < box.bottom; ++y) {
-    MoveToEx(dc, box.left, y, nullptr);
-    LineTo(dc, box.right, y);
-  }
-  SelectObject(dc, old);
-  DeleteObject(pen);
-}
-
 }  // namespace
 
 RECT LegendRect(const Graph& graph, const Annotation& annotation, RECT client) {
@@ -118,7 +106,7 @@ BOOL DrawLegend(HDC dc, const Graph& graph, const Annotation& annotation, RECT c
   const int count = RowsFor(annotation, rows);
   if (count == 0) return FALSE;
   const RECT box = LegendRect(graph, annotation, client);
-  FillWhite(dc, box);
+  FillBox(dc, box, 0xFFFFFF);
   HPEN outline = CreatePen(PS_SOLID, 1, 0x808080);
   HGDIOBJ oldPen = SelectObject(dc, outline);
   MoveToEx(dc, box.left, box.top, nullptr);
