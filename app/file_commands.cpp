@@ -26,7 +26,12 @@ bool g_graphChanged = false;
 
 namespace {
 
+// The graph as it was last opened, saved or started: undoing back to it
+// leaves nothing unsaved.
+Graph g_savedGraph;
+
 constexpr char kProgramTitle[] = "Verticello Editor rev. 1";
+constexpr char kNoName[] = "Senza nome";
 constexpr char kGraphFilter[] = "Grafi GraphML (*.graphml)\0*.graphml\0Tutti i file\0*\0";
 constexpr char kOpenFilter[] =
     "Grafi (*.graphml *.dot *.gv)\0*.graphml;*.dot;*.gv\0Grafi GraphML (*.graphml)\0*.graphml\0"
@@ -59,6 +64,7 @@ void ReplaceGraph(HWND window, const Graph& graph, const char* path) {
   g_history.Clear();
   lstrcpynA(g_filePath, path, kPathCapacity);
   g_graphChanged = false;
+  g_savedGraph = g_graph;
   MarkGraphType(window);
   ShowFileTitle();
   RepaintBothWindows();
@@ -113,6 +119,7 @@ bool WriteGraph(HWND window, const char* path) {
   // Salva writes to g_filePath itself: a copy onto itself overlaps.
   if (path != g_filePath) lstrcpynA(g_filePath, path, kPathCapacity);
   g_graphChanged = false;
+  g_savedGraph = g_graph;
   ShowFileTitle();
   return true;
 }
@@ -185,19 +192,23 @@ void PrintPage(HDC dc) {
 }  // namespace
 
 void MarkGraphChanged() {
-  if (g_graphChanged) return;
-  g_graphChanged = true;
+  const bool changed = !(g_graph == g_savedGraph);
+  if (changed == g_graphChanged) return;
+  g_graphChanged = changed;
   ShowFileTitle();
 }
 
 void ShowFileTitle() {
-  if (g_filePath[0] == '\0') {
+  if (g_filePath[0] == '\0' && !g_graphChanged) {
     SetWindowTextA(g_mainWindow, kProgramTitle);
     return;
   }
-  const std::string title = platform::ShownPath(BaseName(g_filePath)) +
-                            (g_graphChanged ? "*" : "") + " \x97 " + kProgramTitle;
+  const std::string title = FileTitle() + (g_graphChanged ? "*" : "") + " \x97 " + kProgramTitle;
   SetWindowTextA(g_mainWindow, title.c_str());
+}
+
+std::string FileTitle() {
+  return g_filePath[0] != '\0' ? platform::ShownPath(BaseName(g_filePath)) : kNoName;
 }
 
 bool ConfirmDiscardChanges(HWND window) {
@@ -315,4 +326,5 @@ void OpenFileFromCommandLine(LPCSTR commandLine) {
 void ResetFileState() {
   g_filePath[0] = '\0';
   g_graphChanged = false;
+  g_savedGraph = g_graph;
 }

@@ -67,6 +67,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   SetInitialMarks();
   UpdateWindow(g_mainWindow);
 
+  // The empty graph of the start is what undo can come back to unchanged.
+  ResetFileState();
   OpenFileFromCommandLine(commandLine);
 
   HACCEL accelerators = LoadAcceleratorsA(instance, g_appName);
