@@ -1,5 +1,4 @@
-// Plain boxes for the texts drawn beside the graph: the surface has no
-// rectangle fill, so a box is filled line by line.
+// Plain boxes under the texts drawn beside the graph.
 #pragma once
 
 #include "platform/win32.h"
