@@ -89,6 +89,8 @@ EdgePen PenFor(EdgeClass edgeClass) {
       return {0x1721D2, 2};
     case EdgeClass::Forward:
       return {0xAC34B6, 2};
+    case EdgeClass::NegativeCycle:
+      return {0x0000CC, 4};
     case EdgeClass::Unclassified:
       break;
   }
