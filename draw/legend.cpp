@@ -41,7 +41,7 @@ void AddNegativeCycleRows(const Annotation& annotation, const auto& add) {
   add(Sample::Pen, EdgeClass::NegativeCycle, "", "ciclo negativo");
   if (annotation.legend == LegendKind::NegativeCycleAndRelaxableEdge)
     add(Sample::Pen, EdgeClass::Back, "", "arco ancora rilassabile");
-  add(Sample::Marked, none, "-49", "raggiunti dal ciclo: non distanze");
+  add(Sample::Marked, none, "-49", "non \xE8 una distanza");
 }
 
 int RowsFor(const Annotation& annotation, Row* rows) {

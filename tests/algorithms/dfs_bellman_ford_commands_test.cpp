@@ -174,8 +174,7 @@ TEST_F(PathCommandsTest, BellmanFordShowsTheCycleApartFromTheEdgeThatRevealedIt)
   for (const pt::GdiRecord& record : pt::Recorded()) {
     if (record.op == pt::GdiOp::DrawText) texts.push_back(record.text);
   }
-  for (const char* row :
-       {"ciclo negativo", "arco ancora rilassabile", "raggiunti dal ciclo: non distanze"}) {
+  for (const char* row : {"ciclo negativo", "arco ancora rilassabile", "non \xE8 una distanza"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), row), texts.end()) << row;
   }
   // The numbers stay, as the search left them.
