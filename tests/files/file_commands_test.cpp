@@ -178,7 +178,7 @@ TEST(FileCommandsTest, AFailedSaveSaysWhyAndStaysUnsaved) {
     AnswerFileDialogs({folder.Path("manca/grafo.graphml")});
     Choose(IDM_SAVE_AS);
     ASSERT_FALSE(Boxes().empty());
-    EXPECT_NE(Boxes().back().text.find("No such file"), std::string::npos) << Boxes().back().text;
+    EXPECT_NE(Boxes().back().text.find("non trovat"), std::string::npos) << Boxes().back().text;
     EXPECT_TRUE(g_graphChanged);
     EXPECT_EQ(g_filePath[0], '\0');
   }});

@@ -3,8 +3,11 @@
 #include "platform/qt/core/application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmapCache>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include "platform/qt/core/windows.h"
 
@@ -15,7 +18,26 @@ void PrepareApplication() {
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 
+namespace {
+
+// The program speaks Italian, so Qt's own dialogs (files, printing, the
+// question before overwriting) do too, whatever the desktop's language; where
+// the translations are not installed they stay in English.
+void SpeakItalian() {
+  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  auto* translator = new QTranslator(qApp);
+  if (translator->load(QStringLiteral("qtbase_it"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace
+
 void ConfigureApplication() {
+  SpeakItalian();
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
     QApplication::setStyle(fusion);
   // Fusion keeps a picture of every control for each size and state it was
