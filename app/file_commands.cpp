@@ -14,8 +14,10 @@
 #include "app/globals.h"
 #include "app/graph_changes.h"
 #include "app/graph_file.h"
+#include "app/handout.h"
 #include "app/shell.h"
 #include "draw/draw.h"
+#include "draw/page.h"
 #include "platform/dot.h"
 #include "platform/graphml.h"
 #include "platform/picture.h"
@@ -168,13 +170,14 @@ bool AskFileName(HWND window, bool save, const char* title, const char* filter,
 
 namespace {
 
-// Draws the graph as the main window shows it, the whole client area scaled
-// to fit the page and centred on it.
+// Draws the graph as the main window shows it, with its title, legend and
+// summary, the whole client area and the foot line under it scaled to fit the
+// page and centred on it.
 void PrintPage(HDC dc) {
   RECT client{0, 0, 640, 480};
   GetClientRect(g_mainWindow, &client);
   const int width = client.right > 0 ? client.right : 1;
-  const int height = client.bottom > 0 ? client.bottom : 1;
+  const int height = (client.bottom > 0 ? client.bottom : 1) + kPageFootHeight;
   const int pageWidth = GetDeviceCaps(dc, HORZRES);
   const int pageHeight = GetDeviceCaps(dc, VERTRES);
   // The smaller of the two scales, as MM_ISOTROPIC takes it, centres the picture.
@@ -185,8 +188,7 @@ void PrintPage(HDC dc) {
   SetViewportExtEx(dc, pageWidth, pageHeight, nullptr);
   SetViewportOrgEx(dc, static_cast<int>((pageWidth - width * scale) / 2),
                    static_cast<int>((pageHeight - height * scale) / 2), nullptr);
-  SetTextColor(dc, 0);
-  Draw(dc, g_graph, g_annotation);
+  DrawHandout(dc, client);
 }
 
 }  // namespace
@@ -288,13 +290,12 @@ void OnExportPicture(HWND window) {
   GetClientRect(g_mainWindow, &client);
   HDC dc = platform::BeginPicture(window,
                                   svg ? platform::PictureFormat::Svg : platform::PictureFormat::Png,
-                                  client.right, client.bottom);
+                                  client.right, client.bottom + kPageFootHeight);
   if (dc == nullptr) {
     Warn(window, "L'immagine non si \xE8 potuta creare.");
     return;
   }
-  SetTextColor(dc, 0);
-  Draw(dc, g_graph, g_annotation);
+  DrawHandout(dc, client);
   std::string error;
   if (!platform::EndPicture(dc, path, &error)) {
     WarnAbout(window, "L'immagine non \xE8 stata salvata in \"" + platform::ShownPath(path) +

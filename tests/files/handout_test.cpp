@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -46,6 +49,68 @@ TEST(DialogLanguageTest, TheFileAndPrintDialogsSpeakItalian) {
     EXPECT_TRUE(Has(seen[0].buttons, "&Apri") || Has(seen[0].buttons, "Apri"));
     EXPECT_TRUE(Has(seen[1].buttons, "Stam&pa")) << seen[1].title;
   }});
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The words of a PDF as poppler reads them, in UTF-8.
+std::string PdfText(const std::string& pdf) {
+  const std::string text = pdf + ".txt";
+  const std::string command = "pdftotext -layout '" + pdf + "' '" + text + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return Slurp(text);
+}
+
+void ExpectHolds(const std::string& text, const std::vector<std::string>& wanted) {
+  for (const std::string& w : wanted)
+    EXPECT_NE(text.find(w), std::string::npos) << w << "\n" << text;
+}
+
+// A DFS printed to PDF and exported as SVG: the title, the legend's Italian
+// names and the result's line are on the page; played back, the page shows
+// the step and its line instead.
+TEST(HandoutTest, PrintAndExportCarryTitleLegendAndSummary) {
+  files_test::TempFolder folder;
+  RunProgram(
+      {[&] {
+         app_test::AddVertices(3);
+         g_graph.AddEdge(0, 1, 1);
+         g_graph.AddEdge(1, 2, 1);
+         g_graph.AddEdge(2, 0, 1);
+         Choose(IDM_DFS);
+         const std::string pdf = folder.Path("dfs.pdf");
+         pt::PrintToFile(pdf.c_str());
+         Choose(IDM_PRINT);
+         const std::vector<std::string> page = {
+             "Senza nome",   "albero",
+             "all'indietro", "in avanti",
+             "trasversale",  "DFS: archi 2 albero, 1 all'indietro, 0 in avanti, 0 trasversali"};
+         ExpectHolds(PdfText(pdf), page);
+         pt::SetFileDialogResponder(
+             [&](const pt::FileDialogCall&) { return folder.Path("dfs.svg"); });
+         Choose(IDM_EXPORT);
+         const std::string svg = Slurp(folder.Path("dfs.svg"));
+         ExpectHolds(svg, {"Senza nome", "trasversale", "DFS: archi 2 albero"});
+
+         Choose(IDM_CLEAR);
+         Choose(IDM_PRINT);
+         const std::string plain = PdfText(pdf);
+         EXPECT_NE(plain.find("Senza nome"), std::string::npos);
+         EXPECT_EQ(plain.find("DFS"), std::string::npos) << "no result, no summary";
+
+         Choose(IDM_STEP_BY_STEP);
+         Choose(IDM_DFS);
+         pt::KeyClick(g_outputWindow, VK_RIGHT);
+       },
+       [&] {
+         const std::string pdf = folder.Path("passo.pdf");
+         pt::PrintToFile(pdf.c_str());
+         Choose(IDM_PRINT);
+         ExpectHolds(PdfText(pdf), {"Senza nome", "albero", "Passo 1/"});
+       }});
 }
 
 }  // namespace
