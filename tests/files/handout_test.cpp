@@ -69,7 +69,7 @@ void ExpectHolds(const std::string& text, const std::vector<std::string>& wanted
     EXPECT_NE(text.find(w), std::string::npos) << w << "\n" << text;
 }
 
-// A DFS printed to PDF and exported as SVG: the title, the legend's Italian
+// A DFS printed to PDF and exported as SVG and TikZ: the title, the legend's Italian
 // names and the result's line are on the page; played back, the page shows
 // the step and its line instead.
 TEST(HandoutTest, PrintAndExportCarryTitleLegendAndSummary) {
@@ -94,6 +94,11 @@ TEST(HandoutTest, PrintAndExportCarryTitleLegendAndSummary) {
          Choose(IDM_EXPORT);
          const std::string svg = Slurp(folder.Path("dfs.svg"));
          ExpectHolds(svg, {"Senza nome", "trasversale", "DFS: archi 2 albero"});
+         pt::SetFileDialogResponder(
+             [&](const pt::FileDialogCall&) { return folder.Path("dfs.tex"); });
+         Choose(IDM_EXPORT_TIKZ);
+         ExpectHolds(Slurp(folder.Path("dfs.tex")),
+                     {"Senza nome", "trasversale", "DFS: archi 2 albero"});
 
          Choose(IDM_CLEAR);
          Choose(IDM_PRINT);
