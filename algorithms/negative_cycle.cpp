@@ -58,3 +58,25 @@ void FormatCycle(const NegativeCycle& cycle, char* text, int size) {
   }
   text[used] = '\0';
 }
+
+// Breadth-first from the cycle's vertices, in index order.
+void ReachedFromCycle(const Graph& graph, const NegativeCycle& cycle, bool* reached) {
+  const int n = graph.VertexCount();
+  for (int i = 0; i < n; ++i) reached[i] = false;
+  int queue[kMaxVertices];
+  int head = 0, tail = 0;
+  for (int i = 0; i < cycle.length; ++i) {
+    const int v = cycle.vertex[i];
+    if (v < 0 || v >= n || reached[v]) continue;
+    reached[v] = true;
+    queue[tail++] = v;
+  }
+  while (head < tail) {
+    const int u = queue[head++];
+    for (int v = 0; v < n; ++v) {
+      if (reached[v] || !graph.HasEdge(u, v)) continue;
+      reached[v] = true;
+      queue[tail++] = v;
+    }
+  }
+}

@@ -21,5 +21,10 @@ struct NegativeCycle {
 // wrap around in 32 bits can make an edge look relaxable without any such cycle.
 NegativeCycle WalkNegativeCycle(const Graph& graph, const int32_t* parent, int from, int to);
 
+// The vertices whose distance the cycle leaves undefined: its own and every
+// vertex an edge path leads to from it (every occupied cell counting as an
+// edge from its row to its column). None when the cycle has no length.
+void ReachedFromCycle(const Graph& graph, const NegativeCycle& cycle, bool* reached);
+
 // "B -> C -> D -> B" into text (at most size - 1 characters and a terminator).
 void FormatCycle(const NegativeCycle& cycle, char* text, int size);

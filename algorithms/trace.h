@@ -19,7 +19,7 @@ enum class TraceKind : uint8_t {
   Pass,       // relaxation pass number `value` begins
   Improve,    // vertex's distance becomes `value` through `edge` from `from`
   Violation,  // cell [from][vertex] can still be relaxed: its record takes Back
-  Cycle,      // record `edge`, step [from][vertex] of the negative cycle, takes Back
+  Cycle,      // record `edge`, step [from][vertex] of the negative cycle, takes NegativeCycle
 };
 
 struct TraceEvent {

@@ -12,6 +12,7 @@
 #include "algorithms/coloring.h"
 #include "algorithms/dfs.h"
 #include "app/globals.h"
+#include "app/handout.h"
 #include "app/playback_window.h"
 #include "app/result_folds.h"
 #include "app/shell.h"
@@ -63,6 +64,35 @@ void ReportNegativeCycle(HWND window, const ShortestPaths& paths) {
   MessageBoxA(window, "Esistono cicli negativi !", g_graph.Name(), MB_ICONINFORMATION);
 }
 
+// The lines print and export put under the picture.
+void SummariseDfs(const DfsResult& result) {
+  int count[5] = {};
+  for (int id = 0; id < g_graph.RecordCount(); ++id) {
+    const int edgeClass = static_cast<int>(result.edgeClass[id]);
+    if (edgeClass >= 0 && edgeClass < 4) ++count[edgeClass];
+  }
+  char text[128];
+  wsprintfA(text, "DFS: archi %d albero, %d all'indietro, %d in avanti, %d trasversali",
+            count[static_cast<int>(EdgeClass::Tree)], count[static_cast<int>(EdgeClass::Back)],
+            count[static_cast<int>(EdgeClass::Forward)], count[static_cast<int>(EdgeClass::Cross)]);
+  SetResultSummary(text);
+}
+
+void SummariseShortestPaths(const ShortestPaths& paths) {
+  char text[192];
+  const char source = Graph::VertexName(paths.source);
+  if (!paths.negativeCycle) {
+    std::snprintf(text, sizeof text, "Bellmann Ford da %c: distanze minime", source);
+  } else if (paths.cycle.length > 0) {
+    const int used =
+        std::snprintf(text, sizeof text, "Bellmann Ford da %c: ciclo negativo ", source);
+    FormatCycle(paths.cycle, text + used, static_cast<int>(sizeof text) - used);
+  } else {
+    std::snprintf(text, sizeof text, "Bellmann Ford da %c: esistono cicli negativi", source);
+  }
+  SetResultSummary(text);
+}
+
 }  // namespace
 
 void RunBfsCommand(HWND window) {
@@ -74,14 +104,15 @@ void RunBfsCommand(HWND window) {
   const BfsResult result = Bfs(g_graph, SourceVertex());
   const Annotation before = g_annotation;
   FoldBfs(g_annotation, g_graph, result);
+  char text[64];
+  wsprintfA(text, "BFS da %c: %d %s", Graph::VertexName(result.source), result.reached,
+            result.reached == 1 ? "vertice raggiunto" : "vertici raggiunti");
+  SetResultSummary(text);
   if (StepByStepOn()) {
     StartPlayback(MakeBfsPlayback(g_graph, before, result));
     return;
   }
   ShowOnOutputWindow();
-  char text[64];
-  wsprintfA(text, "BFS da %c: %d %s", Graph::VertexName(result.source), result.reached,
-            result.reached == 1 ? "vertice raggiunto" : "vertici raggiunti");
   MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
   // The box gave the activation back to the main window; the picture comes
   // to the front again.
@@ -93,6 +124,7 @@ void RunDfsCommand(HWND) {
   const DfsResult result = Dfs(g_graph);
   const Annotation before = g_annotation;
   FoldDfs(g_annotation, g_graph, result);
+  SummariseDfs(result);
   if (StepByStepOn()) {
     StartPlayback(MakeDfsPlayback(g_graph, before, result));
   } else {
@@ -107,6 +139,7 @@ void RunBellmanFordCommand(HWND window) {
   const ShortestPaths paths = BellmanFord(g_graph, SourceVertex());
   const Annotation before = g_annotation;
   FoldShortestPaths(g_annotation, g_graph, paths);
+  SummariseShortestPaths(paths);
   if (paths.negativeCycle) ReportNegativeCycle(window, paths);
   if (StepByStepOn()) {
     StartPlayback(MakeBellmanFordPlayback(g_graph, before, paths));
@@ -130,11 +163,13 @@ void RunColoringCommand(HWND window) {
     if (attempt.colored) {
       const int k = attempt.colors;
       wsprintfA(text, "Il Grafo \xE9 colorabile con %d color%c", k, k == 1 ? 'e' : '\xED');
+      SetResultSummary(text);
       MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
       return;
     }
   }
   wsprintfA(text, "Il Grafo non \xE9 colorabile con %d colori", kMostColors);
+  SetResultSummary(text);
   MessageBoxA(window, text, g_graph.Name(), MB_ICONINFORMATION);
 }
 
@@ -153,6 +188,7 @@ void RunCliqueCommand(HWND window) {
       const int size = attempt.size;
       wsprintfA(text, "Il Grafo contiene una clique di %d vertic%c", size,
                 size == 1 ? 'e' : '\xED');
+      SetResultSummary(text);
       MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
       return;
     }

@@ -28,6 +28,15 @@ void SetGraphType(HWND window, int command) {
   MarkGraphType(window);
 }
 
+// Arrows, curves and labels all follow the type, so both pictures are redrawn
+// at once rather than at their next paint.
+void RepaintBothWindows() {
+  InvalidateRect(g_mainWindow, nullptr, TRUE);
+  InvalidateRect(g_outputWindow, nullptr, TRUE);
+  UpdateWindow(g_mainWindow);
+  UpdateWindow(g_outputWindow);
+}
+
 // A pending edge is simply abandoned.
 void SelectAddVertexMode(HWND window) {
   lstrcpyA(g_statusText, "Aggiungi nuovo vertice");
@@ -93,6 +102,7 @@ int OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
       const Graph before = g_graph;
       SetGraphType(window, static_cast<int>(wParam));
       CommitGraphChange(before);
+      RepaintBothWindows();
       return 1;
     }
     case IDM_CLEAR:

@@ -1,5 +1,6 @@
 // Both exports write what the main window shows: the TikZ picture is drawn by
-// the same drawing code as the window, the DOT file carries the result's
+// the same drawing code as the window (with the title, legend and summary that
+// print and the picture export carry), the DOT file carries the result's
 // colours, so neither can disagree with the screen.
 #include "app/export_commands.h"
 
@@ -11,8 +12,9 @@
 #include "app/dot_file.h"
 #include "app/file_commands.h"
 #include "app/globals.h"
+#include "app/handout.h"
 #include "app/shell.h"
-#include "draw/draw.h"
+#include "draw/page.h"
 #include "platform/graphml.h"
 #include "platform/picture.h"
 
@@ -46,13 +48,12 @@ void OnExportTikz(HWND window) {
   GetClientRect(g_mainWindow, &client);
   HDC dc = platform::BeginPicture(
       window, bare ? platform::PictureFormat::TikzBare : platform::PictureFormat::Tikz,
-      client.right, client.bottom);
+      client.right, client.bottom + kPageFootHeight);
   if (dc == nullptr) {
     Warn(window, "Il disegno TikZ non si \xE8 potuto creare.");
     return;
   }
-  SetTextColor(dc, 0);
-  Draw(dc, g_graph, g_annotation);
+  DrawHandout(dc, client);
   std::string error;
   if (!platform::EndPicture(dc, path, &error)) WarnNotWritten(window, "Il disegno", path, error);
 }

@@ -15,9 +15,11 @@
 #include "app/globals.h"
 #include "app/graph_changes.h"
 #include "app/graph_file.h"
+#include "app/handout.h"
 #include "app/recovery.h"
 #include "app/shell.h"
 #include "draw/draw.h"
+#include "draw/page.h"
 #include "platform/dot.h"
 #include "platform/graphml.h"
 #include "platform/picture.h"
@@ -30,7 +32,12 @@ bool g_graphChanged = false;
 
 namespace {
 
+// The graph as it was last opened, saved or started: undoing back to it
+// leaves nothing unsaved.
+Graph g_savedGraph;
+
 constexpr char kProgramTitle[] = "Verticello Editor rev. 1";
+constexpr char kNoName[] = "Senza nome";
 constexpr char kGraphFilter[] = "Grafi GraphML (*.graphml)\0*.graphml\0Tutti i file\0*\0";
 constexpr char kOpenFilter[] =
     "Grafi (*.graphml *.dot *.gv)\0*.graphml;*.dot;*.gv\0Grafi GraphML (*.graphml)\0*.graphml\0"
@@ -65,6 +72,7 @@ void ReplaceGraph(HWND window, const Graph& graph, const char* path) {
   g_graphChanged = false;
   NoteFileStamp(g_filePath);
   DropRecoveryCopy();
+  g_savedGraph = g_graph;
   MarkGraphType(window);
   ShowFileTitle();
   RepaintBothWindows();
@@ -124,6 +132,7 @@ bool WriteGraph(HWND window, const char* path) {
   // Left by an earlier save that was killed before its rename.
   platform::RemoveStaleSaves(g_filePath);
   DropRecoveryCopy();
+  g_savedGraph = g_graph;
   ShowFileTitle();
   return true;
 }
@@ -172,13 +181,14 @@ bool AskFileName(HWND window, bool save, const char* title, const char* filter,
 
 namespace {
 
-// Draws the graph as the main window shows it, the whole client area scaled
-// to fit the page and centred on it.
+// Draws the graph as the main window shows it, with its title, legend and
+// summary, the whole client area and the foot line under it scaled to fit the
+// page and centred on it.
 void PrintPage(HDC dc) {
   RECT client{0, 0, 640, 480};
   GetClientRect(g_mainWindow, &client);
   const int width = client.right > 0 ? client.right : 1;
-  const int height = client.bottom > 0 ? client.bottom : 1;
+  const int height = (client.bottom > 0 ? client.bottom : 1) + kPageFootHeight;
   const int pageWidth = GetDeviceCaps(dc, HORZRES);
   const int pageHeight = GetDeviceCaps(dc, VERTRES);
   // The smaller of the two scales, as MM_ISOTROPIC takes it, centres the picture.
@@ -189,27 +199,35 @@ void PrintPage(HDC dc) {
   SetViewportExtEx(dc, pageWidth, pageHeight, nullptr);
   SetViewportOrgEx(dc, static_cast<int>((pageWidth - width * scale) / 2),
                    static_cast<int>((pageHeight - height * scale) / 2), nullptr);
-  SetTextColor(dc, 0);
-  Draw(dc, g_graph, g_annotation);
+  DrawHandout(dc, client);
 }
 
 }  // namespace
 
 void MarkGraphChanged() {
-  ScheduleRecoveryCopy();
-  if (g_graphChanged) return;
-  g_graphChanged = true;
+  const bool changed = !(g_graph == g_savedGraph);
+  if (changed) {
+    ScheduleRecoveryCopy();
+  } else {
+    // Back to what the file holds: there is nothing to recover.
+    DropRecoveryCopy();
+  }
+  if (changed == g_graphChanged) return;
+  g_graphChanged = changed;
   ShowFileTitle();
 }
 
 void ShowFileTitle() {
-  if (g_filePath[0] == '\0') {
+  if (g_filePath[0] == '\0' && !g_graphChanged) {
     SetWindowTextA(g_mainWindow, kProgramTitle);
     return;
   }
-  const std::string title = platform::ShownPath(BaseName(g_filePath)) +
-                            (g_graphChanged ? "*" : "") + " \x97 " + kProgramTitle;
+  const std::string title = FileTitle() + (g_graphChanged ? "*" : "") + " \x97 " + kProgramTitle;
   SetWindowTextA(g_mainWindow, title.c_str());
+}
+
+std::string FileTitle() {
+  return g_filePath[0] != '\0' ? platform::ShownPath(BaseName(g_filePath)) : kNoName;
 }
 
 bool ConfirmDiscardChanges(HWND window) {
@@ -293,13 +311,12 @@ void OnExportPicture(HWND window) {
   GetClientRect(g_mainWindow, &client);
   HDC dc = platform::BeginPicture(window,
                                   svg ? platform::PictureFormat::Svg : platform::PictureFormat::Png,
-                                  client.right, client.bottom);
+                                  client.right, client.bottom + kPageFootHeight);
   if (dc == nullptr) {
     Warn(window, "L'immagine non si \xE8 potuta creare.");
     return;
   }
-  SetTextColor(dc, 0);
-  Draw(dc, g_graph, g_annotation);
+  DrawHandout(dc, client);
   std::string error;
   if (!platform::EndPicture(dc, path, &error)) {
     WarnAbout(window, "L'immagine non \xE8 stata salvata in \"" + platform::ShownPath(path) +
@@ -332,10 +349,14 @@ void ResetFileState() {
   g_filePath[0] = '\0';
   g_graphChanged = false;
   NoteFileStamp("");
+  g_savedGraph = g_graph;
 }
 
 void ShowRecoveredGraph(HWND window, const Graph& graph, const char* path) {
   ReplaceGraph(window, graph, path);
+  // Nothing on disk is known to hold this graph: no undo or redo may make it
+  // look saved.
+  g_savedGraph = Graph("");
   g_graphChanged = true;
   ShowFileTitle();
 }

@@ -3,6 +3,8 @@
 // changes would be lost, and the file named on the command line.
 #pragma once
 
+#include <string>
+
 #include "graph/graph.h"
 #include "platform/win32.h"
 
@@ -13,12 +15,15 @@ constexpr int kPathCapacity = 4096;
 extern char g_filePath[kPathCapacity];
 extern bool g_graphChanged;
 
-// Every change of the graph calls this.
+// Every change of the graph, and every undo and redo, calls this: the graph
+// counts as changed while it differs from the one last opened or saved.
 void MarkGraphChanged();
 
-// "grafo.graphml* - Verticello Editor rev. 1" (without the * when saved); the
-// plain title while the graph has no file.
+// "grafo.graphml* \x97 Verticello Editor rev. 1" (without the * when saved),
+// "Senza nome* \x97 ..." for changes without a file, the plain title for none.
 void ShowFileTitle();
+// The file's name without its folder as the user reads it, or "Senza nome".
+std::string FileTitle();
 
 // Asks "Salvare le modifiche al grafo?" when there are unsaved changes. True
 // when the work may go on: nothing to save, saved, or not wanted; false when
@@ -43,7 +48,7 @@ void OnExportPicture(HWND window);
 // that cannot be read is reported and leaves the graph empty.
 void OpenFileFromCommandLine(LPCSTR commandLine);
 
-// Back to no file and no changes, as at start.
+// No file, and the graph as it is now counts as saved: the start.
 void ResetFileState();
 
 // Recovered work: the graph on screen, known by `path` ("" for none), unsaved.

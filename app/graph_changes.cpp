@@ -6,11 +6,20 @@
 #include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/shell.h"
+#include "app/source_vertex.h"
 #include "resources/resource.h"
 
 History g_history;
 
 namespace {
+
+// The source's ring is no result: it says which vertex the next BFS or
+// Bellman-Ford starts from, for as long as that vertex is the source.
+void ClearResultsKeepingSource() {
+  const bool marked = g_annotation.source >= 0;
+  g_annotation.Clear();
+  if (marked) g_annotation.source = SourceVertex();
+}
 
 void InvalidateBoth() {
   InvalidateRect(g_mainWindow, nullptr, TRUE);
@@ -19,7 +28,7 @@ void InvalidateBoth() {
 
 void AfterStep(HWND window) {
   MarkGraphChanged();
-  g_annotation.Clear();
+  ClearResultsKeepingSource();
   MarkGraphType(window);
   InvalidateBoth();
   UpdateWindow(g_mainWindow);
@@ -56,11 +65,15 @@ void RedoGraphChange(HWND window) {
   AfterStep(window);
 }
 
-bool HasResults() { return !(g_annotation == Annotation{}); }
+bool HasResults() {
+  Annotation plain;
+  plain.source = g_annotation.source;
+  return !(g_annotation == plain);
+}
 
 void ClearResults() {
   if (!HasResults()) return;
-  g_annotation.Clear();
+  ClearResultsKeepingSource();
   InvalidateBoth();
 }
 

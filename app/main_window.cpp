@@ -1,16 +1,37 @@
 // The main window's procedure: paints the status line and the graph, routes the
 // left button and the moves to the edit mode's handler, and hands commands to
 // OnCommand. Closing is left to the default processing, which destroys it.
+#include <cstring>
+
 #include "app/editing.h"
 #include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/recovery.h"
 #include "app/shell.h"
 #include "app/source_vertex.h"
+#include "draw/boxes.h"
 #include "draw/draw.h"
 #include "platform/win32.h"
 
 namespace {
+
+constexpr UINT kStatusFormat = DT_EXPANDTABS | DT_WORDBREAK;
+
+// The text last painted and the box it took. A repaint that does not erase
+// would leave the end of a longer text beside a shorter one
+// ("...dell'arcorco"), so where the text changed the old box is whitened first;
+// the graph drawn next restores whatever of it lay there.
+char g_statusShown[kStatusTextCapacity + 1] = "";
+RECT g_statusShownBox{0, 0, 0, 0};
+
+void PaintStatusLine(HDC dc, RECT client) {
+  RECT box = client;
+  DrawTextA(dc, g_statusText, -1, &box, kStatusFormat | DT_CALCRECT);
+  if (std::strcmp(g_statusShown, g_statusText) != 0) FillBox(dc, g_statusShownBox, 0xFFFFFF);
+  DrawTextA(dc, g_statusText, -1, &client, kStatusFormat);
+  lstrcpynA(g_statusShown, g_statusText, sizeof g_statusShown);
+  g_statusShownBox = box;
+}
 
 void PaintMainWindow(HWND window) {
   PAINTSTRUCT paint;
@@ -18,7 +39,7 @@ void PaintMainWindow(HWND window) {
   RECT client;
   GetClientRect(g_mainWindow, &client);
   SetTextColor(dc, 0);
-  DrawTextA(dc, g_statusText, -1, &client, DT_EXPANDTABS | DT_WORDBREAK);
+  PaintStatusLine(dc, client);
   Draw(dc, g_graph, g_annotation);
   EndPaint(window, &paint);
 }

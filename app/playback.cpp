@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/result_folds.h"
 #include "draw/palette.h"
 
 namespace {
@@ -25,21 +26,37 @@ void ClearExaminedRecords(Playback& playback) {
 void ApplyBellmanFord(const Playback& playback, int steps, Annotation& picture) {
   int parentRecord[kMaxVertices];
   std::fill(parentRecord, parentRecord + kMaxVertices, Graph::kNoEdge);
-  int backCount = 0;
-  int back[kMaxVertices + 1];
+  int markCount = 0;
+  int marked[kMaxVertices + 1];
+  EdgeClass mark[kMaxVertices + 1];
+  NegativeCycle cycle;
   for (int i = 0; i < steps; ++i) {
     const TraceEvent& event = playback.trace[i];
     if (event.kind == TraceKind::Improve) {
       picture.vertices[event.vertex].distance = event.value;
       parentRecord[event.vertex] = event.edge;
     } else if (event.kind == TraceKind::Violation || event.kind == TraceKind::Cycle) {
-      if (backCount <= kMaxVertices) back[backCount++] = event.edge;
+      if (markCount <= kMaxVertices) {
+        marked[markCount] = event.edge;
+        mark[markCount++] =
+            event.kind == TraceKind::Cycle ? EdgeClass::NegativeCycle : EdgeClass::Back;
+      }
+      if (event.kind == TraceKind::Cycle && cycle.length < kMaxVertices)
+        cycle.vertex[cycle.length++] = event.from;
     }
   }
   for (int record : parentRecord) {
     if (record != Graph::kNoEdge) picture.edges[record] = EdgeClass::Tree;
   }
-  for (int i = 0; i < backCount; ++i) picture.edges[back[i]] = EdgeClass::Back;
+  for (int i = 0; i < markCount; ++i) picture.edges[marked[i]] = mark[i];
+  // The cycle's reach once the whole cycle is on the picture.
+  if (steps == StepCount(playback) && cycle.length > 0) {
+    bool undefined[kMaxVertices];
+    ReachedFromCycle(playback.graph, cycle, undefined);
+    for (int k = 0; k < playback.graph.VertexCount(); ++k) {
+      if (undefined[k]) picture.vertices[k].fill = kUndefinedDistanceFill;
+    }
+  }
 }
 
 void Apply(const TraceEvent& event, Annotation& picture) {
@@ -82,7 +99,8 @@ int Describe(const Playback& playback, const TraceEvent& event, char* text, int 
     case TraceKind::Finish:
       return std::snprintf(text, size, "Terminato %c al tempo %d", vertex, event.value);
     case TraceKind::Classify: {
-      static const char* const kNames[] = {"Tree", "Back", "Cross", "Forward", "?"};
+      static const char* const kNames[] = {"albero", "all'indietro",  "trasversale", "in avanti",
+                                           "?",      "ciclo negativo"};
       return std::snprintf(text, size, "Arco %c->%c: %s", from, vertex,
                            kNames[static_cast<int>(event.edgeClass)]);
     }
@@ -153,7 +171,7 @@ Playback MakeBellmanFordPlayback(const Graph& graph, const Annotation& before,
   for (int i = 0; i < n; ++i) {
     playback.start.vertices[i].distance = i == paths.source ? 0 : kNoDistance;
   }
-  playback.start.legend = paths.negativeCycle ? LegendKind::NegativeCycle : LegendKind::Distances;
+  playback.start.legend = ShortestPathsLegend(graph, paths);
   if (paths.source >= 0 && paths.source < n) playback.start.source = paths.source;
   return playback;
 }

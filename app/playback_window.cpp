@@ -374,6 +374,15 @@ void EndPlayback() {
   RepaintWhole();
 }
 
+bool ShownPlaybackStep(Graph* graph, Annotation* picture, char* line, int size) {
+  const PlaybackState& state = State();
+  if (!state.active) return false;
+  *graph = state.playback.graph;
+  *picture = state.picture;
+  DescribeStep(state.playback, state.step, line, size);
+  return true;
+}
+
 bool PlaybackTakesKey(const MSG& message) {
   if (!State().active || message.message != WM_KEYDOWN || message.hwnd != g_outputWindow)
     return false;

@@ -18,6 +18,10 @@ void ToggleStepByStep(HWND window);
 void StartPlayback(Playback playback);
 bool PlaybackActive();
 int PlaybackStep();
+// What the output window shows of the playback under way, for print and
+// export: the graph searched, the picture after the current step and the step
+// line. False, filling nothing, when no playback runs.
+bool ShownPlaybackStep(Graph* graph, Annotation* picture, char* line, int size);
 // Back to the result: the output window shows g_graph with g_annotation.
 void EndPlayback();
 

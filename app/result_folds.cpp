@@ -52,8 +52,22 @@ void FoldShortestPaths(Annotation& annotation, const Graph& graph, const Shortes
   if (paths.negativeCycle) {
     annotation.edges[graph.EdgeId(paths.violatingFrom, paths.violatingTo)] = EdgeClass::Back;
     for (int i = 0; i < paths.cycle.length; ++i)
-      annotation.edges[paths.cycle.edge[i]] = EdgeClass::Back;
-    annotation.legend = LegendKind::NegativeCycle;
+      annotation.edges[paths.cycle.edge[i]] = EdgeClass::NegativeCycle;
+    bool undefined[kMaxVertices];
+    ReachedFromCycle(graph, paths.cycle, undefined);
+    for (int k = 0; k < n; ++k) {
+      if (undefined[k]) annotation.vertices[k].fill = kUndefinedDistanceFill;
+    }
+    annotation.legend = ShortestPathsLegend(graph, paths);
   }
   if (paths.source >= 0 && paths.source < n) annotation.source = paths.source;
+}
+
+LegendKind ShortestPathsLegend(const Graph& graph, const ShortestPaths& paths) {
+  if (!paths.negativeCycle) return LegendKind::Distances;
+  const int violating = graph.EdgeId(paths.violatingFrom, paths.violatingTo);
+  for (int i = 0; i < paths.cycle.length; ++i) {
+    if (paths.cycle.edge[i] == violating) return LegendKind::NegativeCycle;
+  }
+  return LegendKind::NegativeCycleAndRelaxableEdge;
 }

@@ -16,6 +16,9 @@ void FoldDfs(Annotation& annotation, const Graph& graph, const DfsResult& result
 // no times, since they would cover the levels.
 void FoldBfs(Annotation& annotation, const Graph& graph, const BfsResult& result);
 // Distances of every vertex, the parents' records Tree, other records as they
-// were; with a negative cycle the violating record and the named cycle's
-// records Back.
+// were; with a negative cycle the violating record Back, the named cycle's
+// records NegativeCycle (the violating one too when it lies on the cycle) and
+// the vertices the cycle reaches filled as having no distance.
 void FoldShortestPaths(Annotation& annotation, const Graph& graph, const ShortestPaths& paths);
+// Distances, or a negative cycle with the violating edge on it or apart.
+LegendKind ShortestPathsLegend(const Graph& graph, const ShortestPaths& paths);

@@ -1,6 +1,9 @@
 // The edge-weight dialog's procedure, its placement over the main window and the
 // rule that turns the typed text into a weight. OK and Enter arrive as IDOK,
-// Annulla and Escape as IDCANCEL, the close box and Alt+F4 as WM_CLOSE.
+// Annulla and Escape as IDCANCEL, the close box and Alt+F4 as WM_CLOSE. A text
+// that is not a weight keeps the dialog open and says why under the field:
+// quietly reading "1.5" as 1 or "abc" as 0 would put a weight on the edge that
+// nobody typed.
 #include "app/weight_dialog.h"
 
 #include "app/arithmetic.h"
@@ -15,11 +18,25 @@ bool IsWeightSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// The field keeps the refused text, selected, so that typing replaces it.
+void RefuseWeight(HWND dialog) {
+  SetDlgItemTextA(dialog, IDC_WEIGHT_REASON,
+                  "Peso non valido: un numero intero tra -2147483648 e 2147483647");
+  SetFocus(GetDlgItem(dialog, IDC_WEIGHT_EDIT));
+  SendDlgItemMessageA(dialog, IDC_WEIGHT_EDIT, EM_SETSEL, 0, -1);
+  MessageBeep(0);
+}
+
 INT_PTR OnWeightCommand(HWND dialog, WPARAM wParam) {
   if (wParam == IDOK) {
     char buffer[kWeightBufferSize] = {};
     GetDlgItemTextA(dialog, IDC_WEIGHT_EDIT, buffer, kWeightBufferSize);
-    g_pendingWeight = ParseWeight(buffer);
+    int32_t weight = 0;
+    if (!ParseWeight(buffer, &weight)) {
+      RefuseWeight(dialog);
+      return TRUE;
+    }
+    g_pendingWeight = weight;
     EndDialog(dialog, 1);
   } else if (wParam == IDCANCEL) {
     EndDialog(dialog, 0);
@@ -72,17 +89,23 @@ void CenterOverMainWindow(HWND window) {
              width, height, FALSE);
 }
 
-// The digits accumulate in unsigned arithmetic so that a number beyond the
-// 32-bit range wraps around instead of overflowing a signed value.
-int32_t ParseWeight(const char* text) {
-  if (text == nullptr) return 0;
+// The digits accumulate in 64 bits and stop counting once past the range, so
+// that no run of digits, however long, overflows.
+bool ParseWeight(const char* text, int32_t* weight) {
+  if (text == nullptr) return false;
   while (IsWeightSpace(*text)) ++text;
   const bool negative = *text == '-';
   if (*text == '+' || *text == '-') ++text;
-  uint32_t value = 0;
+  const int64_t limit = negative ? int64_t{INT32_MAX} + 1 : int64_t{INT32_MAX};
+  int64_t value = 0;
+  const char* digits = text;
   for (; *text >= '0' && *text <= '9'; ++text) {
-    value = value * 10u + static_cast<uint32_t>(*text - '0');
+    value = value * 10 + (*text - '0');
+    if (value > limit) return false;
   }
-  if (negative) value = 0u - value;
-  return static_cast<int32_t>(value);
+  if (text == digits) return false;
+  while (IsWeightSpace(*text)) ++text;
+  if (*text != '\0') return false;
+  *weight = static_cast<int32_t>(negative ? -value : value);
+  return true;
 }

@@ -11,6 +11,7 @@
 INT_PTR CALLBACK WeightDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void CenterOverMainWindow(HWND window);
 
-// White space, one optional sign, decimal digits accumulated modulo 2^32;
-// anything after the digits is ignored and no digits give 0.
-int32_t ParseWeight(const char* text);
+// One integer of the 32-bit range in decimal digits, with one optional sign
+// and white space around it. False, leaving *weight as it was, for anything
+// else: no digits, other characters, a number beyond the range.
+bool ParseWeight(const char* text, int32_t* weight);

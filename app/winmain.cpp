@@ -68,6 +68,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   SetInitialMarks();
   UpdateWindow(g_mainWindow);
 
+  // The empty graph of the start is what undo can come back to unchanged.
+  ResetFileState();
   OpenFileFromCommandLine(commandLine);
   OfferRecoveredGraph(g_mainWindow);
 

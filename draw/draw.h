@@ -16,13 +16,18 @@ BOOL DrawVertex(HDC dc, const Graph& graph, const Annotation& annotation, int in
 // the edges and the disks, so that no disk is ever covered by it.
 BOOL DrawSourceMarker(HDC dc, const Graph& graph, const Annotation& annotation);
 // The edge in cell [from][to]: a straight line when the graph is undirected,
-// a curve with arrowhead (and weight label when weighted) otherwise.
+// a curve with arrowhead otherwise; in a weighted graph either has its weight
+// beside it.
 BOOL DrawEdge(HDC dc, const Graph& graph, const Annotation& annotation, int from, int to);
 // The same with only some of its parts, each drawn as DrawEdge draws it, for
 // redrawing a clipped area that the other parts do not reach into.
 enum EdgePart : unsigned { kEdgeStroke = 1, kEdgeArrow = 2, kEdgeWeight = 4, kWholeEdge = 7 };
 BOOL DrawEdgeParts(HDC dc, const Graph& graph, const Annotation& annotation, int from, int to,
                    unsigned parts);
+
+// The box the weight label of the edge in cell [from][to] is drawn in (an
+// undirected edge's beside its line); empty when the cell holds no edge.
+RECT WeightLabelBox(const Graph& graph, int from, int to);
 
 struct EdgePen {
   COLORREF color;

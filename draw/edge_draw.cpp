@@ -1,5 +1,5 @@
-// One edge: a straight line between the centres when the graph is undirected; a
-// curve with an open arrowhead and, in a weighted graph, its weight otherwise.
+// One edge: a straight line between the centres when the graph is undirected, a
+// curve with an open arrowhead otherwise, and in a weighted graph its weight.
 // Either way it is drawn from the record's endpoints, whichever of its cells is
 // being drawn, with the pen of the record's class.
 #include "draw/draw.h"
@@ -12,10 +12,34 @@ POINT Centre(const Graph& graph, int index) {
   return POINT{position.X(), position.Y()};
 }
 
-void DrawWeight(HDC dc, const Graph& graph, const Edge& edge, RECT box) {
+int WeightText(int32_t weight, char (&text)[16]) { return wsprintfA(text, "%d", weight); }
+
+// The middle of all the vertices: the side an undirected edge's label goes to.
+POINT Middle(const Graph& graph) {
+  const int n = graph.VertexCount();
+  long long x = 0, y = 0;
+  for (int i = 0; i < n; ++i) {
+    x += graph.Position(i).X();
+    y += graph.Position(i).Y();
+  }
+  return n > 0 ? POINT{static_cast<LONG>(x / n), static_cast<LONG>(y / n)} : POINT{0, 0};
+}
+
+RECT LabelBox(const Graph& graph, const Edge& edge) {
+  char text[16];
+  const int characters = WeightText(edge.weight, text);
+  const POINT tail = Centre(graph, edge.from);
+  const POINT head = Centre(graph, edge.to);
+  if (!graph.IsDirected()) return StraightLabelRect(tail, head, Middle(graph), characters);
+  const DirectedEdgeShape shape = ShapeDirectedEdge(tail, head, graph.HasEdge(edge.to, edge.from));
+  return WeightLabelRect(shape.labelPoint, characters);
+}
+
+void DrawWeight(HDC dc, const Graph& graph, const Edge& edge) {
   if (!graph.IsWeighted() || edge.weight == kNoDistance) return;
   char text[16];
-  wsprintfA(text, "%d", edge.weight);
+  WeightText(edge.weight, text);
+  RECT box = LabelBox(graph, edge);
   DrawTextA(dc, text, -1, &box, DT_EXPANDTABS | DT_WORDBREAK | DT_VCENTER | DT_CENTER);
 }
 
@@ -44,10 +68,16 @@ void DrawCurved(HDC dc, const Graph& graph, const Edge& edge, unsigned parts) {
     MoveToEx(dc, shape.tip.x, shape.tip.y, nullptr);
     LineTo(dc, shape.secondBarb.x, shape.secondBarb.y);
   }
-  if (parts & kEdgeWeight) DrawWeight(dc, graph, edge, shape.labelRect);
+  if (parts & kEdgeWeight) DrawWeight(dc, graph, edge);
 }
 
 }  // namespace
+
+RECT WeightLabelBox(const Graph& graph, int from, int to) {
+  const int id = graph.EdgeId(from, to);
+  if (id == Graph::kNoEdge) return RECT{0, 0, 0, 0};
+  return LabelBox(graph, graph.Record(id));
+}
 
 EdgePen PenFor(EdgeClass edgeClass) {
   switch (edgeClass) {
@@ -59,6 +89,8 @@ EdgePen PenFor(EdgeClass edgeClass) {
       return {0x1721D2, 2};
     case EdgeClass::Forward:
       return {0xAC34B6, 2};
+    case EdgeClass::NegativeCycle:
+      return {0x0000CC, 4};
     case EdgeClass::Unclassified:
       break;
   }
@@ -79,8 +111,9 @@ BOOL DrawEdgeParts(HDC dc, const Graph& graph, const Annotation& annotation, int
   HGDIOBJ oldPen = SelectObject(dc, pen);
   if (graph.IsDirected()) {
     DrawCurved(dc, graph, edge, parts);
-  } else if (parts & kEdgeStroke) {
-    DrawStraight(dc, graph, edge);
+  } else {
+    if (parts & kEdgeStroke) DrawStraight(dc, graph, edge);
+    if (parts & kEdgeWeight) DrawWeight(dc, graph, edge);
   }
   SelectObject(dc, oldPen);
   DeleteObject(pen);

@@ -50,6 +50,14 @@ void AddBox(Footprint& footprint, const Vec* points, int count, int margin, Edge
            static_cast<LONG>(right) + margin + 1, static_cast<LONG>(bottom) + margin + 1};
 }
 
+void AddLabel(Footprint& footprint, const Graph& graph, int from, int to) {
+  if (!graph.IsWeighted()) return;
+  const RECT label = WeightLabelBox(graph, from, to);
+  footprint.part[footprint.count] = kEdgeWeight;
+  footprint.boxes[footprint.count++] =
+      RECT{label.left - 1, label.top - 1, label.right + 1, label.bottom + 1};
+}
+
 Footprint Bounded(Footprint footprint) {
   if (footprint.count == 0) return footprint;
   footprint.bounds = footprint.boxes[0];
@@ -103,6 +111,7 @@ Footprint EdgeFootprint(const Graph& graph, int from, int to) {
                             Lerp(tail, head, double(i + 1) / pieces)};
       AddBox(footprint, piece, 2, kStrokeMargin, kEdgeStroke);
     }
+    AddLabel(footprint, graph, from, to);
     return Bounded(footprint);
   }
   const POINT tailPoint{static_cast<LONG>(tail.x), static_cast<LONG>(tail.y)};
@@ -120,12 +129,7 @@ Footprint EdgeFootprint(const Graph& graph, int from, int to) {
     const Vec arrow[3] = {Of(shape.tip), Of(shape.firstBarb), Of(shape.secondBarb)};
     AddBox(footprint, arrow, 3, kStrokeMargin, kEdgeArrow);
   }
-  if (graph.IsWeighted()) {
-    const RECT label = shape.labelRect;
-    footprint.part[footprint.count] = kEdgeWeight;
-    footprint.boxes[footprint.count++] =
-        RECT{label.left - 1, label.top - 1, label.right + 1, label.bottom + 1};
-  }
+  AddLabel(footprint, graph, from, to);
   return Bounded(footprint);
 }
 

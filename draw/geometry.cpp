@@ -57,3 +57,47 @@ DirectedEdgeShape ShapeDirectedEdge(POINT tail, POINT head, bool bent) {
   ShapeArrow(head, shape, pi);
   return shape;
 }
+
+namespace {
+
+constexpr int kLabelWidth = 30;
+constexpr int kLabelHalfHeight = 10;
+constexpr int kWidestCharacter = 9;
+// Half the widest edge pen (4), a pixel of rasterising and one to spare.
+constexpr double kStrokeClearance = 4.0;
+
+int LabelHalfWidth(int characters) {
+  const int width = characters * kWidestCharacter + 2;
+  return ((width > kLabelWidth ? width : kLabelWidth) + 1) / 2;
+}
+
+}  // namespace
+
+RECT WeightLabelRect(POINT centre, int characters) {
+  const int half = LabelHalfWidth(characters);
+  return RECT{centre.x - half, centre.y - kLabelHalfHeight, centre.x + half,
+              centre.y + kLabelHalfHeight};
+}
+
+RECT StraightLabelRect(POINT a, POINT b, POINT inner, int characters) {
+  const double mx = (static_cast<double>(a.x) + b.x) / 2;
+  const double my = (static_cast<double>(a.y) + b.y) / 2;
+  const double dx = static_cast<double>(b.x) - a.x;
+  const double dy = static_cast<double>(b.y) - a.y;
+  const double length = std::sqrt(dx * dx + dy * dy);
+  // A unit normal; a vertex joined to a vertex at the same place has none.
+  double nx = length > 0 ? -dy / length : 0.0;
+  double ny = length > 0 ? dx / length : 1.0;
+  const double facing = nx * (inner.x - mx) + ny * (inner.y - my);
+  const bool flip = std::fabs(facing) > 0.5 ? facing < 0 : (ny < 0 || (ny == 0 && nx < 0));
+  if (flip) {
+    nx = -nx;
+    ny = -ny;
+  }
+  const int half = LabelHalfWidth(characters);
+  // How far the box reaches along the normal from its centre.
+  const double reach = half * std::fabs(nx) + kLabelHalfHeight * std::fabs(ny);
+  const double out = reach + kStrokeClearance;
+  const POINT centre{TruncateTowardZero(mx + nx * out), TruncateTowardZero(my + ny * out)};
+  return WeightLabelRect(centre, characters);
+}

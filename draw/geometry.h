@@ -22,6 +22,19 @@ struct DirectedEdgeShape {
   POINT secondBarb;
 };
 
+// The box of a weight label of `characters` characters around its centre: the
+// 30 x 20 of the directed edges, wider where the text needs it (the digits
+// and the minus of the drawing's font are at most 9 pixels wide), so that no
+// 32-bit weight is ever cut.
+RECT WeightLabelRect(POINT centre, int characters);
+
+// The weight label of the straight edge a-b: beside its midpoint, on the side
+// facing `inner` (the middle of the graph, so that labels of the outer edges
+// stay inside the picture; below, or right of a horizontal normal, when
+// `inner` lies on the line), far enough out that the widest pen's stroke
+// never touches the box.
+RECT StraightLabelRect(POINT a, POINT b, POINT inner, int characters);
+
 // The edge from tail to head, vertex centres with 16-bit coordinates; bent when the opposite edge
 // exists as well, so that the two curves bulge to opposite sides.
 DirectedEdgeShape ShapeDirectedEdge(POINT tail, POINT head, bool bent);

@@ -1,12 +1,14 @@
-// Edge picking by distance to the drawn shape. A directed edge's cubic curve is
-// flattened finely enough that the chords stay well inside the tolerance for
-// any curve that fits the 16-bit coordinate range the vertices live in.
+// Edge picking by distance to the drawn shape, its weight label included. A
+// directed edge's cubic curve is flattened finely enough that the chords stay
+// well inside the tolerance for any curve that fits the 16-bit coordinate
+// range the vertices live in.
 #include "draw/hit_test.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "draw/draw.h"
 #include "draw/geometry.h"
 
 namespace {
@@ -70,16 +72,19 @@ double DistanceToEdge(const Graph& graph, int from, int to, POINT point) {
   const POINT tail = Centre(graph, from);
   const POINT head = Centre(graph, to);
   const Vec p = ToVec(point);
-  if (graph.IsUndirected()) return DistanceToSegment(p, ToVec(tail), ToVec(head));
-
-  const DirectedEdgeShape shape = ShapeDirectedEdge(tail, head, graph.HasEdge(to, from));
-  double best = DistanceToCurve(p, ToVec(tail), ToVec(shape.control), ToVec(head));
-  if (shape.hasArrow) {
-    best = std::min(best, DistanceToSegment(p, ToVec(shape.tip), ToVec(shape.firstBarb)));
-    best = std::min(best, DistanceToSegment(p, ToVec(shape.tip), ToVec(shape.secondBarb)));
+  double best = kNoHit;
+  if (graph.IsUndirected()) {
+    best = DistanceToSegment(p, ToVec(tail), ToVec(head));
+  } else {
+    const DirectedEdgeShape shape = ShapeDirectedEdge(tail, head, graph.HasEdge(to, from));
+    best = DistanceToCurve(p, ToVec(tail), ToVec(shape.control), ToVec(head));
+    if (shape.hasArrow) {
+      best = std::min(best, DistanceToSegment(p, ToVec(shape.tip), ToVec(shape.firstBarb)));
+      best = std::min(best, DistanceToSegment(p, ToVec(shape.tip), ToVec(shape.secondBarb)));
+    }
   }
   if (graph.IsWeighted() && edge->weight != kNoDistance) {
-    best = std::min(best, DistanceToRect(p, shape.labelRect));
+    best = std::min(best, DistanceToRect(p, WeightLabelBox(graph, from, to)));
   }
   return best;
 }

@@ -1,5 +1,5 @@
 // Which edge a click lands on: the edge as it is drawn, straight line or curve
-// with its arrowhead and weight label, so that whatever the user sees of an edge
+// with its arrowhead, and its weight label, so that whatever the user sees of an edge
 // can be clicked.
 #pragma once
 

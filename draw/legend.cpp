@@ -2,6 +2,7 @@
 // its text. The texts name the source, so they are formatted per drawing.
 #include "draw/legend.h"
 
+#include "draw/boxes.h"
 #include "draw/draw.h"
 #include "draw/footprint.h"
 #include "graph/graph.h"
@@ -10,19 +11,38 @@ namespace {
 
 constexpr int kRowHeight = 20;
 constexpr int kWidth = 190;
+// The negative cycle's rows say more.
+constexpr int kWideWidth = 236;
 constexpr int kMargin = 8;
 constexpr int kSampleLength = 28;
 // Below a status line of the window, as the output window's playback shows.
 constexpr int kStatusLineClearance = 24;
 
-enum class Sample { Pen, Number };
+// A Marked row's number stands on the fill of the vertices it explains.
+enum class Sample { Pen, Number, Marked };
 
 struct Row {
   Sample sample;
   EdgeClass edgeClass;  // for a Pen row
-  const char* number;   // for a Number row
+  const char* number;   // for a Number or Marked row
   char text[48];
 };
+
+constexpr int kMostRows = 6;
+
+// The cycle has its own pen; the record that revealed it keeps the Back pen
+// and is named apart, so that it never reads as part of the cycle. The rows
+// follow from the kind alone: a step played back shows the legend of the
+// whole search.
+void AddNegativeCycleRows(const Annotation& annotation, const auto& add) {
+  const EdgeClass none = EdgeClass::Unclassified;
+  add(Sample::Pen, EdgeClass::Tree, "", "predecessori");
+  add(Sample::Number, none, "7", "distanza da %c");
+  add(Sample::Pen, EdgeClass::NegativeCycle, "", "ciclo negativo");
+  if (annotation.legend == LegendKind::NegativeCycleAndRelaxableEdge)
+    add(Sample::Pen, EdgeClass::Back, "", "arco ancora rilassabile");
+  add(Sample::Marked, none, "-49", "non \xE8 una distanza");
+}
 
 int RowsFor(const Annotation& annotation, Row* rows) {
   const char source = annotation.source >= 0 ? Graph::VertexName(annotation.source) : 'A';
@@ -39,10 +59,10 @@ int RowsFor(const Annotation& annotation, Row* rows) {
     case LegendKind::None:
       break;
     case LegendKind::EdgeClasses:
-      add(Sample::Pen, EdgeClass::Tree, "", "Tree");
-      add(Sample::Pen, EdgeClass::Back, "", "Back");
-      add(Sample::Pen, EdgeClass::Forward, "", "Forward");
-      add(Sample::Pen, EdgeClass::Cross, "", "Cross");
+      add(Sample::Pen, EdgeClass::Tree, "", "albero");
+      add(Sample::Pen, EdgeClass::Back, "", "all'indietro");
+      add(Sample::Pen, EdgeClass::Forward, "", "in avanti");
+      add(Sample::Pen, EdgeClass::Cross, "", "trasversale");
       add(Sample::Number, none, "3/8", "scoperta/fine");
       break;
     case LegendKind::Levels:
@@ -50,11 +70,12 @@ int RowsFor(const Annotation& annotation, Row* rows) {
       add(Sample::Number, none, "2", "livello: archi da %c");
       break;
     case LegendKind::Distances:
-    case LegendKind::NegativeCycle:
       add(Sample::Pen, EdgeClass::Tree, "", "cammini minimi");
       add(Sample::Number, none, "7", "distanza da %c");
-      if (annotation.legend == LegendKind::NegativeCycle)
-        add(Sample::Pen, EdgeClass::Back, "", "ciclo negativo");
+      break;
+    case LegendKind::NegativeCycle:
+    case LegendKind::NegativeCycleAndRelaxableEdge:
+      AddNegativeCycleRows(annotation, add);
       break;
   }
   return count;
@@ -75,6 +96,20 @@ void DrawNumberSample(HDC dc, const char* sample, int x, int y) {
   DrawTextA(dc, sample, -1, &box, DT_SINGLELINE | DT_VCENTER);
 }
 
+void DrawMarkedSample(HDC dc, const char* sample, int x, int y) {
+  RECT box{x - 2, y - 8, x + kSampleLength + 4, y + 8};
+  FillBox(dc, box, kUndefinedDistanceFill);
+  const COLORREF background = SetBkColor(dc, kUndefinedDistanceFill);
+  DrawTextA(dc, sample, -1, &box, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+  SetBkColor(dc, background);
+}
+
+int WidthFor(const Annotation& annotation) {
+  const bool cycle = annotation.legend == LegendKind::NegativeCycle ||
+                     annotation.legend == LegendKind::NegativeCycleAndRelaxableEdge;
+  return cycle ? kWideWidth : kWidth;
+}
+
 bool AnyVertexReaches(const Graph& graph, const RECT& box) {
   for (int i = 0; i < graph.VertexCount(); ++i) {
     const Footprint disk = VertexFootprint(graph, i);
@@ -83,42 +118,30 @@ bool AnyVertexReaches(const Graph& graph, const RECT& box) {
   return false;
 }
 
-// The surface has no rectangle fill, so the box is filled row by row; a wide
-// pen would need its caps to be exact.
-void FillWhite(HDC dc, RECT box) {
-  HPEN pen = CreatePen(PS_SOLID, 1, 0xFFFFFF);
-  HGDIOBJ old = SelectObject(dc, pen);
-  for (int y = box.top; y < box.bottom; ++y) {
-    MoveToEx(dc, box.left, y, nullptr);
-    LineTo(dc, box.right, y);
-  }
-  SelectObject(dc, old);
-  DeleteObject(pen);
-}
-
 }  // namespace
 
 RECT LegendRect(const Graph& graph, const Annotation& annotation, RECT client) {
-  Row rows[6];
+  Row rows[kMostRows];
   const int count = RowsFor(annotation, rows);
   if (count == 0) return RECT{0, 0, 0, 0};
   const int height = count * kRowHeight + 8;
-  const int left = client.left + kMargin, right = client.right - kMargin - kWidth;
+  const int width = WidthFor(annotation);
+  const int left = client.left + kMargin, right = client.right - kMargin - width;
   const int top = client.top + kStatusLineClearance, bottom = client.bottom - kMargin - height;
   const POINT corners[4] = {{right, bottom}, {right, top}, {left, bottom}, {left, top}};
   for (const POINT& corner : corners) {
-    const RECT box{corner.x, corner.y, corner.x + kWidth, corner.y + height};
+    const RECT box{corner.x, corner.y, corner.x + width, corner.y + height};
     if (!AnyVertexReaches(graph, box)) return box;
   }
-  return RECT{right, bottom, right + kWidth, bottom + height};
+  return RECT{right, bottom, right + width, bottom + height};
 }
 
 BOOL DrawLegend(HDC dc, const Graph& graph, const Annotation& annotation, RECT client) {
-  Row rows[6];
+  Row rows[kMostRows];
   const int count = RowsFor(annotation, rows);
   if (count == 0) return FALSE;
   const RECT box = LegendRect(graph, annotation, client);
-  FillWhite(dc, box);
+  FillBox(dc, box, 0xFFFFFF);
   HPEN outline = CreatePen(PS_SOLID, 1, 0x808080);
   HGDIOBJ oldPen = SelectObject(dc, outline);
   MoveToEx(dc, box.left, box.top, nullptr);
@@ -135,6 +158,8 @@ BOOL DrawLegend(HDC dc, const Graph& graph, const Annotation& annotation, RECT c
     const int y = box.top + 4 + i * kRowHeight + kRowHeight / 2;
     if (rows[i].sample == Sample::Pen) {
       DrawPenSample(dc, rows[i].edgeClass, sampleX, y);
+    } else if (rows[i].sample == Sample::Marked) {
+      DrawMarkedSample(dc, rows[i].number, sampleX, y);
     } else {
       DrawNumberSample(dc, rows[i].number, sampleX, y);
     }

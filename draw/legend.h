@@ -1,6 +1,8 @@
 // The legend in a corner of the output window: after a depth-first search the
-// four edge classes in their pens with their names, after a breadth-first
-// search or Bellman-Ford what the numbers in the disks mean.
+// four edge classes in their pens with their Italian names, after a
+// breadth-first search or Bellman-Ford what the numbers in the disks mean;
+// after a negative cycle also the cycle's pen, the edge that can still be
+// relaxed and the vertices whose numbers are no distances.
 #pragma once
 
 #include "graph/annotation.h"

@@ -9,10 +9,22 @@
 #include "graph/graph.h"
 #include "platform/win32.h"
 
-// The class of an edge record; each is drawn with its own pen.
-enum class EdgeClass : int32_t { Tree = 0, Back = 1, Cross = 2, Forward = 3, Unclassified = 4 };
+// The class of an edge record; each is drawn with its own pen. NegativeCycle
+// marks the records of the cycle Bellman-Ford names, apart from the Back
+// record that revealed it.
+enum class EdgeClass : int32_t {
+  Tree = 0,
+  Back = 1,
+  Cross = 2,
+  Forward = 3,
+  Unclassified = 4,
+  NegativeCycle = 5
+};
 
 constexpr COLORREF kWhiteFill = 0xFFFFFF;
+// The fill of a vertex a negative cycle reaches: the number it carries is no
+// distance, since going round the cycle once more lowers it again.
+constexpr COLORREF kUndefinedDistanceFill = 0xD2D2FF;
 
 struct VertexAnnotation {
   COLORREF fill = kWhiteFill;
@@ -26,8 +38,17 @@ struct VertexAnnotation {
 };
 
 // What the legend of the output window explains: the edge classes after a
-// depth-first search, the numbers after a breadth-first search or Bellman-Ford.
-enum class LegendKind : int32_t { None, EdgeClasses, Levels, Distances, NegativeCycle };
+// depth-first search, the numbers after a breadth-first search or Bellman-Ford;
+// after a negative cycle also the cycle, and the Back edge that revealed it
+// when that edge is not on the cycle.
+enum class LegendKind : int32_t {
+  None,
+  EdgeClasses,
+  Levels,
+  Distances,
+  NegativeCycle,
+  NegativeCycleAndRelaxableEdge
+};
 
 struct Annotation {
   VertexAnnotation vertices[kMaxVertices];

@@ -108,11 +108,21 @@ void SetMessageBoxResponder(std::function<int(const MessageBoxCall&)> responder)
 // (TypeText on GetDlgItem, KeyClick VK_RETURN / VK_ESCAPE, RequestClose).
 void SetDialogResponder(std::function<void(HWND dialog)> responder);
 
+// When set, a file or print dialog of the toolkit shows for real, calls it
+// once open with its title and the texts of its push buttons (Windows-1252,
+// mnemonic '&' kept), and is then cancelled: for checking its language.
+struct ToolkitDialogCall {
+  std::string title;
+  std::vector<std::string> buttons;
+};
+void SetToolkitDialogWatcher(std::function<void(const ToolkitDialogCall&)> watcher);
+
 int BeepCount();
 
-// Presses VK_RETURN or VK_ESCAPE in the message box that is open now (boxes have
-// no window handle of their own). False when no box is open.
-bool KeyClickMessageBox(int virtualKey);
+// Presses VK_RETURN, VK_ESCAPE or a letter 'A'..'Z' (with Alt held when `alt`,
+// as for a mnemonic) in the message box that is open now (boxes have no window
+// handle of their own). False when no box is open.
+bool KeyClickMessageBox(int virtualKey, bool alt = false);
 
 // Every message box shown or answered since the last ResetPlatform.
 const std::vector<MessageBoxCall>& MessageBoxes();

@@ -156,6 +156,11 @@ struct WNDCLASSA {
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
 #define WM_USER 0x0400
+// An edit control's selection. EM_GETSEL answers the first character in the
+// low word and one past the last in the high word; EM_SETSEL takes them in
+// wParam and lParam (-1 for the end of the text).
+#define EM_GETSEL 0x00B0
+#define EM_SETSEL 0x00B1
 
 // lParam of WM_ENDSESSION.
 #define ENDSESSION_CLOSEAPP 0x00000001
@@ -408,6 +413,9 @@ BOOL EndDialog(HWND dialog, INT_PTR result);
 HWND GetDlgItem(HWND dialog, int id);
 UINT GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int bufferSize);
 BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text);
+// EM_GETSEL and EM_SETSEL on an edit control; other messages go to the
+// control's procedure.
+LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
 
 // ---- Errors, memory, strings ---------------------------------------------------
 

@@ -47,6 +47,8 @@
 #define IDM_HELP 241
 #define IDM_ABOUT 242
 
-// The edge-weight dialog and its field
+// The edge-weight dialog, its field and the line under it that says why a
+// text was refused
 #define IDD_WEIGHT 107
 #define IDC_WEIGHT_EDIT 1001
+#define IDC_WEIGHT_REASON 1002

@@ -30,6 +30,11 @@ struct Hooks {
   void (*beep)() = nullptr;
   // When set, called once a dialog is shown and active, from inside its loop.
   void (*answerDialog)(HWND dialog) = nullptr;
+  // When set, called once a toolkit dialog (file, print) is open, with its
+  // title and the texts of its push buttons in Windows-1252; the dialog is
+  // then cancelled.
+  void (*toolkitDialog)(const std::string& title,
+                        const std::vector<std::string>& buttons) = nullptr;
 };
 
 Hooks& Installed();

@@ -3,13 +3,16 @@
 // window, and the boxes they show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "app/algorithm_commands.h"
 #include "app/globals.h"
+#include "draw/draw.h"
 #include "draw/palette.h"
 #include "graph/graph.h"
 #include "platform/testing.h"
@@ -122,13 +125,60 @@ TEST_F(PathCommandsTest, BellmanFordNegativeCycleShowsBothBoxesThenTheCycle) {
   EXPECT_EQ(boxes[1].caption, "K\xF6nisberg");
   EXPECT_EQ(boxes[1].style, static_cast<UINT>(MB_ICONINFORMATION));
   EXPECT_TRUE(IsWindowVisible(g_outputWindow));
-  EXPECT_EQ(g_annotation.edges[g_graph.EdgeId(0, 1)], EdgeClass::Back);
+  // The violating edge is the cycle's own: it takes the cycle's pen.
+  EXPECT_EQ(g_annotation.edges[g_graph.EdgeId(0, 1)], EdgeClass::NegativeCycle);
   EXPECT_EQ(g_annotation.legend, LegendKind::NegativeCycle);
+  EXPECT_EQ(g_annotation.vertices[0].fill, kUndefinedDistanceFill);
+  EXPECT_EQ(g_annotation.vertices[1].fill, kUndefinedDistanceFill);
   const pt::Image image = pt::ClientImage(g_outputWindow);
-  EXPECT_EQ(image.Pixel(160, 80), kBackColor) << "the cycle's edge in its class colour";
+  EXPECT_EQ(image.Pixel(160, 80), PenFor(EdgeClass::NegativeCycle).color)
+      << "the cycle's edge in its own colour";
 
   pt::ProcessEvents();
   EXPECT_EQ(g_mainPaints, 0);
+}
+
+// The cycle A -> C -> D -> A lowers A, so the first edge the check finds
+// still relaxable is A -> B, which is not on the cycle: it keeps the Back pen
+// and is named apart in the legend, the cycle has its own pen, and every
+// vertex the cycle reaches (B too) is marked as having no distance.
+TEST_F(PathCommandsTest, BellmanFordShowsTheCycleApartFromTheEdgeThatRevealedIt) {
+  g_graph.SetWeighted(true);
+  AddVertexAt(80, 80);    // A
+  AddVertexAt(240, 80);   // B
+  AddVertexAt(80, 240);   // C
+  AddVertexAt(240, 240);  // D
+  for (auto [from, to, weight] : {std::tuple{0, 1, 1}, {0, 2, 1}, {2, 3, 1}, {3, 0, -5}}) {
+    ASSERT_TRUE(g_graph.AddEdge(from, to, weight));
+  }
+  pt::StartRecording();
+  RunBellmanFordCommand(g_mainWindow);
+  pt::StopRecording();
+  ASSERT_EQ(pt::MessageBoxes().size(), 2u);
+  EXPECT_EQ(pt::MessageBoxes()[0].text,
+            "Ciclo negativo !\n -5 > -9 + 1 = -8\nCiclo: A -> C -> D -> A");
+  EXPECT_EQ(g_annotation.legend, LegendKind::NegativeCycleAndRelaxableEdge);
+
+  const pt::Image image = pt::ClientImage(g_outputWindow);
+  const COLORREF cycle = PenFor(EdgeClass::NegativeCycle).color;
+  EXPECT_NE(cycle, kBackColor);
+  EXPECT_EQ(image.Pixel(120, 80), kBackColor) << "A -> B, the edge that can still be relaxed";
+  EXPECT_EQ(image.Pixel(80, 120), cycle) << "A -> C";
+  EXPECT_EQ(image.Pixel(120, 240), cycle) << "C -> D";
+  EXPECT_EQ(image.Pixel(200, 200), cycle) << "D -> A";
+  for (const POINT centre : {POINT{80, 80}, POINT{240, 80}, POINT{80, 240}, POINT{240, 240}}) {
+    EXPECT_EQ(image.Pixel(centre.x + 12, centre.y - 12), kUndefinedDistanceFill)
+        << centre.x << "," << centre.y;
+  }
+  std::vector<std::string> texts;
+  for (const pt::GdiRecord& record : pt::Recorded()) {
+    if (record.op == pt::GdiOp::DrawText) texts.push_back(record.text);
+  }
+  for (const char* row : {"ciclo negativo", "arco ancora rilassabile", "non \xE8 una distanza"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), row), texts.end()) << row;
+  }
+  // The numbers stay, as the search left them.
+  EXPECT_EQ(g_annotation.vertices[1].distance, -5);
 }
 
 TEST_F(PathCommandsTest, BellmanFordKeepsWhatADepthFirstSearchLeft) {

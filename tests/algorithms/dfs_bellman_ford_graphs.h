@@ -50,15 +50,15 @@ inline int At(const Graph& graph, const char* cell) {
 }
 
 // One letter per listed edge, in the same order, from classes by record id:
-// T(ree), B(ack), C(ross), F(orward), U(nclassified); '?' where the cell is
-// empty.
+// T(ree), B(ack), C(ross), F(orward), U(nclassified), N(egative cycle); '?'
+// where the cell is empty.
 inline std::string Classes(const Graph& graph, const EdgeClass* edgeClass,
                            const std::string& edges) {
   std::istringstream in(edges);
   std::string token, classes;
   while (in >> token) {
     const int id = At(graph, token.c_str());
-    classes += id == Graph::kNoEdge ? '?' : "TBCFU"[static_cast<int>(edgeClass[id])];
+    classes += id == Graph::kNoEdge ? '?' : "TBCFUN"[static_cast<int>(edgeClass[id])];
   }
   return classes;
 }

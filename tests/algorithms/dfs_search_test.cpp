@@ -139,7 +139,8 @@ void ExpectCellClassFits(const Graph& graph, const DfsResult& result, int u, int
       EXPECT_LT(times[v].finish, times[u].discovery);
       break;
     case EdgeClass::Unclassified:
-      ADD_FAILURE() << "unclassified";
+    case EdgeClass::NegativeCycle:
+      ADD_FAILURE() << "not a class of the search";
       break;
   }
 }

@@ -116,9 +116,9 @@ TEST(PlaybackTest, EachKindOfStepIsToldInOneLine) {
        "Passo 0/9: inizio (Destra o Spazio avanti, Sinistra indietro, Home/Fine, Esc il "
        "risultato)"},
       {&dfs, 1, "Passo 1/9: Scoperto A al tempo 0 (radice)"},
-      {&dfs, 2, "Passo 2/9: Arco A->B: Tree"},
+      {&dfs, 2, "Passo 2/9: Arco A->B: albero"},
       {&dfs, 3, "Passo 3/9: Scoperto B al tempo 1 (da A)"},
-      {&dfs, 6, "Passo 6/9: Arco C->B: Back"},
+      {&dfs, 6, "Passo 6/9: Arco C->B: all'indietro"},
       {&dfs, 7, "Passo 7/9: Terminato C al tempo 3"},
       {&bfs, 1, "Passo 1/6: In coda A al livello 0 (sorgente)"},
       {&bfs, 2, "Passo 2/6: Estratto A dalla coda: se ne esaminano i vicini"},

@@ -34,7 +34,7 @@ void ExpectMarks(const std::vector<std::pair<UINT, bool>>& marks) {
   for (const auto& [id, checked] : marks) EXPECT_EQ(IsChecked(id), checked) << "item " << id;
 }
 
-TEST(TypeCommandTest, EachSetsTheTypeAndBothMarksOfItsPairWithoutRepaint) {
+TEST(TypeCommandTest, EachSetsTheTypeAndBothMarksOfItsPairAndRepaints) {
   const struct {
     UINT id;
     bool directed;
@@ -58,7 +58,7 @@ TEST(TypeCommandTest, EachSetsTheTypeAndBothMarksOfItsPairWithoutRepaint) {
       for (UINT id : {IDM_DIRECTED, IDM_UNDIRECTED, IDM_WEIGHTED, IDM_UNWEIGHTED}) {
         CheckMenuItem(GetMenu(g_mainWindow), id, MF_CHECKED);
       }
-      EXPECT_EQ(ChooseAndSeeRepaint(c.id), Repaint::None);
+      EXPECT_EQ(ChooseAndSeeRepaint(c.id), Repaint::WithErase);
       EXPECT_EQ(g_graph.IsDirected(), c.directed);
       EXPECT_EQ(g_graph.IsWeighted(), c.weighted);
       EXPECT_TRUE(IsChecked(c.marked));
@@ -67,6 +67,44 @@ TEST(TypeCommandTest, EachSetsTheTypeAndBothMarksOfItsPairWithoutRepaint) {
     }
     EXPECT_EQ(g_editMode, kModeAddVertex);
     EXPECT_TRUE(Boxes().empty());
+  }});
+}
+
+// The arrowhead of A -> B goes from both pictures at once when the graph
+// becomes undirected, and comes back with the type.
+TEST(TypeCommandTest, TheSwitchRedrawsBothWindowsAtOnce) {
+  RunProgram({[] {
+    AddVertices(2);  // A (60, 120), B (180, 120): the barbs end near (144, 114) and (144, 126)
+    g_graph.AddEdge(0, 1, 1);
+    ShowWindow(g_outputWindow, SW_SHOW);
+    RepaintMainWindow(TRUE);
+    InvalidateRect(g_outputWindow, nullptr, TRUE);
+    UpdateWindow(g_outputWindow);
+    const RECT upperBarb{145, 112, 153, 118};
+    for (HWND window : {g_mainWindow, g_outputWindow}) EXPECT_GT(InkIn(window, upperBarb), 0);
+    Choose(IDM_UNDIRECTED);
+    for (HWND window : {g_mainWindow, g_outputWindow}) EXPECT_EQ(InkIn(window, upperBarb), 0);
+    Choose(IDM_DIRECTED);
+    for (HWND window : {g_mainWindow, g_outputWindow}) EXPECT_GT(InkIn(window, upperBarb), 0);
+  }});
+}
+
+// A shorter status painted without erasing leaves nothing of the longer one.
+TEST(StatusLineTest, AShorterTextWipesTheRestOfTheLongerOne) {
+  RunProgram({[] {
+    SetStatusText("Selezionare il vertice di partenza dell'arco");
+    lstrcpyA(g_statusText, "Selezionare il vertice di arrivo dell'arco");
+    RepaintMainWindow(FALSE);
+    HDC dc = GetDC(g_mainWindow);
+    RECT longer{0, 0, 2000, 200}, shorter{0, 0, 2000, 200};
+    DrawTextA(dc, "Selezionare il vertice di partenza dell'arco", -1, &longer,
+              DT_EXPANDTABS | DT_WORDBREAK | DT_CALCRECT);
+    DrawTextA(dc, g_statusText, -1, &shorter, DT_EXPANDTABS | DT_WORDBREAK | DT_CALCRECT);
+    ReleaseDC(g_mainWindow, dc);
+    ASSERT_LT(shorter.right + 4, longer.right);
+    EXPECT_GT(InkIn(g_mainWindow, RECT{0, 0, shorter.right, shorter.bottom}), 0);
+    EXPECT_EQ(InkIn(g_mainWindow, RECT{shorter.right + 1, 0, longer.right + 2, longer.bottom}), 0)
+        << "the end of the longer text is still there";
   }});
 }
 

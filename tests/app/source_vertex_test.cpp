@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/globals.h"
+#include "app/graph_changes.h"
+#include "app/shell.h"
 #include "platform/testing.h"
 #include "resources/resource.h"
 #include "tests/app/support.h"
@@ -63,6 +65,46 @@ TEST(SourceVertexTest, ChosenByAClickMarkedAndFallingBackToA) {
                 EXPECT_EQ(SourceVertex(), 0) << "the source deleted: back to A";
                 Choose(IDM_BFS);
                 EXPECT_EQ(Boxes().back().text, "BFS da A: 1 vertice raggiunto");
+              }});
+}
+
+// The ring stays on the source while it is the source: through the searches
+// that have none of their own, Clear, undo and every repaint of both windows.
+TEST(SourceVertexTest, TheRingStaysThroughRunsClearAndRepaints) {
+  RunProgram({[] {
+                AddVertices(3);
+                g_graph.AddEdge(0, 1, 1);
+                g_graph.AddEdge(1, 2, 1);
+                Choose(IDM_CHOOSE_SOURCE);
+                Click(VertexCentre(1));
+              },
+              [] {
+                const POINT b = VertexCentre(1);
+                auto ringShown = [b](HWND window) {
+                  return pt::ClientImage(window).Pixel(b.x + 31, b.y) == kMarker;
+                };
+                ASSERT_TRUE(ringShown(g_mainWindow));
+                for (UINT command :
+                     {IDM_DFS, IDM_CLEAR, IDM_BELLMAN_FORD, IDM_COLORING, IDM_CLIQUE, IDM_CLEAR}) {
+                  SCOPED_TRACE(command);
+                  Choose(command);
+                  RepaintMainWindow(TRUE);
+                  EXPECT_TRUE(ringShown(g_mainWindow));
+                  if (IsWindowVisible(g_outputWindow)) {
+                    InvalidateRect(g_outputWindow, nullptr, TRUE);
+                    UpdateWindow(g_outputWindow);
+                    EXPECT_TRUE(ringShown(g_outputWindow));
+                  }
+                }
+                EXPECT_TRUE(IsWindowVisible(g_outputWindow));
+                EXPECT_STREQ(g_statusText, "Sorgente di BFS e Bellmann Ford: B");
+                // An edge added and taken back: the source is still B.
+                const Graph before = g_graph;
+                g_graph.AddEdge(2, 0, 1);
+                CommitGraphChange(before);
+                Choose(IDM_UNDO);
+                EXPECT_EQ(g_graph, before);
+                EXPECT_TRUE(ringShown(g_mainWindow));
               }});
 }
 

@@ -89,7 +89,11 @@ struct TypedCase {
 };
 
 const TypedCase kTypedCases[] = {
-    {"12", 12}, {"  -7", -7}, {"+5", 5}, {"12abc", 12}, {"abc", 0}, {"", 0},
+    {"12", 12},
+    {" -7 ", -7},
+    {"+5", 5},
+    {"2147483647", 2147483647},
+    {"-2147483648", -2147483647 - 1},
 };
 
 TEST(WeightDialog, EnterStoresTheParsedWeightOnTheNewEdge) {
@@ -108,6 +112,59 @@ TEST(WeightDialog, EnterStoresTheParsedWeightOnTheNewEdge) {
       EXPECT_EQ(edge->weight, c.weight);
       EXPECT_STREQ(g_statusText, "Selezionare il vertice di partenza dell'arco");
     }
+  }});
+}
+
+// A text that is no weight keeps the dialog open: the line under the field
+// says why, the field holds the text selected, a beep; nothing else changes,
+// and Escape then adds no edge. Set rather than typed, since the field takes
+// only what fits its width.
+TEST(WeightDialog, RefusesATextThatIsNoWeight) {
+  const std::string refused[] = {"abc",
+                                 "",
+                                 "1.5",
+                                 "12abc",
+                                 "2147483648",
+                                 "\xE2\x88\x92"
+                                 "1",
+                                 std::string(4095, '9')};
+  RunProgram({[&refused] {
+    StartWeightedEdgeMode(2);
+    for (const std::string& text : refused) {
+      SCOPED_TRACE(text.substr(0, 12));
+      g_pendingWeight = 37;
+      const Graph before = g_graph;
+      bool checked = false;
+      pt::SetDialogResponder([&](HWND dialog) {
+        char reason[128] = "unread";
+        GetDlgItemTextA(dialog, IDC_WEIGHT_REASON, reason, sizeof reason);
+        EXPECT_STREQ(reason, "");
+        SetDlgItemTextA(dialog, IDC_WEIGHT_EDIT, text.c_str());
+        const int beeps = pt::BeepCount();
+        pt::KeyClick(dialog, VK_RETURN);
+        pt::RunSoon([&text, &before, &checked, dialog, beeps] {
+          checked = true;
+          EXPECT_TRUE(IsWindow(dialog));
+          char reason[128] = "unread";
+          GetDlgItemTextA(dialog, IDC_WEIGHT_REASON, reason, sizeof reason);
+          EXPECT_STREQ(reason, "Peso non valido: un numero intero tra -2147483648 e 2147483647");
+          EXPECT_EQ(pt::BeepCount(), beeps + 1);
+          EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_WEIGHT_EDIT));
+          const auto length = static_cast<WORD>(text.size());
+          EXPECT_EQ(SendDlgItemMessageA(dialog, IDC_WEIGHT_EDIT, EM_GETSEL, 0, 0),
+                    MAKELONG(0, length));
+          EXPECT_EQ(g_graph, before);
+          EXPECT_EQ(g_pendingWeight, 37);
+          pt::KeyClick(dialog, VK_ESCAPE);
+        });
+      });
+      Drag(VertexCentre(0), VertexCentre(1));
+      EXPECT_TRUE(checked);
+      EXPECT_EQ(g_graph, before);
+      EXPECT_EQ(g_pendingWeight, 37);
+      EXPECT_EQ(g_editMode, kModePickSource);
+    }
+    pt::SetDialogResponder(nullptr);
   }});
 }
 

@@ -107,16 +107,21 @@ TEST_F(EdgeDrawTest, DirectedEdgeDrawsTheWorkedRowsWithItsOwnPen) {
   }
 }
 
-TEST_F(EdgeDrawTest, WeightLabelOnlyInADirectedWeightedGraphAndNotFor32767) {
+TEST_F(EdgeDrawTest, WeightLabelOnlyInAWeightedGraphAndNotFor32767) {
   struct Case {
     bool directed, weighted;
     int32_t weight;
     const char* label;  // nullptr: no label
   };
   const Case cases[] = {
-      {true, true, 5, "5"},         {true, true, -40, "-40"},
-      {true, true, 32766, "32766"}, {true, true, kNoDistance, nullptr},
-      {true, false, 5, nullptr},    {false, true, 5, nullptr},
+      {true, true, 5, "5"},
+      {true, true, -40, "-40"},
+      {true, true, 32766, "32766"},
+      {true, true, kNoDistance, nullptr},
+      {true, false, 5, nullptr},
+      {false, true, 5, "5"},
+      {false, true, kNoDistance, nullptr},
+      {false, false, 5, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.directed ? "directed" : "undirected") +
@@ -134,8 +139,11 @@ TEST_F(EdgeDrawTest, WeightLabelOnlyInADirectedWeightedGraphAndNotFor32767) {
     }
     if (c.label == nullptr) {
       EXPECT_TRUE(labels.empty());
-    } else {
+    } else if (c.directed) {
       EXPECT_EQ(labels, std::vector<std::string>{c.label});
+    } else {
+      // Once for each of the record's two cells, in the same box.
+      EXPECT_EQ(labels, (std::vector<std::string>{c.label, c.label}));
     }
   }
 }
@@ -168,7 +176,7 @@ TEST_F(EdgeDrawTest, EachCellTakesThePenOfItsRecordsClass) {
 }
 
 TEST_F(EdgeDrawTest, UndirectedEdgeIsDrawnTwiceStraightBeforeTheVertices) {
-  Graph graph = MakeGraph(false, true);
+  Graph graph = MakeGraph(false, false);
   AddVertexAt(graph, 100, 100);
   AddVertexAt(graph, 300, 100);
   ASSERT_TRUE(graph.AddEdge(0, 1, 9));

@@ -45,8 +45,9 @@ TEST_F(OutputDrawTest, SourceMarkerRingsOnlyTheSource) {
   EXPECT_EQ(marked.Pixel(262, 88), plain.Pixel(262, 88));
 }
 
-// Each legend: inside its box, on white, one row per entry; the pen rows carry
-// their class colours, and nothing is drawn for None.
+// Each legend: inside its box, on white, one row per entry (0 for a row of
+// text); the pen rows carry their class colours, the undefined distances
+// their fill, and nothing is drawn for None.
 TEST_F(OutputDrawTest, LegendRowsInTheirColours) {
   const RECT client{0, 0, 480, 360};
   const Graph empty("g");
@@ -57,10 +58,14 @@ TEST_F(OutputDrawTest, LegendRowsInTheirColours) {
   const Case cases[] = {
       {LegendKind::EdgeClasses,
        {PenFor(EdgeClass::Tree).color, PenFor(EdgeClass::Back).color,
-        PenFor(EdgeClass::Forward).color, PenFor(EdgeClass::Cross).color}},
-      {LegendKind::Levels, {PenFor(EdgeClass::Tree).color}},
+        PenFor(EdgeClass::Forward).color, PenFor(EdgeClass::Cross).color, 0}},
+      {LegendKind::Levels, {PenFor(EdgeClass::Tree).color, 0}},
       {LegendKind::NegativeCycle,
-       {PenFor(EdgeClass::Tree).color, 0, PenFor(EdgeClass::Back).color}},
+       {PenFor(EdgeClass::Tree).color, 0, PenFor(EdgeClass::NegativeCycle).color,
+        kUndefinedDistanceFill}},
+      {LegendKind::NegativeCycleAndRelaxableEdge,
+       {PenFor(EdgeClass::Tree).color, 0, PenFor(EdgeClass::NegativeCycle).color,
+        PenFor(EdgeClass::Back).color, kUndefinedDistanceFill}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
@@ -72,10 +77,13 @@ TEST_F(OutputDrawTest, LegendRowsInTheirColours) {
     EXPECT_EQ(box.right, client.right - 8);
     EXPECT_EQ(box.bottom, client.bottom - 8);
     const Image image = ClientImage(window);
+    EXPECT_EQ(box.bottom - box.top, static_cast<int>(c.pens.size()) * 20 + 8);
     for (size_t row = 0; row < c.pens.size(); ++row) {
       if (c.pens[row] == 0) continue;
       const int y = box.top + 4 + static_cast<int>(row) * 20 + 10;
-      EXPECT_EQ(image.Pixel(box.left + 20, y), c.pens[row]) << "row " << row;
+      // The marked sample's number stands in the middle of its fill.
+      const int x = c.pens[row] == kUndefinedDistanceFill ? box.left + 8 : box.left + 20;
+      EXPECT_EQ(image.Pixel(x, y), c.pens[row]) << "row " << row;
     }
     // Everything it drew lies inside its box.
     for (int y = 0; y < image.height; ++y) {

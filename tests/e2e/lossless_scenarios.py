@@ -33,6 +33,10 @@ def titled(name, changed=False):
     return "%s%s \u2014 %s" % (name, "*" if changed else "", MAIN)
 
 
+# The title of changes that have no file yet.
+UNSAVED = titled("Senza nome", changed=True)
+
+
 class LosslessSession(Session):
     """A session whose program is started again and again, with arguments, a
     terminal of its own if asked, and a state folder that may be replaced."""
@@ -179,7 +183,7 @@ def setup_weight_dialog(s, folder):
 
 def setup_file_dialog(s, folder):
     vertices = setup_unsaved(s, folder)
-    s.keys(s.window(MAIN), "ctrl+s")
+    s.keys(s.window(UNSAVED), "ctrl+s")
     s.window(SAVE_DIALOG)
     return vertices
 
@@ -238,7 +242,7 @@ def signals(s):
             if state == "unsaved after one Annulla":
                 s.keys(box, "Escape")
                 s.wait_gone(QUESTION)
-                main = wait_main(s)
+                main = wait_main(s, UNSAVED)
                 add_vertices(s, main, [B])
                 s.signal(sig)
                 box = prompt(s)
@@ -342,9 +346,10 @@ def two_copies(s):
     wait_copy(s, 1)
     first = s.app
     s.start_again()
-    windows = s.wait_until("a second main window", lambda: (
-        len(s.visible_windows(MAIN)) == 2 and s.visible_windows(MAIN)) or None)
-    second_main = wait_main_window(s, Window(s, [w for w in windows if w != main.id][0], MAIN))
+    # The first one's title says it has changes; the second one's is the plain one.
+    windows = s.wait_until("a second main window", lambda: [
+        w for w in s.visible_windows(MAIN) if w != main.id] or None)
+    second_main = wait_main_window(s, Window(s, windows[0], MAIN))
     stays_quiet(s, "the second copy's start")
     add_vertices(s, second_main, [A, B], first_in_graph=True)
     s.wait_until("two copies, with 1 and 2 vertices",

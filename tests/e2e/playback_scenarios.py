@@ -95,8 +95,8 @@ def negative_cycle(s):
     answer_box(s, "")  # "Ciclo negativo !" with the cycle named
     answer_box(s, GRAPH_CAPTION)
     output = s.window(OUTPUT)
-    s.wait_for_picture("the cycle B -> C -> D -> B in the back colour", lambda sh: all(
-        edge_drawn(sh, output, t, h, BACK) for t, h in ((b, c), (c, d), (d, b)))
+    s.wait_for_picture("the cycle B -> C -> D -> B in its own pen", lambda sh: all(
+        edge_drawn(sh, output, t, h, CYCLE) for t, h in ((b, c), (c, d), (d, b)))
         and edge_drawn(sh, output, a, b, BLACK))  # B's parent is D by now
     leave(s, main)
 

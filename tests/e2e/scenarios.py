@@ -187,16 +187,17 @@ def bellman_ford(s):
 
     # A negative edge B-A: two boxes, the first with an empty caption, then the
     # graph's; then the output window shows the cycle walked back from A-B, the
-    # first violated edge: A-B-A, both edges Back, the tree through C kept.
+    # first violated edge: A-B-A, both edges in the cycle's pen (A-B with
+    # them, being on the cycle), the tree through C kept.
     hide_output(s, output)
     add_edge(s, main, BF_B, BF_A, -20)
     command(s, main, BELLMAN_FORD)
     answer_box(s, "")
     answer_box(s, GRAPH_CAPTION)
     s.wait_until("the output window to show the cycle", lambda: s.mapped(output.id))
-    s.wait_for_picture("the cycle A-B-A marked Back", lambda sh: (
-        edge_drawn(sh, output, BF_A, BF_B, BACK, bent=True)
-        and edge_drawn(sh, output, BF_B, BF_A, BACK, bent=True)
+    s.wait_for_picture("the cycle A-B-A in its own pen", lambda sh: (
+        edge_drawn(sh, output, BF_A, BF_B, CYCLE, bent=True)
+        and edge_drawn(sh, output, BF_B, BF_A, CYCLE, bent=True)
         and edge_drawn(sh, output, BF_A, BF_C, TREE) and edge_drawn(sh, output, BF_C, BF_B, TREE)))
     # Clear wipes the results: the editor shows the plain graph again.
     hide_output(s, output)

@@ -71,7 +71,7 @@ TEST(FileCommandsTest, SaveNewOpenKeepsTheGraphAndTheTitleFollows) {
     Choose(IDM_WEIGHTED);
     DrawTriangle();
     EXPECT_TRUE(g_graphChanged);
-    EXPECT_EQ(WindowTitle(g_mainWindow), kPlainTitle);  // no file yet
+    EXPECT_EQ(WindowTitle(g_mainWindow), "Senza nome* \x97 Verticello Editor rev. 1");
     const Graph drawn = g_graph;
 
     AnswerFileDialogs({path});
@@ -108,6 +108,46 @@ TEST(FileCommandsTest, SaveNewOpenKeepsTheGraphAndTheTitleFollows) {
   }});
 }
 
+// The * says that the graph differs from the one last saved (or the empty
+// one of the start): undo and redo take it away and bring it back.
+TEST(FileCommandsTest, TheTitleFollowsUndoAndRedoToTheSavedGraph) {
+  files_test::TempFolder folder;
+  const std::string path = folder.Path("grafo.graphml");
+  RunProgram({[&] {
+    const std::string unsavedNoName = "Senza nome* \x97 Verticello Editor rev. 1";
+    const std::string saved = "grafo.graphml \x97 Verticello Editor rev. 1";
+    const std::string unsaved = "grafo.graphml* \x97 Verticello Editor rev. 1";
+    EXPECT_EQ(WindowTitle(g_mainWindow), kPlainTitle);
+    const struct {
+      UINT command;
+      std::string title;
+    } noFile[] = {{IDM_WEIGHTED, unsavedNoName},
+                  {IDM_UNDO, kPlainTitle},
+                  {IDM_REDO, unsavedNoName},
+                  {IDM_UNDO, kPlainTitle}};
+    for (const auto& step : noFile) {
+      Choose(step.command);
+      EXPECT_EQ(WindowTitle(g_mainWindow), step.title) << step.command;
+    }
+    Choose(IDM_REDO);
+    AnswerFileDialogs({path});
+    Choose(IDM_SAVE);
+    EXPECT_EQ(WindowTitle(g_mainWindow), saved);
+    const struct {
+      UINT command;
+      std::string title;
+      bool changed;
+    } withFile[] = {{IDM_UNDIRECTED, unsaved, true}, {IDM_UNDO, saved, false},
+                    {IDM_UNDO, unsaved, true},       {IDM_REDO, saved, false},
+                    {IDM_REDO, unsaved, true},       {IDM_UNDO, saved, false}};
+    for (const auto& step : withFile) {
+      Choose(step.command);
+      EXPECT_EQ(WindowTitle(g_mainWindow), step.title) << step.command;
+      EXPECT_EQ(g_graphChanged, step.changed) << step.command;
+    }
+  }});
+}
+
 TEST(FileCommandsTest, ARefusedFileLeavesTheGraphAsItWas) {
   files_test::TempFolder folder;
   const std::string bad = folder.Path("rotto.graphml");
@@ -138,7 +178,7 @@ TEST(FileCommandsTest, AFailedSaveSaysWhyAndStaysUnsaved) {
     AnswerFileDialogs({folder.Path("manca/grafo.graphml")});
     Choose(IDM_SAVE_AS);
     ASSERT_FALSE(Boxes().empty());
-    EXPECT_NE(Boxes().back().text.find("No such file"), std::string::npos) << Boxes().back().text;
+    EXPECT_NE(Boxes().back().text.find("non trovat"), std::string::npos) << Boxes().back().text;
     EXPECT_TRUE(g_graphChanged);
     EXPECT_EQ(g_filePath[0], '\0');
   }});

@@ -730,9 +730,10 @@ TEST(GraphFileTest, AFailedSaveSaysWhyAndLeavesTheOldFile) {
     const char* says;
   };
   const std::vector<Case> cases = {
-      {"a directory", folder.Path("cartella"), SIZE_MAX, false, "directory"},
-      {"a read-only folder", readOnly + "/grafo.graphml", SIZE_MAX, true, "Permission denied"},
-      {"a missing folder", folder.Path("manca/grafo.graphml"), SIZE_MAX, false, "No such file"},
+      // Qt's reasons, in Italian since its translations are loaded.
+      {"a directory", folder.Path("cartella"), SIZE_MAX, false, "cartella"},
+      {"a read-only folder", readOnly + "/grafo.graphml", SIZE_MAX, true, "Permesso negato"},
+      {"a missing folder", folder.Path("manca/grafo.graphml"), SIZE_MAX, false, "non trovat"},
       {"a disk full half way", path, 100, false, "No space left"},
   };
   for (const Case& c : cases) {

@@ -241,7 +241,7 @@ TEST_F(PlatformFilesTest, PicturesAreWrittenAtTheirSize) {
   std::string error;
   HDC dc = platform::BeginPicture(window_, platform::PictureFormat::Png, 10, 10);
   EXPECT_FALSE(platform::EndPicture(dc, folder_.Path("manca/grafo.png").c_str(), &error));
-  EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+  EXPECT_NE(error.find("non trovat"), std::string::npos) << error;
   EXPECT_EQ(platform::testing::LiveGdiObjectCount(), 0);
 }
 

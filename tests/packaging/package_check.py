@@ -33,8 +33,10 @@ WANTED_FILES = [
     "usr/share/doc/verticello/copyright",
     "usr/share/doc/verticello/changelog.gz",
 ] + ["usr/share/icons/hicolor/%dx%d/apps/verticello.png" % (s, s) for s in ICON_SIZES]
-# dpkg-shlibdeps finds these from the binary's own needs; the fonts are ours.
-WANTED_DEPENDS = ("libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "fonts-dejavu-core")
+# dpkg-shlibdeps finds these from the binary's own needs; the fonts and the
+# translations of Qt's dialogs are ours.
+WANTED_DEPENDS = ("libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "fonts-dejavu-core",
+                  "qt6-translations-l10n")
 
 failures = []
 

@@ -1,6 +1,7 @@
 // Message boxes: the responder seam, real boxes in the layer's modal loop (the
 // owner disabled, paints still delivered, the owner destroyed under the box),
 // and the beep.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <memory>
@@ -72,6 +73,36 @@ TEST_F(MessageBoxTest, RealBoxShowsPlainWindows1252TextAndTheIcon) {
     EXPECT_TRUE(IsWindowEnabled(window));
     platform::testing::ProcessEvents();
     EXPECT_EQ(GetActiveWindow(), window);  // nobody else gives it back
+  }
+}
+
+// The question's buttons answer to their mnemonics, with Alt or without, as
+// the system's do; Escape is Annulla.
+TEST_F(MessageBoxTest, YesNoCancelButtonsHaveMnemonics) {
+  HWND window = CreateTestWindow();
+  const struct {
+    int key;
+    bool alt;
+    int answer;
+  } cases[] = {
+      {'N', false, IDNO},           {'N', true, IDNO}, {'S', false, IDYES}, {'S', true, IDYES},
+      {VK_ESCAPE, false, IDCANCEL},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key << (c.alt ? " with Alt" : ""));
+    QStringList texts;
+    RunSoon([&] {
+      if (QMessageBox* box = OpenBox()) {
+        for (QAbstractButton* button : box->buttons()) texts << button->text();
+      }
+      EXPECT_TRUE(KeyClickMessageBox(c.key, c.alt));
+    });
+    EXPECT_EQ(MessageBoxA(window, "Salvare le modifiche al grafo?", "Verticello",
+                          MB_YESNOCANCEL | MB_ICONQUESTION),
+              c.answer);
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("&No"), QString::fromUtf8("&S\u00ec"),
+                                  QStringLiteral("Annulla")}));
   }
 }
 

@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -509,8 +510,14 @@ class Storm {
       if (Chance(15))
         SendMessageA(dialog, WM_COMMAND, 0x10000 | IDOK, 0);  // a notification: no end
       pt::KeyClick(dialog, VK_RETURN);
-      expectedWeight_ = weight_model::Parse(field);
-      how = "Enter";
+      if (const std::optional<int32_t> weight = weight_model::Parse(field)) {
+        expectedWeight_ = *weight;
+        how = "Enter";
+      } else {
+        // Refused: the dialog stays open until it is cancelled.
+        pt::KeyClick(dialog, VK_ESCAPE);
+        how = "Enter refused, then Escape";
+      }
     } else if (ending <= 80) {
       pt::KeyClick(dialog, VK_ESCAPE);
       how = "Escape";

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QTest>
 
 #include "platform/qt/bridge.h"
 #include "platform/qt/core/native_loss.h"
@@ -17,6 +18,7 @@ namespace {
 struct ResponderState {
   std::function<int(const MessageBoxCall&)> box;
   std::function<void(HWND)> dialog;
+  std::function<void(const ToolkitDialogCall&)> toolkitDialog;
   std::vector<MessageBoxCall> boxes;
   int beeps = 0;
 };
@@ -37,6 +39,10 @@ bool OnMessageBox(HWND owner, const char* text, const char* caption, UINT style,
 }
 
 void OnBeep() { ++State().beeps; }
+
+void OnToolkitDialog(const std::string& title, const std::vector<std::string>& buttons) {
+  if (const auto watcher = State().toolkitDialog) watcher(ToolkitDialogCall{title, buttons});
+}
 
 void OnDialog(HWND dialog) {
   if (const auto responder = State().dialog) responder(dialog);
@@ -59,6 +65,11 @@ void SetDialogResponder(std::function<void(HWND dialog)> responder) {
   seams::Installed().answerDialog = State().dialog ? OnDialog : nullptr;
 }
 
+void SetToolkitDialogWatcher(std::function<void(const ToolkitDialogCall&)> watcher) {
+  State().toolkitDialog = std::move(watcher);
+  seams::Installed().toolkitDialog = State().toolkitDialog ? OnToolkitDialog : nullptr;
+}
+
 int BeepCount() { return State().beeps; }
 
 const std::vector<MessageBoxCall>& MessageBoxes() { return State().boxes; }
@@ -67,6 +78,7 @@ void ResetResponders() {
   (void)installed;
   SetMessageBoxResponder(nullptr);
   SetDialogResponder(nullptr);
+  SetToolkitDialogWatcher(nullptr);
   State().boxes.clear();
   State().beeps = 0;
 }
@@ -95,9 +107,16 @@ bool DestroyFromOutside(HWND window) {
   return true;
 }
 
-bool KeyClickMessageBox(int virtualKey) {
+bool KeyClickMessageBox(int virtualKey, bool alt) {
   QMessageBox* box = OpenMessageBox();
   if (box == nullptr) return false;
+  if (virtualKey >= 'A' && virtualKey <= 'Z') {
+    // Through the toolkit's own path, so that a mnemonic's shortcut fires.
+    if (QApplication::activeWindow() != box) QApplication::setActiveWindow(box);
+    QTest::keyClick(box, static_cast<Qt::Key>(Qt::Key_A + (virtualKey - 'A')),
+                    alt ? Qt::AltModifier : Qt::NoModifier);
+    return true;
+  }
   const Qt::Key key = virtualKey == VK_ESCAPE ? Qt::Key_Escape : Qt::Key_Return;
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);

@@ -79,8 +79,12 @@ QWidget* MakeControl(const DialogItemTemplateEx& item, QWidget* parent, DialogSt
       return MakeEdit(item, parent);
     case kButtonClass:
       return MakeButton(item, parent, &state.handle);
-    case kStaticClass:
-      return new QLabel(item.title != nullptr ? FromCp1252(item.title) : QString(), parent);
+    case kStaticClass: {
+      auto* label = new QLabel(item.title != nullptr ? FromCp1252(item.title) : QString(), parent);
+      // SS_CENTER; a static is left-aligned otherwise.
+      if ((item.style & 0x3) == 0x1) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      return label;
+    }
     default:
       return nullptr;
   }

@@ -71,6 +71,26 @@ BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text) {
   return TRUE;
 }
 
+LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam) {
+  QWidget* control = ControlOf(dialog, id);
+  if (control == nullptr) return 0;
+  if (message == EM_GETSEL || message == EM_SETSEL) {
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    if (edit == nullptr) return 0;
+    if (message == EM_GETSEL) {
+      const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+      const int end = start + static_cast<int>(edit->selectedText().size());
+      return MAKELONG(start, end);
+    }
+    const int length = static_cast<int>(edit->text().size());
+    const int start = std::clamp(static_cast<int>(wParam), 0, length);
+    const int end = lParam < 0 ? length : std::clamp(static_cast<int>(lParam), start, length);
+    edit->setSelection(start, end - start);
+    return 0;
+  }
+  return SendMessageA(GetDlgItem(dialog, id), message, wParam, lParam);
+}
+
 BOOL EndDialog(HWND dialog, INT_PTR result) {
   platform::dialog::DialogState* state = platform::dialog::StateOf(dialog);
   if (state == nullptr) {

@@ -35,7 +35,8 @@ QMessageBox::Icon IconFor(UINT style) {
 constexpr UINT kButtonsMask = 0x0000000F;
 constexpr UINT kDefaultMask = 0x00000F00;
 
-// Win32's button sets, labelled in the program's language; each button keeps
+// Win32's button sets, labelled in the program's language with the mnemonics
+// of the system's own (Alt+S or S for Si, Alt+N or N for No); each button keeps
 // the answer it gives in its "id" property. Escape and the close box give the
 // last button (Annulla, No, or the only one).
 void AddButtons(QMessageBox* box, UINT style) {
@@ -46,8 +47,8 @@ void AddButtons(QMessageBox* box, UINT style) {
   };
   static const Button kOk{"OK", IDOK, QMessageBox::AcceptRole};
   static const Button kCancel{"Annulla", IDCANCEL, QMessageBox::RejectRole};
-  static const Button kYes{"S\xEC", IDYES, QMessageBox::YesRole};
-  static const Button kNo{"No", IDNO, QMessageBox::NoRole};
+  static const Button kYes{"&S\xEC", IDYES, QMessageBox::YesRole};
+  static const Button kNo{"&No", IDNO, QMessageBox::NoRole};
   std::vector<Button> buttons;
   switch (style & kButtonsMask) {
     case MB_OKCANCEL:

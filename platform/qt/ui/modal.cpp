@@ -1,13 +1,17 @@
 // The modal loop shared by message boxes and dialogs, and resource names.
 #include "platform/qt/ui/modal.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
+
+#include "platform/qt/seams.h"
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -15,6 +19,18 @@
 namespace platform::interactive {
 
 namespace {
+
+void WatchToolkitDialog(const QPointer<QDialog>& dialog) {
+  const auto watch = seams::Installed().toolkitDialog;
+  if (!dialog || watch == nullptr) return;
+  std::vector<std::string> buttons;
+  for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+    if (button->isVisible() && !button->text().isEmpty())
+      buttons.push_back(ToCp1252(button->text()).toStdString());
+  }
+  watch(ToCp1252(dialog->windowTitle()).toStdString(), buttons);
+  if (dialog) dialog->reject();
+}
 
 // The boxes and dialogs whose loops are running, innermost last.
 std::vector<QPointer<QWidget>>& ModalStack() {
@@ -102,6 +118,8 @@ bool ExecOwnedQtDialog(const QPointer<QDialog>& dialog, HWND owner, QWidget* pre
   dialog->show();
   dialog->raise();
   dialog->activateWindow();
+  if (seams::Installed().toolkitDialog != nullptr)
+    QTimer::singleShot(0, dialog, [dialog] { WatchToolkitDialog(dialog); });
   RunOwnedModalLoop(dialog, owner, previouslyActive, [&] {
     return finished || dialog.isNull() || (owner != nullptr && !IsWindow(owner));
   });

@@ -26,4 +26,8 @@ BOOL MoveWindow(HWND, int, int, int, int, BOOL) { Unreachable("MoveWindow"); }
 BOOL EndDialog(HWND, INT_PTR) { Unreachable("EndDialog"); }
 UINT GetDlgItemTextA(HWND, int, LPSTR, int) { Unreachable("GetDlgItemTextA"); }
 BOOL SetDlgItemTextA(HWND, int, LPCSTR) { Unreachable("SetDlgItemTextA"); }
+LRESULT SendDlgItemMessageA(HWND, int, UINT, WPARAM, LPARAM) { Unreachable("SendDlgItemMessageA"); }
+HWND SetFocus(HWND) { Unreachable("SetFocus"); }
+HWND GetDlgItem(HWND, int) { Unreachable("GetDlgItem"); }
+BOOL MessageBeep(UINT) { Unreachable("MessageBeep"); }
 int BoundedFormatA(LPSTR, size_t, LPCSTR, va_list) { Unreachable("BoundedFormatA"); }
