@@ -494,8 +494,8 @@ bool Reader::Read(const char* bytes, size_t size, GraphmlError* error) {
   return false;
 }
 
-// Text and attribute values escaped for XML: the five that must be, and in
-// attributes the white space that a reader would otherwise fold to spaces.
+// Text and attribute values escaped for XML as Qt's writer escaped them, but
+// for a carriage return in text, which a reader would turn into a line feed.
 void AppendEscaped(std::string* out, std::string_view text, bool attribute) {
   size_t plain = 0;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -512,7 +512,7 @@ void AppendEscaped(std::string* out, std::string_view text, bool attribute) {
         escaped = "&gt;";
         break;
       case '"':
-        if (attribute) escaped = "&quot;";
+        escaped = "&quot;";
         break;
       case '\n':
         if (attribute) escaped = "&#10;";
@@ -546,10 +546,6 @@ void AppendData(std::string* out, std::span<const GraphmlData> data) {
   for (const GraphmlData& item : data) {
     out->append("<data");
     AppendAttribute(out, "key", item.key);
-    if (item.value.empty()) {
-      out->append("/>");
-      continue;
-    }
     out->push_back('>');
     AppendEscaped(out, item.value, false);
     out->append("</data>");
@@ -671,13 +667,18 @@ std::string SerializeGraphml(const GraphmlDocument& document) {
   std::string out;
   // Some 64 bytes an edge, as a file of ours has.
   out.reserve(512 + 64 * (document.nodes.size() + document.edges.size()));
-  out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?><graphml xmlns=\"");
+  // The same bytes as files of earlier versions, written through Qt's writer.
+  out.append("<?xml version=\"1.0\"?><graphml xmlns=\"");
   out.append(kGraphmlNamespace);
   out.append("\">");
   for (const GraphmlKey& key : document.keys) AppendKey(&out, key);
   out.append("<graph");
   if (!document.graphId.empty()) AppendAttribute(&out, "id", document.graphId);
   AppendAttribute(&out, "edgedefault", document.directed ? "directed" : "undirected");
+  if (document.graphData.empty() && document.nodes.empty() && document.edges.empty()) {
+    out.append("/></graphml>\n");
+    return out;
+  }
   out.push_back('>');
   AppendData(&out, document.graphData);
   for (const GraphmlNode& node : document.nodes) {
