@@ -373,6 +373,11 @@ TEST(GraphFileTest, RefusesBadFilesWithAReason) {
        std::string(kHead) + "<graph edgedefault='directed'><node id='a'/></graph>"
                             "<graph edgedefault='directed'><node id='b'/></graph></graphml>",
        F::SecondGraph, "pi\xF9 di un grafo"},
+      {"another XML version", "<?xml version='1.1'?><graphml><graph/></graphml>", F::NotWellFormed,
+       "versione"},
+      {"an encoding nobody knows",
+       "<?xml version='1.0' encoding='x-nessuna'?><graphml><graph/></graphml>", F::NotWellFormed,
+       "codifica"},
       {"weighted neither true nor false",
        WithGraph("<data key='weighted'>forse</data>",
                  "<key id='weighted' for='graph' attr.name='weighted'/>"),
@@ -389,6 +394,28 @@ TEST(GraphFileTest, RefusesBadFilesWithAReason) {
     EXPECT_NE(read.reason.find(c.reasonHas), std::string::npos) << read.reason;
     EXPECT_TRUE(read.graph == Graph("r"));  // untouched
   }
+}
+
+// Files that say they are in another encoding than UTF-8 are read in it.
+TEST(GraphFileTest, DeclaredEncodingsAreHonoured) {
+  const std::string body =
+      "<graphml><graph edgedefault='directed'><node id='caf\xE9'/><node id='\x80'/>"
+      "<edge source='caf\xE9' target='\x80'/></graph></graphml>";
+  for (const char* encoding : {"windows-1252", "ISO-8859-15"}) {
+    SCOPED_TRACE(encoding);
+    const Read read =
+        ReadText(std::string("<?xml version='1.0' encoding='") + encoding + "'?>" + body);
+    ASSERT_TRUE(read.built) << read.reason;
+    EXPECT_EQ(read.graph.VertexCount(), 2);
+    EXPECT_EQ(read.graph.EdgeCount(), 1);
+  }
+  // UTF-16 with its byte-order mark.
+  const std::string ascii = "<?xml version='1.0'?><graphml><graph><node id='a'/></graph></graphml>";
+  std::string utf16 = "\xFF\xFE";
+  for (char c : ascii) utf16 += std::string{c, '\0'};
+  const Read wide = ReadText(utf16);
+  ASSERT_TRUE(wide.built) << wide.reason;
+  EXPECT_EQ(wide.graph.VertexCount(), 1);
 }
 
 TEST(GraphFileTest, ADoctypeWithoutEntitiesIsRead) {

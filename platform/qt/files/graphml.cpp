@@ -1,168 +1,216 @@
-// GraphML through Qt's stream reader and writer. The reader keeps the graph of
+// GraphML through expat and a writer of our own. The reader keeps the graph of
 // the file and what the program may need of it (keys, nodes, edges, their
 // data) and skips every element it does not know whole, as GraphML allows.
 // It refuses, before building anything, what it cannot read safely or fully:
 // files over the size cap, documents that declare entities, nested graphs,
-// a second graph, hyperedges.
+// a second graph, hyperedges. expat is a push parser: each element's start
+// and end move a stack of frames that says what the element is to the graph.
 //
 // [X] keys with defaults, graph/node/edge data, edgedefault and per-edge directed
 // [X] data holding elements of another tool (skipped whole; its text at its own level kept)
 // [X] a yEd node's box (y:Geometry), comments and <desc> outside nodes (who wrote the file)
+// [X] UTF-8, UTF-16, ISO-8859-1 and the other single-byte encodings a file may declare
 // [ ] ports (skipped), hyperedges, nested graphs, more graphs than one (refused)
 #include "platform/graphml.h"
 
+#include <expat.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QByteArray>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
+#include <QString>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "platform/qt/bridge.h"
 
 namespace platform {
 namespace {
 
-// Ids and numbers are ASCII almost always: copied as they are, without the
-// detour through a byte array.
-std::string Utf8(QStringView text) {
-  std::string ascii(static_cast<size_t>(text.size()), '\0');
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c >= 0x80) return text.toUtf8().toStdString();
-    ascii[static_cast<size_t>(i)] = static_cast<char>(c);
-  }
-  return ascii;
-}
-
-// The stream reader's own complaint in Italian: the messages that files met
-// in practice give, with their quoted parts kept; any other stays as it is.
-struct XmlMessage {
-  const char* english;  // %1 and %2 stand for the quoted parts
-  const char* italian;
-};
-constexpr XmlMessage kXmlMessages[] = {
-    {"Premature end of document.", "il documento finisce prima del tempo"},
-    {"Opening and ending tag mismatch.", "un tag di chiusura non corrisponde a quello aperto"},
-    {"Extra content at end of document.", "c'\xE8 altro dopo la fine del documento"},
-    {"Unexpected '%1'.", "'%1' inatteso"},
-    {"Expected %1, but got '%2'.", "atteso %1 invece di '%2'"},
-    {"Entity '%1' not declared.", "l'entit\xE0 '%1' non \xE8 dichiarata"},
-    {"Attribute '%1' redefined.", "l'attributo '%1' compare due volte"},
-    {"Sequence ']]>' not allowed in content.", "la sequenza ']]>' non \xE8 ammessa nel testo"},
-    {"Namespace prefix '%1' not declared", "il prefisso '%1' non \xE8 dichiarato"},
-    {"Illegal namespace declaration.", "dichiarazione di namespace non valida"},
-    {"Invalid character reference.", "riferimento a un carattere non valido"},
-    {"Invalid XML character.", "carattere non ammesso in XML"},
-    {"Invalid XML name.", "nome XML non valido"},
-    {"Invalid entity value.", "valore di entit\xE0 non valido"},
-    {"Unsupported XML version.", "versione di XML non gestita"},
-    {"Invalid XML version string.", "versione di XML non valida"},
-    {"XML declaration not at start of document.",
-     "la dichiarazione XML non \xE8 all'inizio del documento"},
-    {"Encoding %1 is unsupported", "la codifica %1 non \xE8 gestita"},
-    {"%1 is an invalid encoding name.", "%1 non \xE8 il nome di una codifica"},
-    {"Encountered incorrectly encoded content.", "testo non codificato correttamente"},
-    {"Standalone accepts only yes or no.", "standalone vale solo yes o no"},
-    {"Invalid attribute in XML declaration.", "attributo non valido nella dichiarazione XML"},
-    {"Reference to external entity '%1' in attribute value.",
-     "riferimento all'entit\xE0 esterna '%1' in un attributo"},
-    {"Reference to unparsed entity '%1'.", "riferimento all'entit\xE0 non analizzata '%1'"},
-    {"Start tag expected.", "manca il tag di apertura"},
-};
-
-// Matches `text` against a pattern with up to two %n parts; true with them.
-bool MatchMessage(QStringView text, QStringView pattern, QStringView parts[2]) {
-  while (!pattern.isEmpty()) {
-    if (pattern.size() >= 2 && pattern[0] == u'%' && (pattern[1] == u'1' || pattern[1] == u'2')) {
-      const int which = pattern[1] == u'1' ? 0 : 1;
-      pattern = pattern.mid(2);
-      // The part runs up to where the rest of the pattern's literal text starts.
-      qsizetype literal = 0;
-      while (literal < pattern.size() && pattern[literal] != u'%') ++literal;
-      const qsizetype at = literal == 0 ? text.size() : text.lastIndexOf(pattern.left(literal));
-      if (at < 0) return false;
-      parts[which] = text.left(at);
-      text = text.mid(at);
-      continue;
+// expat's complaint in Italian, for the faults that files met in practice
+// have; any other stays in expat's words.
+std::string ItalianXmlError(XML_Error code, bool anyElement) {
+  switch (code) {
+    case XML_ERROR_NO_ELEMENTS:
+      return anyElement ? "il documento finisce prima del tempo"
+                        : "il documento finisce prima del tempo (manca il tag di apertura)";
+    case XML_ERROR_UNCLOSED_TOKEN:
+    case XML_ERROR_PARTIAL_CHAR:
+    case XML_ERROR_UNCLOSED_CDATA_SECTION:
+      return "il documento finisce prima del tempo";
+    case XML_ERROR_TAG_MISMATCH:
+      return "un tag di chiusura non corrisponde a quello aperto";
+    case XML_ERROR_JUNK_AFTER_DOC_ELEMENT:
+      return "c'\xE8 altro dopo la fine del documento";
+    case XML_ERROR_SYNTAX:
+      return "errore di sintassi";
+    case XML_ERROR_INVALID_TOKEN:
+      return "carattere o simbolo non ammesso in XML";
+    case XML_ERROR_BAD_CHAR_REF:
+      return "riferimento a un carattere non valido";
+    case XML_ERROR_UNDEFINED_ENTITY:
+      return "un'entit\xE0 non \xE8 dichiarata";
+    case XML_ERROR_DUPLICATE_ATTRIBUTE:
+      return "un attributo compare due volte";
+    case XML_ERROR_UNBOUND_PREFIX:
+      return "un prefisso di namespace non \xE8 dichiarato";
+    case XML_ERROR_MISPLACED_XML_PI:
+      return "la dichiarazione XML non \xE8 all'inizio del documento";
+    case XML_ERROR_UNKNOWN_ENCODING:
+      return "la codifica dichiarata non \xE8 gestita";
+    case XML_ERROR_INCORRECT_ENCODING:
+      return "testo non codificato come dichiarato";
+    case XML_ERROR_XML_DECL:
+    case XML_ERROR_TEXT_DECL:
+      return "dichiarazione XML non valida";
+    case XML_ERROR_RECURSIVE_ENTITY_REF:
+    case XML_ERROR_ASYNC_ENTITY:
+    case XML_ERROR_BINARY_ENTITY_REF:
+    case XML_ERROR_ATTRIBUTE_EXTERNAL_ENTITY_REF:
+      return "riferimento a un'entit\xE0 non ammesso";
+    default: {
+      const XML_LChar* english = XML_ErrorString(code);
+      return english != nullptr ? std::string(english) : std::string("errore XML");
     }
-    if (text.isEmpty() || text[0] != pattern[0]) return false;
-    text = text.mid(1);
-    pattern = pattern.mid(1);
   }
-  return text.isEmpty();
 }
 
-std::string ItalianXmlError(const QXmlStreamReader& xml) {
-  const QString english = xml.errorString();
-  for (const XmlMessage& message : kXmlMessages) {
-    const QString pattern = QString::fromLatin1(message.english);
-    QStringView parts[2];
-    if (!MatchMessage(english, pattern, parts)) continue;
-    QString italian = FromCp1252(message.italian);
-    italian.replace(QLatin1String("%1"), parts[0].toString());
-    italian.replace(QLatin1String("%2"), parts[1].toString());
-    return ToCp1252(italian).toStdString();
-  }
-  return ToCp1252(english).toStdString();
+constexpr char kGraphmlNamespace[] = "http://graphml.graphdrawing.org/xmlns";
+// expat hands over a namespaced name as "uri" kSep "local".
+constexpr char kSep = '\x01';
+
+struct Name {
+  std::string_view space;
+  std::string_view local;
+};
+
+Name Split(const XML_Char* qualified) {
+  const std::string_view all(qualified);
+  const size_t sep = all.find(kSep);
+  if (sep == std::string_view::npos) return {{}, all};
+  return {all.substr(0, sep), all.substr(sep + 1)};
 }
+
+// The value of an attribute without a namespace, as GraphML's are; null when absent.
+const XML_Char* AttributeOf(const XML_Char** attributes, std::string_view name) {
+  for (int i = 0; attributes[i] != nullptr; i += 2) {
+    if (name == attributes[i]) return attributes[i + 1];
+  }
+  return nullptr;
+}
+
+bool Attribute(const XML_Char** attributes, std::string_view name, std::string* value) {
+  const XML_Char* found = AttributeOf(attributes, name);
+  if (found == nullptr) return false;
+  *value = found;
+  return true;
+}
+
+constexpr size_t kNotesCap = 4096;
 
 class Reader {
  public:
-  Reader(const char* bytes, size_t size, GraphmlDocument* document)
-      : xml_(QByteArray::fromRawData(bytes, static_cast<qsizetype>(size))), doc_(document) {
+  Reader(size_t size, GraphmlDocument* document) : doc_(document) {
     // Room for as many edges as a file of ours of this size holds (some 64
     // bytes each, with their weight), so that the largest graph is read
     // without the lists growing on the way; bounded, for files of others.
     const size_t edges = std::min<size_t>(size / 64, 1024);
     doc_->edges.reserve(edges);
     doc_->data.reserve(edges + 64);
+    stack_.reserve(16);
   }
 
-  bool Read(GraphmlError* error);
+  bool Read(const char* bytes, size_t size, GraphmlError* error);
 
  private:
-  using Token = QXmlStreamReader::TokenType;
+  // What an open element is to the graph. Skip: an element of no meaning
+  // here, read over whole with what it holds.
+  enum class Kind { Root, Key, Default, Graph, Node, Edge, Data, Desc, Skip };
   // Where a skipped element stands: under a node or an edge a graph is
   // nested, and a node's drawing tool may keep its box there.
   struct Inside {
     bool graphIsNested = false;
-    GraphmlNode* node = nullptr;
+    bool inNode = false;
+  };
+  struct Frame {
+    Kind kind;
+    Inside inside;
+    // Data: true for the graph's own data, else a node's or an edge's.
+    bool graphData = false;
   };
 
-  bool Fail(GraphmlFailure failure, std::string detail) {
-    if (failure_ == GraphmlFailure::None) {
-      failure_ = failure;
-      detail_ = std::move(detail);
-      line_ = xml_.lineNumber();
-      column_ = xml_.columnNumber();
-    }
-    return false;
+  static void XMLCALL OnStart(void* self, const XML_Char* name, const XML_Char** attributes) {
+    static_cast<Reader*>(self)->Start(name, attributes);
   }
-  Token Next();
-  bool NextStartElement();
-  bool Skip(const Inside& inside);
-  bool Look(const Inside& inside);
-  bool Prolog();
-  bool Root();
-  bool Key();
-  bool Graph();
-  bool Node();
-  bool Edge();
-  bool Data(std::vector<GraphmlData>* into, const Inside& inside);
-  static bool Attribute(const QXmlStreamAttributes& attributes, QLatin1String name,
-                        std::string* value);
-  bool Text(std::string* text, const Inside& inside);
-  void Note(QStringView text);
+  static void XMLCALL OnEnd(void* self, const XML_Char*) { static_cast<Reader*>(self)->End(); }
+  static void XMLCALL OnText(void* self, const XML_Char* text, int length) {
+    static_cast<Reader*>(self)->Characters(text, length);
+  }
+  static void XMLCALL OnComment(void* self, const XML_Char* text) {
+    Reader* reader = static_cast<Reader*>(self);
+    if (reader->depth_ <= 2) reader->Note(text);
+  }
+  // A document type may name an external DTD (old GraphML files do, and the
+  // reader never fetches it) but may declare no entity, so nothing in the file
+  // can expand into more than it says.
+  static void XMLCALL OnEntityDeclaration(void* self, const XML_Char*, int, const XML_Char*, int,
+                                          const XML_Char*, const XML_Char*, const XML_Char*,
+                                          const XML_Char*) {
+    static_cast<Reader*>(self)->Fail(GraphmlFailure::Entities, {});
+  }
+  static void XMLCALL OnSkippedEntity(void* self, const XML_Char*, int) {
+    static_cast<Reader*>(self)->Fail(GraphmlFailure::Entities, {});
+  }
+  static int XMLCALL OnUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info);
+  // Only XML 1.0: a file of another version may mean what this reader reads
+  // otherwise.
+  static void XMLCALL OnXmlDeclaration(void* self, const XML_Char* version, const XML_Char*, int) {
+    if (version != nullptr && std::string_view(version) != "1.0")
+      static_cast<Reader*>(self)->Fail(GraphmlFailure::NotWellFormed,
+                                       "versione di XML non gestita");
+  }
 
-  QXmlStreamReader xml_;
+  void Fail(GraphmlFailure failure, std::string detail) {
+    if (failure_ != GraphmlFailure::None) return;
+    failure_ = failure;
+    detail_ = std::move(detail);
+    line_ = static_cast<long long>(XML_GetCurrentLineNumber(parser_));
+    column_ = static_cast<long long>(XML_GetCurrentColumnNumber(parser_));
+    XML_StopParser(parser_, XML_FALSE);
+  }
+
+  void Start(const XML_Char* qualified, const XML_Char** attributes);
+  void End();
+  void Characters(const XML_Char* text, int length);
+  void Count(std::string_view local);
+  void Look(const Inside& inside, const Name& name, const XML_Char** attributes);
+  void StartRootChild(std::string_view local, const XML_Char** attributes);
+  void StartGraphChild(std::string_view local);
+  void StartKey(const XML_Char** attributes);
+  void StartGraph(const XML_Char** attributes);
+  void StartNode(const XML_Char** attributes);
+  void StartEdge(const XML_Char** attributes);
+  void StartData(const XML_Char** attributes, const Inside& inside, bool graphData);
+  void Push(Kind kind, Inside inside) { stack_.push_back({kind, inside, false}); }
+  void Push(Kind kind) { Push(kind, Inside{}); }
+  void Note(std::string_view text);
+
+  XML_Parser parser_ = nullptr;
   GraphmlDocument* doc_;
+  std::vector<Frame> stack_;
+  // What is being read: the key, node, edge and data whose end is still to come.
+  GraphmlKey key_;
+  GraphmlNode node_;
+  GraphmlEdge edge_;
+  GraphmlData data_;
+  std::string text_;  // the text at the level of a Data, Default or Desc
+  bool anyElement_ = false;
   bool seenGraph_ = false;
-  // The count of the top-level graph's nodes and edges, kept by Next alone.
+  // The count of the top-level graph's nodes and edges, kept apart from the
+  // frames, so that it holds however the reading goes.
   int depth_ = 0;
   bool inTopGraph_ = false;
   bool topGraphSeen_ = false;
@@ -172,173 +220,273 @@ class Reader {
   long long column_ = 0;
 };
 
-constexpr size_t kNotesCap = 4096;
-
-bool Reader::Attribute(const QXmlStreamAttributes& attributes, QLatin1String name,
-                       std::string* value) {
-  for (const QXmlStreamAttribute& attribute : attributes) {
-    if (attribute.qualifiedName() == name) {
-      *value = Utf8(attribute.value());
-      return true;
+// A single-byte encoding that expat does not know itself (windows-1252, say),
+// mapped byte by byte through Qt's decoders.
+int XMLCALL Reader::OnUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info) {
+  QStringDecoder decoder(QString::fromUtf8(name).toLatin1().constData());
+  if (!decoder.isValid()) return XML_STATUS_ERROR;
+  for (int byte = 0; byte < 256; ++byte) {
+    const char c = static_cast<char>(byte);
+    const QString decoded = decoder.decode(QByteArrayView(&c, 1));
+    decoder.resetState();
+    // An encoding whose plain ASCII bytes are not one character each has
+    // characters of several bytes (UTF-32, say), which this table cannot say.
+    if (byte < 0x80 && decoded.size() != 1) return XML_STATUS_ERROR;
+    if (decoded.size() != 1 || decoded[0].isSurrogate() ||
+        (decoded[0] == QChar::ReplacementCharacter && byte >= 0x80)) {
+      info->map[byte] = -1;  // a byte the encoding leaves unused is no character
+      continue;
     }
+    info->map[byte] = decoded[0].unicode();
   }
-  return false;
+  info->data = nullptr;
+  info->convert = nullptr;
+  info->release = nullptr;
+  return XML_STATUS_OK;
 }
 
-// Every token of the document passes here, whoever reads it, so the elements
-// of the top-level graph are counted however the reading above goes.
-Reader::Token Reader::Next() {
-  const Token token = xml_.readNext();
-  if (token == QXmlStreamReader::StartElement) {
-    ++depth_;
-    if (depth_ == 2 && !topGraphSeen_ && xml_.name() == u"graph") {
-      topGraphSeen_ = inTopGraph_ = true;
-    } else if (depth_ == 3 && inTopGraph_) {
-      if (xml_.name() == u"node") ++doc_->fileNodes;
-      if (xml_.name() == u"edge") ++doc_->fileEdges;
-    }
-  } else if (token == QXmlStreamReader::EndElement) {
-    if (depth_ == 2) inTopGraph_ = false;
-    --depth_;
-  } else if (token == QXmlStreamReader::Comment && depth_ <= 2) {
-    Note(xml_.text());
+void Reader::Count(std::string_view local) {
+  ++depth_;
+  if (depth_ == 2 && !topGraphSeen_ && local == "graph") {
+    topGraphSeen_ = inTopGraph_ = true;
+  } else if (depth_ == 3 && inTopGraph_) {
+    if (local == "node") ++doc_->fileNodes;
+    if (local == "edge") ++doc_->fileEdges;
   }
-  return token;
 }
 
-void Reader::Note(QStringView text) {
+void Reader::Note(std::string_view text) {
   if (doc_->notes.size() >= kNotesCap) return;
-  doc_->notes += Utf8(text.left(static_cast<qsizetype>(kNotesCap - doc_->notes.size())));
+  doc_->notes += text.substr(0, kNotesCap - doc_->notes.size());
   doc_->notes += '\n';
-}
-
-// The next child element of the current one; false at the current one's end
-// (or at an error). Text, comments and processing instructions between
-// elements are passed over.
-bool Reader::NextStartElement() {
-  for (;;) {
-    switch (Next()) {
-      case QXmlStreamReader::StartElement:
-        return true;
-      case QXmlStreamReader::EndElement:
-      case QXmlStreamReader::EndDocument:
-      case QXmlStreamReader::Invalid:
-        return false;
-      case QXmlStreamReader::EntityReference:
-        return Fail(GraphmlFailure::Entities, {});
-      default:
-        break;
-    }
-  }
-}
-
-// The element just started, whole, up to its end tag.
-bool Reader::Skip(const Inside& inside) {
-  const int bottom = depth_ - 1;
-  if (!Look(inside)) return false;
-  while (depth_ > bottom) {
-    switch (Next()) {
-      case QXmlStreamReader::StartElement:
-        if (!Look(inside)) return false;
-        break;
-      case QXmlStreamReader::EndDocument:
-      case QXmlStreamReader::Invalid:
-        return false;
-      case QXmlStreamReader::EntityReference:
-        return Fail(GraphmlFailure::Entities, {});
-      default:
-        break;
-    }
-  }
-  return true;
 }
 
 // What a skipped element may hold that matters: a graph, which is refused,
 // and the first box a drawing tool gives the node.
-bool Reader::Look(const Inside& inside) {
-  const QStringView name = xml_.name();
-  if (inside.graphIsNested && name == u"graph") {
-    const QStringView space = xml_.namespaceUri();
-    if (space.isEmpty() || space == u"http://graphml.graphdrawing.org/xmlns") {
-      return Fail(GraphmlFailure::NestedGraph, inside.node != nullptr ? inside.node->id : "");
-    }
+void Reader::Look(const Inside& inside, const Name& name, const XML_Char** attributes) {
+  if (inside.graphIsNested && name.local == "graph" &&
+      (name.space.empty() || name.space == kGraphmlNamespace)) {
+    Fail(GraphmlFailure::NestedGraph, inside.inNode ? node_.id : std::string());
+    return;
   }
-  if (inside.node != nullptr && !inside.node->geometry.present && name == u"Geometry" &&
-      xml_.namespaceUri().contains(u"yworks")) {
-    GraphmlGeometry& box = inside.node->geometry;
-    const QXmlStreamAttributes attributes = xml_.attributes();
-    box.present = Attribute(attributes, QLatin1String("x"), &box.x) &&
-                  Attribute(attributes, QLatin1String("y"), &box.y);
-    Attribute(attributes, QLatin1String("width"), &box.width);
-    Attribute(attributes, QLatin1String("height"), &box.height);
-  }
-  return true;
-}
-
-// The text content of the element the reader is in: every text and CDATA
-// piece at its own level, up to its end; child elements are skipped whole,
-// comments and processing instructions passed over.
-bool Reader::Text(std::string* text, const Inside& inside) {
-  text->clear();
-  for (;;) {
-    switch (Next()) {
-      case QXmlStreamReader::Characters:
-        if (text->empty()) {
-          *text = Utf8(xml_.text());
-        } else {
-          *text += Utf8(xml_.text());
-        }
-        break;
-      case QXmlStreamReader::StartElement:
-        if (!Skip(inside)) return false;
-        break;
-      case QXmlStreamReader::EndElement:
-        return true;
-      case QXmlStreamReader::EndDocument:
-      case QXmlStreamReader::Invalid:
-        return false;
-      case QXmlStreamReader::EntityReference:
-        return Fail(GraphmlFailure::Entities, {});
-      default:
-        break;
-    }
+  if (inside.inNode && !node_.geometry.present && name.local == "Geometry" &&
+      name.space.find("yworks") != std::string_view::npos) {
+    GraphmlGeometry& box = node_.geometry;
+    box.present = Attribute(attributes, "x", &box.x) && Attribute(attributes, "y", &box.y);
+    Attribute(attributes, "width", &box.width);
+    Attribute(attributes, "height", &box.height);
   }
 }
 
-// Up to the root element: a document type may name an external DTD (old
-// GraphML files do, and the reader never fetches it) but may declare no
-// entity, so nothing in the file can expand into more than it says.
-bool Reader::Prolog() {
-  while (!xml_.atEnd()) {
-    switch (Next()) {
-      case QXmlStreamReader::DTD:
-        if (!xml_.entityDeclarations().isEmpty() || xml_.text().contains(u"<!ENTITY")) {
-          return Fail(GraphmlFailure::Entities, {});
-        }
-        break;
-      case QXmlStreamReader::EntityReference:
-        return Fail(GraphmlFailure::Entities, {});
-      case QXmlStreamReader::StartElement:
-        return true;
-      default:
-        break;
-    }
+void Reader::Start(const XML_Char* qualified, const XML_Char** attributes) {
+  const Name name = Split(qualified);
+  anyElement_ = true;
+  Count(name.local);
+  if (stack_.empty()) {
+    if (name.local != "graphml") return Fail(GraphmlFailure::NotGraphml, "graphml");
+    return Push(Kind::Root);
   }
-  return false;
+  const Frame parent = stack_.back();
+  switch (parent.kind) {
+    case Kind::Root:
+      return StartRootChild(name.local, attributes);
+    case Kind::Key:
+      if (name.local == "default") {
+        key_.hasDefault = true;
+        text_.clear();
+        return Push(Kind::Default);
+      }
+      return Push(Kind::Skip);
+    case Kind::Graph:
+      if (name.local == "edge") return StartEdge(attributes);  // the most of them, first
+      if (name.local == "node") return StartNode(attributes);
+      if (name.local == "data") return StartData(attributes, {true, false}, true);
+      if (name.local == "hyperedge") return Fail(GraphmlFailure::Unsupported, "hyperedge");
+      if (name.local == "desc") {
+        text_.clear();
+        return Push(Kind::Desc, {true, false});
+      }
+      Look({true, false}, name, attributes);
+      return Push(Kind::Skip, {true, false});
+    case Kind::Node:
+    case Kind::Edge:
+      if (name.local == "data") {
+        return StartData(attributes, {true, parent.kind == Kind::Node}, false);
+      }
+      Look(parent.inside, name, attributes);
+      return Push(Kind::Skip, parent.inside);
+    case Kind::Default:
+    case Kind::Data:
+    case Kind::Desc:
+    case Kind::Skip:
+      Look(parent.inside, name, attributes);
+      return Push(Kind::Skip, parent.inside);
+  }
 }
 
-bool Reader::Read(GraphmlError* error) {
-  bool ok = Prolog() && Root();
-  // The rest of the document must be well-formed too: a file cut short after
-  // its graph is still a damaged file.
-  while (ok && !xml_.atEnd()) {
-    if (Next() == QXmlStreamReader::EntityReference) ok = Fail(GraphmlFailure::Entities, {});
+void Reader::StartRootChild(std::string_view local, const XML_Char** attributes) {
+  if (local == "key") return StartKey(attributes);
+  if (local == "graph") {
+    if (seenGraph_) return Fail(GraphmlFailure::SecondGraph, {});
+    seenGraph_ = true;
+    return StartGraph(attributes);
   }
-  if (xml_.hasError() && failure_ == GraphmlFailure::None) {
-    Fail(GraphmlFailure::NotWellFormed, ItalianXmlError(xml_));
+  if (local == "desc") {
+    text_.clear();
+    return Push(Kind::Desc);
   }
+  Push(Kind::Skip);
+}
+
+void Reader::StartKey(const XML_Char** attributes) {
+  key_ = GraphmlKey{};
+  if (!Attribute(attributes, "id", &key_.id)) return Fail(GraphmlFailure::NotGraphml, "key id");
+  Attribute(attributes, "for", &key_.domain);
+  Attribute(attributes, "attr.name", &key_.name);
+  Attribute(attributes, "attr.type", &key_.type);
+  Push(Kind::Key);
+}
+
+void Reader::StartGraph(const XML_Char** attributes) {
+  Attribute(attributes, "id", &doc_->graphId);
+  const XML_Char* edgeDefault = AttributeOf(attributes, "edgedefault");
+  const std::string_view given = edgeDefault != nullptr ? edgeDefault : "directed";
+  if (given != "directed" && given != "undirected") {
+    return Fail(GraphmlFailure::NotGraphml, "edgedefault");
+  }
+  doc_->directed = given == "directed";
+  Push(Kind::Graph);
+}
+
+void Reader::StartNode(const XML_Char** attributes) {
+  node_ = GraphmlNode{};
+  if (!Attribute(attributes, "id", &node_.id)) return Fail(GraphmlFailure::NotGraphml, "node id");
+  node_.data.first = static_cast<uint32_t>(doc_->data.size());
+  Push(Kind::Node, {true, true});
+}
+
+void Reader::StartEdge(const XML_Char** attributes) {
+  edge_ = GraphmlEdge{};
+  bool hasSource = false;
+  bool hasTarget = false;
+  for (int i = 0; attributes[i] != nullptr; i += 2) {
+    const std::string_view name(attributes[i]);
+    if (name == "source") {
+      hasSource = true;
+      edge_.source = attributes[i + 1];
+    } else if (name == "target") {
+      hasTarget = true;
+      edge_.target = attributes[i + 1];
+    } else if (name == "directed") {
+      const std::string_view directed(attributes[i + 1]);
+      if (directed == "true") {
+        edge_.direction = GraphmlDirection::Directed;
+      } else if (directed == "false") {
+        edge_.direction = GraphmlDirection::Undirected;
+      } else {
+        return Fail(GraphmlFailure::NotGraphml, "directed");
+      }
+    }
+  }
+  if (!hasSource || !hasTarget) return Fail(GraphmlFailure::NotGraphml, "edge source/target");
+  edge_.data.first = static_cast<uint32_t>(doc_->data.size());
+  Push(Kind::Edge, {true, false});
+}
+
+void Reader::StartData(const XML_Char** attributes, const Inside& inside, bool graphData) {
+  data_ = GraphmlData{};
+  if (!Attribute(attributes, "key", &data_.key))
+    return Fail(GraphmlFailure::NotGraphml, "data key");
+  text_.clear();
+  stack_.push_back({Kind::Data, inside, graphData});
+}
+
+// Text and CDATA at the level of a Data, Default or Desc; the text of the
+// elements they hold, and all other text, is passed over.
+void Reader::Characters(const XML_Char* text, int length) {
+  if (stack_.empty()) return;
+  const Kind kind = stack_.back().kind;
+  if (kind == Kind::Data || kind == Kind::Default || kind == Kind::Desc) {
+    text_.append(text, static_cast<size_t>(length));
+  }
+}
+
+void Reader::End() {
+  --depth_;
+  if (depth_ == 1) inTopGraph_ = false;
+  if (stack_.empty()) return;
+  const Frame frame = stack_.back();
+  stack_.pop_back();
+  switch (frame.kind) {
+    case Kind::Key:
+      doc_->keys.push_back(std::move(key_));
+      break;
+    case Kind::Default:
+      key_.defaultValue = std::move(text_);
+      break;
+    case Kind::Node:
+      doc_->nodes.push_back(std::move(node_));
+      break;
+    case Kind::Edge:
+      doc_->edges.push_back(std::move(edge_));
+      break;
+    case Kind::Data:
+      data_.value = std::move(text_);
+      if (frame.graphData) {
+        doc_->graphData.push_back(std::move(data_));
+      } else {
+        doc_->data.push_back(std::move(data_));
+        GraphmlRange& range = stack_.back().kind == Kind::Node ? node_.data : edge_.data;
+        ++range.count;
+      }
+      break;
+    case Kind::Desc:
+      Note(text_);
+      break;
+    case Kind::Root:
+    case Kind::Graph:
+    case Kind::Skip:
+      break;
+  }
+  text_.clear();
+}
+
+bool Reader::Read(const char* bytes, size_t size, GraphmlError* error) {
+  parser_ = XML_ParserCreateNS(nullptr, kSep);
+  if (parser_ == nullptr) {
+    if (error != nullptr) *error = GraphmlError{GraphmlFailure::NotWellFormed, "memoria", 0, 0};
+    return false;
+  }
+  XML_SetUserData(parser_, this);
+  XML_SetElementHandler(parser_, OnStart, OnEnd);
+  XML_SetCharacterDataHandler(parser_, OnText);
+  XML_SetCommentHandler(parser_, OnComment);
+  XML_SetEntityDeclHandler(parser_, OnEntityDeclaration);
+  XML_SetSkippedEntityHandler(parser_, OnSkippedEntity);
+  XML_SetUnknownEncodingHandler(parser_, OnUnknownEncoding, nullptr);
+  XML_SetXmlDeclHandler(parser_, OnXmlDeclaration);
+  XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
+  // The whole file is in memory: one call parses it, in pieces of at most
+  // what expat takes at once.
+  bool parsed = true;
+  size_t done = 0;
+  do {
+    const size_t piece = std::min<size_t>(size - done, 1u << 30);
+    parsed = XML_Parse(parser_, bytes + done, static_cast<int>(piece), done + piece == size) ==
+             XML_STATUS_OK;
+    done += piece;
+  } while (parsed && done < size);
+  if (!parsed && failure_ == GraphmlFailure::None) {
+    failure_ = GraphmlFailure::NotWellFormed;
+    detail_ = ItalianXmlError(XML_GetErrorCode(parser_), anyElement_);
+    line_ = static_cast<long long>(XML_GetErrorLineNumber(parser_));
+    column_ = static_cast<long long>(XML_GetErrorColumnNumber(parser_)) + 1;
+  }
+  XML_ParserFree(parser_);
+  parser_ = nullptr;
   if (failure_ == GraphmlFailure::None && !seenGraph_) {
-    Fail(GraphmlFailure::NotGraphml, "graph");
+    failure_ = GraphmlFailure::NotGraphml;
+    detail_ = "graph";
     line_ = column_ = 0;
   }
   if (failure_ == GraphmlFailure::None) return true;
@@ -346,218 +494,77 @@ bool Reader::Read(GraphmlError* error) {
   return false;
 }
 
-bool Reader::Root() {
-  if (xml_.name() != u"graphml") return Fail(GraphmlFailure::NotGraphml, "graphml");
-  while (NextStartElement()) {
-    bool ok = true;
-    if (xml_.name() == u"key") {
-      ok = Key();
-    } else if (xml_.name() == u"graph") {
-      if (seenGraph_) return Fail(GraphmlFailure::SecondGraph, {});
-      seenGraph_ = true;
-      ok = Graph();
-    } else if (xml_.name() == u"desc") {
-      std::string text;
-      ok = Text(&text, {});
-      Note(QString::fromStdString(text));
-    } else {
-      ok = Skip({});
+// Text and attribute values escaped for XML as Qt's writer escaped them, but
+// for a carriage return in text, which a reader would turn into a line feed.
+void AppendEscaped(std::string* out, std::string_view text, bool attribute) {
+  size_t plain = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const char* escaped = nullptr;
+    switch (c) {
+      case '&':
+        escaped = "&amp;";
+        break;
+      case '<':
+        escaped = "&lt;";
+        break;
+      case '>':
+        escaped = "&gt;";
+        break;
+      case '"':
+        escaped = "&quot;";
+        break;
+      case '\n':
+        if (attribute) escaped = "&#10;";
+        break;
+      case '\r':
+        escaped = "&#13;";
+        break;
+      case '\t':
+        if (attribute) escaped = "&#9;";
+        break;
+      default:
+        break;
     }
-    if (!ok) return false;
+    if (escaped == nullptr) continue;
+    out->append(text.substr(plain, i - plain));
+    out->append(escaped);
+    plain = i + 1;
   }
-  return failure_ == GraphmlFailure::None && !xml_.hasError();
+  out->append(text.substr(plain));
 }
 
-bool Reader::Key() {
-  GraphmlKey key;
-  {
-    const QXmlStreamAttributes attributes = xml_.attributes();
-    if (!Attribute(attributes, QLatin1String("id"), &key.id))
-      return Fail(GraphmlFailure::NotGraphml, "key id");
-    Attribute(attributes, QLatin1String("for"), &key.domain);
-    Attribute(attributes, QLatin1String("attr.name"), &key.name);
-    Attribute(attributes, QLatin1String("attr.type"), &key.type);
-  }
-  while (NextStartElement()) {
-    bool ok = true;
-    if (xml_.name() == u"default") {
-      key.hasDefault = true;
-      ok = Text(&key.defaultValue, {});
-    } else {
-      ok = Skip({});
-    }
-    if (!ok) return false;
-  }
-  doc_->keys.push_back(std::move(key));
-  return failure_ == GraphmlFailure::None && !xml_.hasError();
+void AppendAttribute(std::string* out, std::string_view name, std::string_view value) {
+  out->push_back(' ');
+  out->append(name);
+  out->append("=\"");
+  AppendEscaped(out, value, true);
+  out->push_back('"');
 }
 
-bool Reader::Graph() {
-  {
-    const QXmlStreamAttributes attributes = xml_.attributes();
-    Attribute(attributes, QLatin1String("id"), &doc_->graphId);
-    std::string edgeDefault = "directed";
-    Attribute(attributes, QLatin1String("edgedefault"), &edgeDefault);
-    if (edgeDefault != "directed" && edgeDefault != "undirected") {
-      return Fail(GraphmlFailure::NotGraphml, "edgedefault");
-    }
-    doc_->directed = edgeDefault == "directed";
-  }
-  Inside nested;
-  nested.graphIsNested = true;
-  while (NextStartElement()) {
-    const QStringView name = xml_.name();
-    bool ok = true;
-    if (name == u"edge") {  // the most of them, looked for first
-      ok = Edge();
-    } else if (name == u"node") {
-      ok = Node();
-    } else if (name == u"data") {
-      ok = Data(&doc_->graphData, nested);
-    } else if (name == u"hyperedge") {
-      ok = Fail(GraphmlFailure::Unsupported, "hyperedge");
-    } else if (name == u"desc") {
-      std::string text;
-      ok = Text(&text, nested);
-      Note(QString::fromStdString(text));
-    } else {
-      ok = Skip(nested);
-    }
-    if (!ok) return false;
-  }
-  return failure_ == GraphmlFailure::None && !xml_.hasError();
-}
-
-bool Reader::Node() {
-  GraphmlNode node;
-  if (!Attribute(xml_.attributes(), QLatin1String("id"), &node.id)) {
-    return Fail(GraphmlFailure::NotGraphml, "node id");
-  }
-  node.data.first = static_cast<uint32_t>(doc_->data.size());
-  const Inside inside{true, &node};
-  while (NextStartElement()) {
-    if (xml_.name() == u"data") {
-      if (!Data(&doc_->data, inside)) return false;
-      ++node.data.count;
-    } else if (!Skip(inside)) {
-      return false;
-    }
-  }
-  if (failure_ != GraphmlFailure::None || xml_.hasError()) return false;
-  doc_->nodes.push_back(std::move(node));
-  return true;
-}
-
-bool Reader::Edge() {
-  GraphmlEdge edge;
-  bool hasSource = false;
-  bool hasTarget = false;
-  {
-    // One pass over the attributes, let go of before reading on: a copy still
-    // held makes the reader duplicate its own list at the next element.
-    const QXmlStreamAttributes attributes = xml_.attributes();
-    for (const QXmlStreamAttribute& attribute : attributes) {
-      const QStringView name = attribute.qualifiedName();
-      if (name == u"source") {
-        hasSource = true;
-        edge.source = Utf8(attribute.value());
-      } else if (name == u"target") {
-        hasTarget = true;
-        edge.target = Utf8(attribute.value());
-      } else if (name == u"directed") {
-        const QStringView directed = attribute.value();
-        if (directed == u"true") {
-          edge.direction = GraphmlDirection::Directed;
-        } else if (directed == u"false") {
-          edge.direction = GraphmlDirection::Undirected;
-        } else {
-          return Fail(GraphmlFailure::NotGraphml, "directed");
-        }
-      }
-    }
-  }
-  if (!hasSource || !hasTarget) return Fail(GraphmlFailure::NotGraphml, "edge source/target");
-  edge.data.first = static_cast<uint32_t>(doc_->data.size());
-  Inside inside;
-  inside.graphIsNested = true;
-  while (NextStartElement()) {
-    if (xml_.name() == u"data") {
-      if (!Data(&doc_->data, inside)) return false;
-      ++edge.data.count;
-    } else if (!Skip(inside)) {
-      return false;
-    }
-  }
-  if (failure_ != GraphmlFailure::None || xml_.hasError()) return false;
-  doc_->edges.push_back(std::move(edge));
-  return true;
-}
-
-bool Reader::Data(std::vector<GraphmlData>* into, const Inside& inside) {
-  GraphmlData data;
-  if (!Attribute(xml_.attributes(), QLatin1String("key"), &data.key)) {
-    return Fail(GraphmlFailure::NotGraphml, "data key");
-  }
-  if (!Text(&data.value, inside) || xml_.hasError()) return false;
-  into->push_back(std::move(data));
-  return true;
-}
-
-// The writer takes every name and value as a QString. Those written for each
-// node and edge go through one string kept for the whole document, which saves
-// an allocation each; ASCII, as ids and numbers are, is copied as it stands.
-const QString& Reused(QString& scratch, const std::string& utf8) {
-  scratch.resize(static_cast<qsizetype>(utf8.size()));
-  QChar* out = scratch.data();
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c >= 0x80) {
-      scratch = QString::fromStdString(utf8);
-      break;
-    }
-    out[i] = QChar(c);
-  }
-  return scratch;
-}
-
-void WriteData(QXmlStreamWriter& xml, std::span<const GraphmlData> data, QString& scratch) {
+void AppendData(std::string* out, std::span<const GraphmlData> data) {
   for (const GraphmlData& item : data) {
-    xml.writeStartElement(QStringLiteral("data"));
-    xml.writeAttribute(QStringLiteral("key"), Reused(scratch, item.key));
-    xml.writeCharacters(Reused(scratch, item.value));
-    xml.writeEndElement();
+    out->append("<data");
+    AppendAttribute(out, "key", item.key);
+    out->push_back('>');
+    AppendEscaped(out, item.value, false);
+    out->append("</data>");
   }
 }
 
-void WriteKey(QXmlStreamWriter& xml, const GraphmlKey& key) {
-  xml.writeStartElement(QStringLiteral("key"));
-  xml.writeAttribute(QStringLiteral("id"), QString::fromStdString(key.id));
-  if (!key.domain.empty())
-    xml.writeAttribute(QStringLiteral("for"), QString::fromStdString(key.domain));
-  if (!key.name.empty()) {
-    xml.writeAttribute(QStringLiteral("attr.name"), QString::fromStdString(key.name));
+void AppendKey(std::string* out, const GraphmlKey& key) {
+  out->append("<key");
+  AppendAttribute(out, "id", key.id);
+  if (!key.domain.empty()) AppendAttribute(out, "for", key.domain);
+  if (!key.name.empty()) AppendAttribute(out, "attr.name", key.name);
+  if (!key.type.empty()) AppendAttribute(out, "attr.type", key.type);
+  if (!key.hasDefault) {
+    out->append("/>");
+    return;
   }
-  if (!key.type.empty()) {
-    xml.writeAttribute(QStringLiteral("attr.type"), QString::fromStdString(key.type));
-  }
-  if (key.hasDefault) {
-    xml.writeTextElement(QStringLiteral("default"), QString::fromStdString(key.defaultValue));
-  }
-  xml.writeEndElement();
-}
-
-void WriteEdge(QXmlStreamWriter& xml, const GraphmlDocument& document, const GraphmlEdge& edge,
-               QString& scratch) {
-  xml.writeStartElement(QStringLiteral("edge"));
-  xml.writeAttribute(QStringLiteral("source"), Reused(scratch, edge.source));
-  xml.writeAttribute(QStringLiteral("target"), Reused(scratch, edge.target));
-  if (edge.direction != GraphmlDirection::Default) {
-    xml.writeAttribute(QStringLiteral("directed"), edge.direction == GraphmlDirection::Directed
-                                                       ? QStringLiteral("true")
-                                                       : QStringLiteral("false"));
-  }
-  WriteData(xml, document.DataOf(edge.data), scratch);
-  xml.writeEndElement();
+  out->append("><default>");
+  AppendEscaped(out, key.defaultValue, false);
+  out->append("</default></key>");
 }
 
 }  // namespace
@@ -568,8 +575,8 @@ bool ParseGraphml(const char* bytes, size_t size, GraphmlDocument* document, Gra
     if (error != nullptr) *error = GraphmlError{GraphmlFailure::TooLarge, {}, 0, 0};
     return false;
   }
-  Reader reader(bytes, size, document);
-  if (reader.Read(error)) return true;
+  Reader reader(size, document);
+  if (reader.Read(bytes, size, error)) return true;
   *document = GraphmlDocument{};
   return false;
 }
@@ -657,34 +664,54 @@ bool ReadGraphmlFile(const char* path, GraphmlDocument* document, GraphmlError* 
 }
 
 std::string SerializeGraphml(const GraphmlDocument& document) {
-  // Into a string, converted once at the end: through a byte array the writer
-  // would encode every piece on its own.
-  QString text;
-  text.reserve(64 * 1024);
-  QXmlStreamWriter xml(&text);
-  xml.setAutoFormatting(false);
-  xml.setAutoFormattingIndent(2);
-  xml.writeStartDocument();
-  xml.writeStartElement(QStringLiteral("graphml"));
-  xml.writeDefaultNamespace(QStringLiteral("http://graphml.graphdrawing.org/xmlns"));
-  for (const GraphmlKey& key : document.keys) WriteKey(xml, key);
-  xml.writeStartElement(QStringLiteral("graph"));
-  if (!document.graphId.empty()) {
-    xml.writeAttribute(QStringLiteral("id"), QString::fromStdString(document.graphId));
+  std::string out;
+  // Some 64 bytes an edge, as a file of ours has.
+  out.reserve(512 + 64 * (document.nodes.size() + document.edges.size()));
+  // The same bytes as files of earlier versions, written through Qt's writer.
+  out.append("<?xml version=\"1.0\"?><graphml xmlns=\"");
+  out.append(kGraphmlNamespace);
+  out.append("\">");
+  for (const GraphmlKey& key : document.keys) AppendKey(&out, key);
+  out.append("<graph");
+  if (!document.graphId.empty()) AppendAttribute(&out, "id", document.graphId);
+  AppendAttribute(&out, "edgedefault", document.directed ? "directed" : "undirected");
+  if (document.graphData.empty() && document.nodes.empty() && document.edges.empty()) {
+    out.append("/></graphml>\n");
+    return out;
   }
-  xml.writeAttribute(QStringLiteral("edgedefault"),
-                     document.directed ? QStringLiteral("directed") : QStringLiteral("undirected"));
-  QString scratch;
-  WriteData(xml, document.graphData, scratch);
+  out.push_back('>');
+  AppendData(&out, document.graphData);
   for (const GraphmlNode& node : document.nodes) {
-    xml.writeStartElement(QStringLiteral("node"));
-    xml.writeAttribute(QStringLiteral("id"), Reused(scratch, node.id));
-    WriteData(xml, document.DataOf(node.data), scratch);
-    xml.writeEndElement();
+    out.append("<node");
+    AppendAttribute(&out, "id", node.id);
+    const auto data = document.DataOf(node.data);
+    if (data.empty()) {
+      out.append("/>");
+      continue;
+    }
+    out.push_back('>');
+    AppendData(&out, data);
+    out.append("</node>");
   }
-  for (const GraphmlEdge& edge : document.edges) WriteEdge(xml, document, edge, scratch);
-  xml.writeEndDocument();
-  return text.toStdString();
+  for (const GraphmlEdge& edge : document.edges) {
+    out.append("<edge");
+    AppendAttribute(&out, "source", edge.source);
+    AppendAttribute(&out, "target", edge.target);
+    if (edge.direction != GraphmlDirection::Default) {
+      AppendAttribute(&out, "directed",
+                      edge.direction == GraphmlDirection::Directed ? "true" : "false");
+    }
+    const auto data = document.DataOf(edge.data);
+    if (data.empty()) {
+      out.append("/>");
+      continue;
+    }
+    out.push_back('>');
+    AppendData(&out, data);
+    out.append("</edge>");
+  }
+  out.append("</graph></graphml>\n");
+  return out;
 }
 
 }  // namespace platform
