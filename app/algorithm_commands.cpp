@@ -16,6 +16,7 @@
 #include "app/result_folds.h"
 #include "app/shell.h"
 #include "app/source_vertex.h"
+#include "app/view.h"
 #include "draw/legend.h"
 #include "draw/palette.h"
 
@@ -42,6 +43,13 @@ void FoldClique(const CliqueAttempt& attempt) {
 // the window was hidden, showing it also queues its own repaint of the same graph.
 void ShowOnOutputWindow() {
   ShowWindow(g_outputWindow, SW_SHOW);
+  // A view that changes repaints the window whole, the result included.
+  const GraphView before = ViewOf(g_outputWindow);
+  FitGraph(g_outputWindow, 0, true);
+  const GraphView& after = ViewOf(g_outputWindow);
+  if (after.zoom != before.zoom || after.origin.x != before.origin.x ||
+      after.origin.y != before.origin.y)
+    return;
   if (HDC dc = GetDC(g_outputWindow)) {
     RECT client;
     GetClientRect(g_outputWindow, &client);

@@ -8,6 +8,7 @@
 #include "app/graph_changes.h"
 #include "app/shell.h"
 #include "app/source_vertex.h"
+#include "app/view.h"
 #include "platform/win32.h"
 #include "resources/resource.h"
 #include "resources/resources.h"
@@ -148,6 +149,11 @@ int OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
     case IDM_REDO:
     case IDM_LEAVE_DRAG:
       return OnEditCommand(window, wParam);
+    case IDM_ZOOM_IN:
+    case IDM_ZOOM_OUT:
+    case IDM_FIT_WINDOW:
+    case IDM_ACTUAL_SIZE:
+      return OnViewCommand(window, wParam);
     case IDM_HELP:
       MessageBoxA(window, kHelpText, kHelpCaption, MB_ICONINFORMATION);
       return 1;

@@ -8,6 +8,7 @@
 
 #include "app/globals.h"
 #include "app/shell.h"
+#include "app/view.h"
 #include "draw/draw.h"
 
 namespace {
@@ -41,6 +42,7 @@ void DrawStill(HDC dc, const RECT& client) {
   RECT box = client;
   SetTextColor(dc, 0);
   DrawTextA(dc, g_statusText, -1, &box, DT_EXPANDTABS | DT_WORDBREAK);
+  ApplyView(g_mainWindow, dc);
   const int n = g_graph.VertexCount();
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
@@ -49,6 +51,8 @@ void DrawStill(HDC dc, const RECT& client) {
       }
     }
   }
+  // The blits copy client pixels.
+  ClearView(dc);
 }
 
 bool BuildBackdrop() {
@@ -95,6 +99,7 @@ void ShowVertexDragStep() {
   }
   BitBlt(dc, 0, 0, client.right - client.left, client.bottom - client.top, backdrop.dc, 0, 0,
          SRCCOPY);
+  ApplyView(g_mainWindow, dc);
   const int n = g_graph.VertexCount();
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {

@@ -155,7 +155,15 @@ struct WNDCLASSA {
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
+#define WM_MBUTTONDOWN 0x0207
+#define WM_MBUTTONUP 0x0208
+// The pointer in screen coordinates in lParam; the wheel's turn in the high half
+// of wParam, in multiples of WHEEL_DELTA a notch, positive away from the user.
+#define WM_MOUSEWHEEL 0x020A
 #define WM_USER 0x0400
+#define WHEEL_DELTA 120
+#define GET_WHEEL_DELTA_WPARAM(wp) ((short)HIWORD(wp))
+#define GET_KEYSTATE_WPARAM(wp) (LOWORD(wp))
 
 // lParam of WM_ENDSESSION.
 #define ENDSESSION_CLOSEAPP 0x00000001
@@ -165,6 +173,7 @@ struct WNDCLASSA {
 #define MK_RBUTTON 0x0002
 #define MK_SHIFT 0x0004
 #define MK_CONTROL 0x0008
+#define MK_MBUTTON 0x0010
 
 #define VK_BACK 0x08
 #define VK_TAB 0x09
@@ -181,7 +190,13 @@ struct WNDCLASSA {
 #define VK_DOWN 0x28
 #define VK_INSERT 0x2D
 #define VK_DELETE 0x2E
+#define VK_NUMPAD0 0x60
+#define VK_NUMPAD1 0x61
+#define VK_ADD 0x6B
+#define VK_SUBTRACT 0x6D
 #define VK_F1 0x70
+#define VK_OEM_PLUS 0xBB
+#define VK_OEM_MINUS 0xBD
 
 // ---- Window classes, styles, show commands -----------------------------------
 
@@ -358,6 +373,7 @@ BOOL KillTimer(HWND window, UINT_PTR id);
 BOOL GetClientRect(HWND window, RECT* rect);
 BOOL GetWindowRect(HWND window, RECT* rect);
 BOOL ClientToScreen(HWND window, POINT* point);
+BOOL ScreenToClient(HWND window, POINT* point);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 
 HICON LoadIconA(HINSTANCE instance, LPCSTR name);
@@ -550,7 +566,7 @@ int AbortDoc(HDC dc);
 #define LOGPIXELSY 90
 int GetDeviceCaps(HDC dc, int index);
 
-// Mapping of logical to device units, for the DCs of printers.
+// Mapping of logical to device units, for the DCs of printers and windows alike.
 #define MM_TEXT 1
 #define MM_ISOTROPIC 7
 #define MM_ANISOTROPIC 8

@@ -10,6 +10,7 @@
 #include "app/graph_changes.h"
 #include "app/playback_window.h"
 #include "app/source_vertex.h"
+#include "app/view.h"
 #include "platform/resource_types.h"
 #include "platform/testing_files.h"
 #include "tests/app/support.h"
@@ -63,6 +64,7 @@ void ResetProgram() {
   g_instance = nullptr;
   ResetFileState();
   ResetPlayback();
+  ResetViews();
   ResetSourceVertex();
   // A question whether to save is answered No, so a program with changes ends
   // when closed; file and print dialogs are cancelled.

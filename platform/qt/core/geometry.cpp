@@ -58,6 +58,19 @@ BOOL ClientToScreen(HWND handle, POINT* point) {
   return TRUE;
 }
 
+BOOL ScreenToClient(HWND handle, POINT* point) {
+  Window* window = WindowOf(handle);
+  if (window == nullptr) return FALSE;
+  if (point == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  const QPoint local = ClientPart(*window)->mapFromGlobal(QPoint(point->x, point->y));
+  point->x = local.x();
+  point->y = local.y();
+  return TRUE;
+}
+
 BOOL MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) {
   Window* window = WindowOf(handle);
   if (window == nullptr) return FALSE;
