@@ -52,8 +52,8 @@ void SetView(HWND window, int zoom, POINT origin, bool chosen) {
 
 void ZoomAbout(HWND window, double factor, POINT client) {
   const GraphView& view = ViewOf(window);
-  const int zoom = std::clamp(static_cast<int>(std::lround(view.zoom * factor)), kLeastZoom,
-                              kMostZoom);
+  const int zoom =
+      std::clamp(static_cast<int>(std::lround(view.zoom * factor)), kLeastZoom, kMostZoom);
   const double gx = (client.x - view.origin.x) * 1000.0 / view.zoom;
   const double gy = (client.y - view.origin.y) * 1000.0 / view.zoom;
   const POINT origin{client.x - static_cast<LONG>(std::lround(gx * zoom / 1000.0)),
@@ -113,11 +113,9 @@ bool OnWheel(HWND window, WPARAM wParam, LPARAM lParam) {
     ScreenToClient(window, &at);
     ZoomAbout(window, std::pow(kStepFactor, notches), at);
   } else if (keys & MK_SHIFT) {
-    SetView(window, view.zoom, POINT{view.origin.x + notches * kWheelPanStep, view.origin.y},
-            true);
+    SetView(window, view.zoom, POINT{view.origin.x + notches * kWheelPanStep, view.origin.y}, true);
   } else {
-    SetView(window, view.zoom, POINT{view.origin.x, view.origin.y + notches * kWheelPanStep},
-            true);
+    SetView(window, view.zoom, POINT{view.origin.x, view.origin.y + notches * kWheelPanStep}, true);
   }
   return true;
 }
@@ -223,16 +221,15 @@ void FitGraph(HWND window, int top, bool automatic) {
   const int height = std::max(1, static_cast<int>(box.bottom - box.top));
   const int roomX = std::max(1, static_cast<int>(area.right - area.left) - 2 * kFitMargin);
   const int roomY = std::max(1, static_cast<int>(area.bottom - area.top) - 2 * kFitMargin);
-  int zoom = static_cast<int>(std::floor(1000.0 * std::min(static_cast<double>(roomX) / width,
-                                                           static_cast<double>(roomY) / height)));
+  int zoom = static_cast<int>(std::floor(
+      1000.0 * std::min(static_cast<double>(roomX) / width, static_cast<double>(roomY) / height)));
   zoom = std::clamp(zoom, kLeastZoom, automatic ? kActualZoom : kMostFitZoom);
   // Centred in the area.
   const double s = zoom / 1000.0;
-  const POINT origin{
-      static_cast<LONG>(std::lround(area.left + (area.right - area.left - width * s) / 2 -
-                                    box.left * s)),
-      static_cast<LONG>(std::lround(area.top + (area.bottom - area.top - height * s) / 2 -
-                                    box.top * s))};
+  const POINT origin{static_cast<LONG>(std::lround(
+                         area.left + (area.right - area.left - width * s) / 2 - box.left * s)),
+                     static_cast<LONG>(std::lround(
+                         area.top + (area.bottom - area.top - height * s) / 2 - box.top * s))};
   if (automatic && view.zoom == zoom && view.origin.x == origin.x && view.origin.y == origin.y)
     return;
   SetView(window, zoom, origin, false);

@@ -15,8 +15,8 @@ constexpr int kMostZoom = 8000;
 
 struct GraphView {
   int zoom = kActualZoom;
-  POINT origin{0, 0};    // where graph (0, 0) is in the client
-  bool chosen = false;   // the user zoomed or panned since the window last fitted
+  POINT origin{0, 0};   // where graph (0, 0) is in the client
+  bool chosen = false;  // the user zoomed or panned since the window last fitted
   bool Actual() const { return zoom == kActualZoom && origin.x == 0 && origin.y == 0; }
 };
 

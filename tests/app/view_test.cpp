@@ -1,0 +1,213 @@
+// Zoom and pan: the gestures land on the graph point under the pointer at any
+// zoom, the wheel zooms about the pointer, 100% paints exactly what a window
+// that was never zoomed paints, and the output window fits a result that would
+// not show whole.
+#include "app/view.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/globals.h"
+#include "app/shell.h"
+#include "resources/resource.h"
+#include "tests/app/editing_input.h"
+#include "tests/app/support.h"
+
+namespace {
+
+using namespace editing_test;
+using app_test::Choose;
+using app_test::RunProgram;
+
+POINT OnScreen(HWND window, int x, int y) {
+  return ClientPointOf(window, ScreenPoint::FromXY(x, y));
+}
+
+POINT CentreOnScreen(int index) { return ClientPointOf(g_mainWindow, g_graph.Position(index)); }
+
+bool InkNear(HWND window, POINT p) {
+  return app_test::InkIn(window, RECT{p.x - 1, p.y - 1, p.x + 2, p.y + 2}) > 0;
+}
+
+struct ViewCase {
+  const char* name;
+  int zoom;  // 0: "Adatta alla finestra"
+  POINT origin;
+};
+
+const ViewCase kCases[] = {
+    {"half", 500, {40, 30}},
+    {"actual", 1000, {0, 0}},
+    {"double", 2000, {-70, -150}},
+    {"fitted", 0, {0, 0}},
+};
+
+void SetMainView(const ViewCase& c) {
+  if (c.zoom == 0) {
+    Choose(IDM_FIT_WINDOW);
+    return;
+  }
+  GraphView& view = ViewOf(g_mainWindow);
+  view.zoom = c.zoom;
+  view.origin = c.origin;
+  RepaintMainWindow(TRUE);
+}
+
+TEST(View, EveryGestureLandsOnTheGraphPointUnderThePointer) {
+  for (const ViewCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    RunProgram({[&c] {
+      app_test::AddVertices(3);
+      SetMainView(c);
+      const double scale = ViewOf(g_mainWindow).zoom / 1000.0;
+      for (int i = 0; i < 3; ++i) {
+        const ScreenPoint centre = g_graph.Position(i);
+        EXPECT_TRUE(InkNear(g_mainWindow, OnScreen(g_mainWindow, centre.X() - 24, centre.Y())))
+            << "vertex " << i << "'s outline is drawn where the view puts it";
+      }
+
+      // The pick radius is 25 graph pixels at any zoom.
+      Choose(IDM_ADD_EDGE);
+      for (int i = 0; i < 3; ++i) {
+        const ScreenPoint centre = g_graph.Position(i);
+        const POINT inside = OnScreen(g_mainWindow, centre.X() + 20, centre.Y());
+        const POINT outside = OnScreen(g_mainWindow, centre.X() + 30, centre.Y());
+        Press(outside.x, outside.y);
+        EXPECT_EQ(g_editMode, kModePickSource) << "30 graph pixels from " << i << " misses";
+        Press(inside.x, inside.y);
+        EXPECT_EQ(g_editMode, kModeDragEdge) << "20 graph pixels from " << i << " hits";
+        Release(inside.x, inside.y);
+        Choose(IDM_ADD_EDGE);
+      }
+      EXPECT_EQ(g_graph.EdgeCount(), 0);
+
+      Drag(CentreOnScreen(0), CentreOnScreen(1));
+      EXPECT_TRUE(g_graph.HasEdge(0, 1));
+      EXPECT_EQ(g_graph.EdgeCount(), 1);
+
+      // Dropped at a client point, the vertex goes to the graph point there.
+      Choose(IDM_MOVE_VERTEX);
+      const POINT from = CentreOnScreen(2);
+      const POINT to{from.x + 37, from.y + 90};
+      const ScreenPoint start = g_graph.Position(2);
+      Drag(from, to);
+      const double wantX = start.X() + 37 / scale, wantY = start.Y() + 90 / scale;
+      EXPECT_LE(std::abs(g_graph.Position(2).X() - wantX), 2.0);
+      EXPECT_LE(std::abs(g_graph.Position(2).Y() - wantY), 2.0);
+
+      // A new vertex goes to the graph point under the press.
+      Choose(IDM_ADD_VERTEX);
+      const POINT spot{200, 400};
+      const POINT origin = ViewOf(g_mainWindow).origin;
+      Press(spot.x, spot.y);
+      ASSERT_EQ(g_graph.VertexCount(), 4);
+      EXPECT_LE(std::abs(g_graph.Position(3).X() - (spot.x - origin.x) / scale), 1.0);
+      EXPECT_LE(std::abs(g_graph.Position(3).Y() - (spot.y - origin.y) / scale), 1.0);
+    }});
+  }
+}
+
+TEST(View, FittingShowsEveryVertexBelowTheStatusLine) {
+  RunProgram({[] {
+    ASSERT_TRUE(g_graph.AddVertex(ScreenPoint::FromXY(100, 100)));
+    ASSERT_TRUE(g_graph.AddVertex(ScreenPoint::FromXY(2600, 1900)));
+    Choose(IDM_FIT_WINDOW);
+    RECT client;
+    GetClientRect(g_mainWindow, &client);
+    EXPECT_LT(ViewOf(g_mainWindow).zoom, 1000);
+    for (int i = 0; i < 2; ++i) {
+      const POINT p = CentreOnScreen(i);
+      EXPECT_GT(p.x, 0);
+      EXPECT_GT(p.y, StatusBandBottom());
+      EXPECT_LT(p.x, client.right);
+      EXPECT_LT(p.y, client.bottom);
+      EXPECT_TRUE(InkNear(g_mainWindow, OnScreen(g_mainWindow, g_graph.Position(i).X() - 24,
+                                                 g_graph.Position(i).Y())))
+          << "vertex " << i;
+    }
+  }});
+}
+
+TEST(View, TheWheelZoomsAboutThePointerAndActualSizePaintsAsBefore) {
+  static pt::Image actual;
+  RunProgram({
+      [] {
+        app_test::AddVertices(7);
+        ASSERT_TRUE(g_graph.AddEdge(0, 6, 1));
+        RepaintMainWindow(TRUE);
+        actual = pt::ClientImage(g_mainWindow);
+
+        const POINT pointer{250, 200};
+        const ScreenPoint under = GraphPointAt(g_mainWindow, MAKELPARAM(pointer.x, pointer.y));
+        pt::MouseWheel(g_mainWindow, pointer.x, pointer.y, WHEEL_DELTA, true);
+        pt::ProcessEvents();
+        EXPECT_EQ(ViewOf(g_mainWindow).zoom, 1250);
+        const ScreenPoint still = GraphPointAt(g_mainWindow, MAKELPARAM(pointer.x, pointer.y));
+        EXPECT_LE(std::abs(still.X() - under.X()), 1);
+        EXPECT_LE(std::abs(still.Y() - under.Y()), 1);
+        pt::MouseWheel(g_mainWindow, pointer.x, pointer.y, -2 * WHEEL_DELTA, true);
+        pt::ProcessEvents();
+        EXPECT_EQ(ViewOf(g_mainWindow).zoom, 800);
+
+        // Without Ctrl the wheel scrolls; the middle button drags the picture.
+        const POINT origin = ViewOf(g_mainWindow).origin;
+        pt::MouseWheel(g_mainWindow, pointer.x, pointer.y, -WHEEL_DELTA, false);
+        pt::ProcessEvents();
+        EXPECT_EQ(ViewOf(g_mainWindow).origin.y, origin.y - 60);
+        pt::MiddleDrag(g_mainWindow, 300, 300, 340, 280);
+        pt::ProcessEvents();
+        EXPECT_EQ(ViewOf(g_mainWindow).origin.x, origin.x + 40);
+        EXPECT_EQ(ViewOf(g_mainWindow).origin.y, origin.y - 60 - 20);
+        pt::KeyChord(g_mainWindow, '1', true, false);
+      },
+      [] {
+        EXPECT_TRUE(ViewOf(g_mainWindow).Actual()) << "Ctrl+1";
+        const pt::Image again = pt::ClientImage(g_mainWindow);
+        EXPECT_TRUE(again.pixels == actual.pixels) << "100% paints what it painted before any zoom";
+        pt::KeyChord(g_mainWindow, VK_OEM_PLUS, true, false);
+      },
+      [] {
+        EXPECT_EQ(ViewOf(g_mainWindow).zoom, 1250) << "Ctrl++";
+        pt::KeyChord(g_mainWindow, VK_OEM_MINUS, true, false);
+      },
+      [] {
+        EXPECT_EQ(ViewOf(g_mainWindow).zoom, 1000) << "Ctrl+-";
+        pt::KeyChord(g_mainWindow, '0', true, false);
+      },
+      [] { EXPECT_GT(ViewOf(g_mainWindow).zoom, 1000) << "Ctrl+0 fits seven vertices bigger"; },
+  });
+}
+
+TEST(View, TheOutputWindowFitsAResultThatWouldNotShowWholeUnlessTheUserZoomedIt) {
+  RunProgram({[] {
+    app_test::AddVertices(2);
+    Choose(IDM_DFS);
+    EXPECT_TRUE(ViewOf(g_outputWindow).Actual()) << "a graph that shows whole stays at 100%";
+
+    ASSERT_TRUE(g_graph.AddVertex(ScreenPoint::FromXY(1900, 1400)));
+    Choose(IDM_DFS);
+    RECT client;
+    GetClientRect(g_outputWindow, &client);
+    EXPECT_LT(ViewOf(g_outputWindow).zoom, 1000);
+    for (int i = 0; i < g_graph.VertexCount(); ++i) {
+      const POINT p = ClientPointOf(g_outputWindow, g_graph.Position(i));
+      EXPECT_GE(p.x - 25, 0) << "vertex " << i;
+      EXPECT_GE(p.y - 25, 0);
+      EXPECT_LE(p.x + 25, client.right);
+      EXPECT_LE(p.y + 25, client.bottom);
+      EXPECT_TRUE(InkNear(g_outputWindow, OnScreen(g_outputWindow, g_graph.Position(i).X() - 24,
+                                                   g_graph.Position(i).Y())))
+          << "vertex " << i;
+    }
+
+    pt::MouseWheel(g_outputWindow, 100, 100, WHEEL_DELTA, true);
+    pt::ProcessEvents();
+    const GraphView chosen = ViewOf(g_outputWindow);
+    Choose(IDM_DFS);
+    EXPECT_EQ(ViewOf(g_outputWindow).zoom, chosen.zoom) << "the user's zoom is kept";
+    EXPECT_EQ(ViewOf(g_outputWindow).origin.x, chosen.origin.x);
+  }});
+}
+
+}  // namespace
