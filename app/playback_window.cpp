@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "app/globals.h"
+#include "app/placement.h"
 #include "app/shell.h"
 #include "app/view.h"
 #include "draw/draw.h"
@@ -363,7 +364,7 @@ void StartPlayback(Playback playback) {
   state.picture = state.start;
   state.step = 0;
   state.active = true;
-  ShowWindow(g_outputWindow, SW_SHOW);
+  ShowOutputWindow();
   FitGraph(g_outputWindow, kStepLineHeight, true);
   RepaintWhole();
   BuildBackdrop(state.backdrop);

@@ -8,6 +8,7 @@
 #include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"
+#include "app/placement.h"
 #include "app/playback_window.h"
 #include "app/source_vertex.h"
 #include "app/view.h"
@@ -65,6 +66,9 @@ void ResetProgram() {
   ResetFileState();
   ResetPlayback();
   ResetViews();
+  // The output window stays where the default placement puts it, which the
+  // tests' pictures assume; the placement's own tests turn it back on.
+  ResetPlacement(false);
   ResetSourceVertex();
   // A question whether to save is answered No, so a program with changes ends
   // when closed; file and print dialogs are cancelled.

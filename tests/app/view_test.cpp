@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/globals.h"
+#include "app/placement.h"
 #include "app/shell.h"
 #include "resources/resource.h"
 #include "tests/app/editing_input.h"
@@ -207,6 +208,66 @@ TEST(View, TheOutputWindowFitsAResultThatWouldNotShowWholeUnlessTheUserZoomedIt)
     Choose(IDM_DFS);
     EXPECT_EQ(ViewOf(g_outputWindow).zoom, chosen.zoom) << "the user's zoom is kept";
     EXPECT_EQ(ViewOf(g_outputWindow).origin.x, chosen.origin.x);
+  }});
+}
+
+}  // namespace
+
+namespace {
+
+RECT FrameOf(HWND window) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  return frame;
+}
+
+bool Overlap(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Within(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+TEST(Placement, WithoutRoomBesideTheTwoWindowsHalveTheScreenAndTheUsersPlaceStands) {
+  RunProgram({[] {
+    ResetPlacement(true);
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+    app_test::AddVertices(3);
+    Choose(IDM_DFS);
+    const RECT main = FrameOf(g_mainWindow);
+    const RECT output = FrameOf(g_outputWindow);
+    EXPECT_FALSE(Overlap(main, output));
+    EXPECT_TRUE(Within(main, work));
+    EXPECT_TRUE(Within(output, work));
+    EXPECT_GE(main.right - main.left, (work.right - work.left) / 2 - 1);
+
+    // Moved by the user, hidden and shown again by the next search.
+    MoveWindow(g_outputWindow, 20, 200, 300, 250, TRUE);
+    SendMessageA(g_outputWindow, WM_CLOSE, 0, 0);
+    ASSERT_FALSE(IsWindowVisible(g_outputWindow));
+    Choose(IDM_DFS);
+    const RECT again = FrameOf(g_outputWindow);
+    EXPECT_EQ(again.left, 20);
+    EXPECT_EQ(again.top, 200);
+    EXPECT_EQ(again.right - again.left, 300);
+  }});
+}
+
+TEST(Placement, WithRoomBesideTheOutputWindowGoesBesideTheMainWindow) {
+  RunProgram({[] {
+    ResetPlacement(true);
+    MoveWindow(g_mainWindow, 0, 0, 300, 450, TRUE);
+    const RECT main = FrameOf(g_mainWindow);
+    app_test::AddVertices(2);
+    Choose(IDM_DFS);
+    const RECT output = FrameOf(g_outputWindow);
+    EXPECT_EQ(output.left, main.right);
+    EXPECT_EQ(output.top, main.top);
+    EXPECT_EQ(output.bottom, main.bottom);
+    EXPECT_EQ(FrameOf(g_mainWindow).right, main.right) << "the main window keeps its place";
   }});
 }
 

@@ -23,7 +23,7 @@ import time
 import zlib
 
 DEADLINE = 30.0
-SCREEN_SIZE = (1280, 1024)
+SCREEN_SIZE = (1600, 1200)
 WHITE = (255, 255, 255)
 
 

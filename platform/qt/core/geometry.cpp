@@ -1,4 +1,8 @@
-// Window geometry: client and frame rectangles, moving and sizing.
+// Window geometry: client and frame rectangles, moving and sizing, the
+// screen's work area.
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "platform/qt/core/resize.h"
 #include "platform/qt/core/widgets.h"
 #include "platform/qt/core/window_table.h"
@@ -55,6 +59,17 @@ BOOL ClientToScreen(HWND handle, POINT* point) {
   const QPoint global = ClientPart(*window)->mapToGlobal(QPoint(point->x, point->y));
   point->x = global.x();
   point->y = global.y();
+  return TRUE;
+}
+
+BOOL SystemParametersInfoA(UINT action, UINT, void* param, UINT) {
+  if (action != SPI_GETWORKAREA || param == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  QScreen* screen = QGuiApplication::primaryScreen();
+  *static_cast<RECT*>(param) =
+      ToRect(screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600));
   return TRUE;
 }
 
