@@ -6,6 +6,7 @@
 #include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"
+#include "app/placement.h"
 #include "app/shell.h"
 #include "app/source_vertex.h"
 #include "app/view.h"
@@ -147,7 +148,9 @@ int OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
     case IDM_REWEIGH:
     case IDM_UNDO:
     case IDM_REDO:
+      return OnEditCommand(window, wParam);
     case IDM_LEAVE_DRAG:
+      ReturnToEditor();
       return OnEditCommand(window, wParam);
     case IDM_ZOOM_IN:
     case IDM_ZOOM_OUT:

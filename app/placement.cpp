@@ -1,5 +1,5 @@
-// The output window's first place: beside the main window, or both halving
-// the work area.
+// The output window's first place, beside the main window or both halving
+// the work area, and the keys that bring the editor back.
 #include "app/placement.h"
 
 #include <algorithm>
@@ -55,3 +55,13 @@ void ShowOutputWindow() {
 }
 
 void ResetPlacement(bool placeFirstShowing) { placed = !placeFirstShowing; }
+
+void OnOutputMenuKey(WPARAM letter) {
+  if (letter < 'A' || letter > 'Z') return;
+  SetForegroundWindow(g_mainWindow);
+  PostMessageA(g_mainWindow, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(letter - 'A' + 'a'));
+}
+
+void ReturnToEditor() {
+  if (GetActiveWindow() == g_outputWindow) SetForegroundWindow(g_mainWindow);
+}

@@ -151,6 +151,10 @@ struct WNDCLASSA {
 #define WM_CHAR 0x0102
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
+// SC_KEYMENU with the mnemonic's character in lParam opens the window's popup
+// of that mnemonic, as Alt+letter does in a window with a menu bar.
+#define WM_SYSCOMMAND 0x0112
+#define SC_KEYMENU 0xF100
 #define WM_TIMER 0x0113
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
@@ -356,6 +360,8 @@ int GetWindowTextA(HWND window, LPSTR buffer, int bufferSize);
 HWND SetFocus(HWND window);
 HWND GetFocus();
 HWND GetActiveWindow();
+// Raises the window above the others and makes it the active one.
+BOOL SetForegroundWindow(HWND window);
 
 BOOL GetMessageA(MSG* msg, HWND window, UINT filterMin, UINT filterMax);
 BOOL TranslateMessage(const MSG* msg);

@@ -272,3 +272,49 @@ TEST(Placement, WithRoomBesideTheOutputWindowGoesBesideTheMainWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The output window shown by a search, and the focus in it.
+void FocusOutputWindow() {
+  app_test::AddVertices(2);
+  Choose(IDM_DFS);
+  ASSERT_TRUE(IsWindowVisible(g_outputWindow));
+  SetFocus(g_outputWindow);
+  pt::ProcessEvents();
+  ASSERT_EQ(GetActiveWindow(), g_outputWindow);
+}
+
+TEST(OutputKeys, AltLetterOpensTheEditorsPopupAndAcceleratorsReachIt) {
+  RunProgram({
+      [] {
+        FocusOutputWindow();
+        pt::AltKey(g_outputWindow, 'E');
+      },
+      [] {
+        EXPECT_EQ(GetActiveWindow(), g_mainWindow) << "the editor comes to the front";
+        pt::KeyClick(g_mainWindow, 'A');  // Aggiungi Arco in the open Edit popup
+      },
+      [] {
+        EXPECT_EQ(g_editMode, kModePickSource);
+        SetFocus(g_outputWindow);
+        pt::KeyChord(g_outputWindow, 'Z', true, false);
+      },
+      [] {
+        EXPECT_EQ(g_graph.VertexCount(), 2) << "nothing to undo yet: the graph stands";
+        pt::KeyChord(g_outputWindow, VK_DELETE, false, false);
+      },
+      [] {
+        EXPECT_EQ(g_editMode, kModeDelete) << "Canc from the output window chooses Elimina";
+        pt::KeyChord(g_outputWindow, '0', true, false);
+      },
+      [] {
+        EXPECT_GT(ViewOf(g_outputWindow).zoom, 1000) << "Ctrl+0 fits the window with the focus";
+        EXPECT_TRUE(ViewOf(g_mainWindow).Actual()) << "and leaves the editor alone";
+        pt::KeyClick(g_outputWindow, VK_ESCAPE);
+      },
+      [] { EXPECT_EQ(GetActiveWindow(), g_mainWindow) << "Escape returns to the editor"; },
+  });
+}
+
+}  // namespace

@@ -20,6 +20,23 @@
 
 namespace platform::core {
 
+namespace {
+
+// Alt+letter in a window without a menu bar, where Qt has no mnemonic to
+// match, becomes WM_SYSKEYDOWN for the window (bit 29: Alt held), which may
+// pass it on to a window that has one.
+bool PostMenuKey(HWND handle, const QKeyEvent& event) {
+  if (!(event.modifiers() & Qt::AltModifier) || event.key() < Qt::Key_A || event.key() > Qt::Key_Z)
+    return false;
+  Window* window = LookupWindow(handle);
+  if (window == nullptr || window->menuBar != nullptr) return false;
+  PostInput(handle, WM_SYSKEYDOWN, 'A' + (event.key() - Qt::Key_A),
+            KeyDownFlags(event) | (LPARAM{1} << 29));
+  return true;
+}
+
+}  // namespace
+
 FrameWidget::FrameWidget(HWND handle) : handle_(handle) {}
 
 void FrameWidget::SetParts(QMenuBar* menuBar, QWidget* client) {
@@ -63,6 +80,10 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
 void FrameWidget::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier)) {
     PostMessageA(handle_, WM_CLOSE, 0, 0);
+    return;
+  }
+  if (PostMenuKey(handle_, *event)) {
+    event->accept();
     return;
   }
   // With no child holding the focus (a window shown but never clicked) the
@@ -141,6 +162,10 @@ void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); 
 // A key the windows know becomes WM_KEYDOWN for the window; any other key, and
 // every key held with Alt, goes on to the frame and the menus.
 void ClientWidget::keyPressEvent(QKeyEvent* event) {
+  if (PostMenuKey(handle_, *event)) {
+    event->accept();
+    return;
+  }
   const WPARAM key = VirtualKeyFor(*event);
   if (key == 0) {
     QWidget::keyPressEvent(event);
