@@ -6,6 +6,7 @@
 #include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"
+#include "app/help_window.h"
 #include "app/placement.h"
 #include "app/shell.h"
 #include "app/source_vertex.h"
@@ -158,7 +159,7 @@ int OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
     case IDM_ACTUAL_SIZE:
       return OnViewCommand(window, wParam);
     case IDM_HELP:
-      MessageBoxA(window, kHelpText, kHelpCaption, MB_ICONINFORMATION);
+      ShowHelpWindow();
       return 1;
     case IDM_ABOUT:
       MessageBoxA(window, "Arcovia di grafi", "Verticello rev. 1 By Quorvani", MB_ICONINFORMATION);

@@ -8,6 +8,7 @@
 #include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"
+#include "app/help_window.h"
 #include "app/placement.h"
 #include "app/playback_window.h"
 #include "app/source_vertex.h"
@@ -66,6 +67,7 @@ void ResetProgram() {
   ResetFileState();
   ResetPlayback();
   ResetViews();
+  ResetHelpWindow();
   // The output window stays where the default placement puts it, which the
   // tests' pictures assume; the placement's own tests turn it back on.
   ResetPlacement(false);

@@ -77,6 +77,10 @@ Qt::Key MovementKeyFor(int virtualKey) {
       return Qt::Key_Home;
     case VK_END:
       return Qt::Key_End;
+    case VK_PRIOR:
+      return Qt::Key_PageUp;
+    case VK_NEXT:
+      return Qt::Key_PageDown;
     default:
       return Qt::Key_unknown;
   }
