@@ -68,6 +68,8 @@ void ToggleSnapToGrid(HWND window) {
     g_snapToGrid = 1;
     MarkMenuItem(window, IDM_SNAP_TO_GRID, true);
   }
+  // The grid's dots show while snapping is on.
+  RepaintMainWindow(TRUE);
 }
 
 }  // namespace

@@ -35,12 +35,13 @@ void FreeBackdrop() {
   backdrop.previous = nullptr;
 }
 
-// The status line as the main window's paint draws it, then the edges that
-// stay put, in the paint's order.
+// The grid and the status line as the main window's paint draws them, then
+// the edges that stay put, in the paint's order.
 void DrawStill(HDC dc, const RECT& client) {
   FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   RECT box = client;
   SetTextColor(dc, 0);
+  DrawSnapGrid(g_mainWindow, dc);
   DrawTextA(dc, g_statusText, -1, &box, DT_EXPANDTABS | DT_WORDBREAK);
   ApplyView(g_mainWindow, dc);
   const int n = g_graph.VertexCount();

@@ -19,6 +19,7 @@ void PaintMainWindow(HWND window) {
   RECT client;
   GetClientRect(g_mainWindow, &client);
   SetTextColor(dc, 0);
+  DrawSnapGrid(window, dc);
   DrawTextA(dc, g_statusText, -1, &client, DT_EXPANDTABS | DT_WORDBREAK);
   ApplyView(window, dc);
   Draw(dc, g_graph, g_annotation);
@@ -88,6 +89,11 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       }
       return 0;
     case WM_LBUTTONDOWN:
+      // The status line's band stays clear: a vertex there would hide it.
+      if (g_editMode == kModeAddVertex && ReachesStatusBand(window, lParam)) {
+        MessageBeep(0);
+        return 0;
+      }
       OnLeftButtonDown(GraphPointAt(window, lParam));
       return 0;
     case WM_LBUTTONUP:

@@ -10,6 +10,7 @@
 #include "app/globals.h"
 #include "app/shell.h"
 #include "draw/footprint.h"
+#include "draw/geometry.h"
 #include "resources/resource.h"
 
 namespace {
@@ -18,6 +19,9 @@ constexpr double kStepFactor = 1.25;  // a wheel notch, Ctrl++ or Ctrl+-
 constexpr int kFitMargin = 12;
 constexpr int kMostFitZoom = 4000;
 constexpr int kWheelPanStep = 60;  // client pixels a notch without Ctrl
+constexpr int kGridStep = 60;
+constexpr int kLeastGridGap = 8;  // client pixels between dots, or no dots
+constexpr COLORREF kGridDotColor = 0x00C8C8C8;
 
 GraphView mainView;
 GraphView outputView;
@@ -203,6 +207,35 @@ int StatusBandBottom() {
   DrawTextA(dc, g_statusText, -1, &box, DT_EXPANDTABS | DT_WORDBREAK | DT_CALCRECT);
   ReleaseDC(g_mainWindow, dc);
   return box.bottom;
+}
+
+bool ReachesStatusBand(HWND window, LPARAM clientPoint) {
+  const int radius = kVertexRadius * ViewOf(window).zoom / kActualZoom;
+  return GET_Y_LPARAM(clientPoint) - radius < StatusBandBottom();
+}
+
+void DrawSnapGrid(HWND window, HDC dc) {
+  if (g_snapToGrid != 1) return;
+  const GraphView& view = ViewOf(window);
+  const double gap = kGridStep * view.zoom / 1000.0;
+  if (gap < kLeastGridGap) return;
+  RECT client{0, 0, 0, 0};
+  GetClientRect(window, &client);
+  const RECT graph = GraphBoxOf(window, client);
+  HBRUSH brush = CreateSolidBrush(kGridDotColor);
+  // The first grid line at or after the box's edge, for either sign.
+  auto first = [](LONG edge) {
+    const LONG q = edge / kGridStep;
+    return (q * kGridStep < edge ? q + 1 : q) * kGridStep;
+  };
+  for (LONG gy = first(graph.top); gy <= graph.bottom; gy += kGridStep) {
+    for (LONG gx = first(graph.left); gx <= graph.right; gx += kGridStep) {
+      const POINT at = ClientPointOf(window, ScreenPoint::FromXY(gx, gy));
+      const RECT dot{at.x, at.y, at.x + 2, at.y + 2};
+      FillRect(dc, &dot, brush);
+    }
+  }
+  DeleteObject(brush);
 }
 
 void FitGraph(HWND window, int top, bool automatic) {

@@ -48,6 +48,15 @@ RECT GraphBoxOf(HWND window, const RECT& clientBox);
 // to the client's width: the band at the top that vertices keep clear of.
 int StatusBandBottom();
 
+// Whether a vertex placed at this client point would reach into the status
+// band: its disk, drawn at the window's zoom, would cover the status line.
+bool ReachesStatusBand(HWND window, LPARAM clientPoint);
+
+// The grid of Snap To Grid as light dots every 60 graph pixels over the
+// client rectangle, drawn in client pixels whatever the zoom (none where the
+// dots would crowd closer than a few pixels). Nothing while snapping is off.
+void DrawSnapGrid(HWND window, HDC dc);
+
 // The whole graph within the window's client area below `top`, with a margin;
 // at most 400%. `automatic` leaves a graph that shows whole at 100% at 100%
 // and never enlarges, and keeps the user's chosen view.

@@ -318,3 +318,30 @@ TEST(OutputKeys, AltLetterOpensTheEditorsPopupAndAcceleratorsReachIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A vertex whose disk would cover the status line is refused with a beep; the
+// band is the status line's height, and the disk's radius grows with the zoom.
+TEST(StatusBand, AVertexThatWouldCoverTheStatusLineIsRefusedWithABeep) {
+  RunProgram({[] {
+    const int band = StatusBandBottom();
+    ASSERT_GT(band, 10);
+    Press(200, band + 24);
+    EXPECT_EQ(g_graph.VertexCount(), 0);
+    EXPECT_EQ(pt::BeepCount(), 1);
+    Press(200, band + 25);
+    EXPECT_EQ(g_graph.VertexCount(), 1) << "a disk touching the band's edge is clear of it";
+
+    ViewOf(g_mainWindow).zoom = 2000;
+    RepaintMainWindow(TRUE);
+    Press(700, band + 49);
+    EXPECT_EQ(g_graph.VertexCount(), 1);
+    EXPECT_EQ(pt::BeepCount(), 2);
+    Press(700, band + 50);
+    EXPECT_EQ(g_graph.VertexCount(), 2);
+    EXPECT_TRUE(app_test::Boxes().empty()) << "a beep, no box";
+  }});
+}
+
+}  // namespace
