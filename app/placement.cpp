@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/globals.h"
+#include "app/view.h"
 #include "platform/win32.h"
 
 namespace {
@@ -39,6 +40,8 @@ void PlaceOutputWindow() {
   const int half = Width(work) / 2;
   MoveWindow(g_mainWindow, work.left, work.top, half, Height(work), TRUE);
   MoveWindow(g_outputWindow, work.left + half, work.top, Width(work) - half, Height(work), FALSE);
+  // The narrower editor still shows the whole graph, unless the user zoomed it.
+  FitGraph(g_mainWindow, StatusBandBottom(), true);
 }
 
 }  // namespace

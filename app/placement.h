@@ -3,8 +3,9 @@
 // default placement puts it, which fits the screen's work area at any scale.
 // The output window, the first time it shows, goes beside the main window when
 // the work area has room there; otherwise the two halve the work area, so that
-// neither covers the other's menu bar or drawing. From then on the user's
-// places and sizes stand.
+// neither covers the other's menu bar or drawing, and the editor fits its
+// graph to its narrower client unless the user zoomed it. From then on the
+// user's places and sizes stand.
 #pragma once
 
 #include "platform/win32.h"

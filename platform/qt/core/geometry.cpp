@@ -20,6 +20,22 @@ QWidget* ClientPart(Window& window) {
   return window.client != nullptr ? window.client : window.widget.data();
 }
 
+// A window just shown has no frame yet: the window manager adds it a moment
+// later, around the client where Qt put it. Ours all get the same frame, so
+// another window's stands in: its size, and where its client sits in it.
+bool FrameOfAnother(const QWidget* widget, QSize* extra, QPoint* inset) {
+  for (auto& [key, other] : platform::core::Windows()) {
+    const QWidget* top = other->widget;
+    if (top == nullptr || top == widget || !top->isWindow() || !top->isVisible()) continue;
+    const QSize size = top->frameGeometry().size() - top->geometry().size();
+    if (size.isNull()) continue;
+    *extra = size;
+    *inset = top->geometry().topLeft() - top->frameGeometry().topLeft();
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 BOOL GetClientRect(HWND handle, RECT* rect) {
@@ -92,9 +108,12 @@ BOOL MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) 
   QWidget* widget = window->widget;
   if (widget->isWindow()) {
     // Outer geometry: take off what the window manager's frame adds, if known.
-    const QSize extra = widget->frameGeometry().size() - widget->geometry().size();
+    QSize extra = widget->frameGeometry().size() - widget->geometry().size();
+    QPoint inset(0, 0);
+    if (extra.isNull() && widget->isVisible() && window->frame != nullptr)
+      FrameOfAnother(widget, &extra, &inset);
     widget->resize(qMax(width - extra.width(), 0), qMax(height - extra.height(), 0));
-    widget->move(x, y);
+    widget->move(x + inset.x(), y + inset.y());
   } else {
     widget->setGeometry(x, y, qMax(width, 0), qMax(height, 0));
   }
