@@ -345,3 +345,39 @@ TEST(StatusBand, AVertexThatWouldCoverTheStatusLineIsRefusedWithABeep) {
 }
 
 }  // namespace
+
+namespace {
+
+// A step of a playback in a zoomed output window paints what a whole repaint
+// of the same step paints.
+TEST(View, APlaybackStepInAZoomedOutputWindowShowsTheWholePicture) {
+  static pt::Image stepped;
+  RunProgram({
+      [] {
+        app_test::AddVertices(5);
+        ASSERT_TRUE(g_graph.AddEdge(0, 1, 1));
+        ASSERT_TRUE(g_graph.AddEdge(1, 2, 1));
+        ASSERT_TRUE(g_graph.AddEdge(2, 0, 1));
+        ASSERT_TRUE(g_graph.AddEdge(3, 4, 1));
+        Choose(IDM_STEP_BY_STEP);
+        Choose(IDM_DFS);
+        pt::MouseWheel(g_outputWindow, 200, 200, WHEEL_DELTA, true);
+        pt::ProcessEvents();
+        ASSERT_EQ(ViewOf(g_outputWindow).zoom, 1250);
+        SetFocus(g_outputWindow);
+        for (int i = 0; i < 4; ++i) pt::KeyClick(g_outputWindow, VK_RIGHT);
+      },
+      [] {
+        stepped = pt::ClientImage(g_outputWindow);
+        InvalidateRect(g_outputWindow, nullptr, TRUE);
+        UpdateWindow(g_outputWindow);
+        const pt::Image whole = pt::ClientImage(g_outputWindow);
+        EXPECT_TRUE(whole.pixels == stepped.pixels);
+        const POINT a = ClientPointOf(g_outputWindow, g_graph.Position(0));
+        EXPECT_GT(app_test::InkIn(g_outputWindow, RECT{a.x + 29, a.y - 2, a.x + 33, a.y + 2}), 0)
+            << "A's outline where the zoom puts it, 31 pixels right of its centre";
+      },
+  });
+}
+
+}  // namespace
