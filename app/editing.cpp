@@ -134,7 +134,7 @@ void DropVertex(ScreenPoint centre) {
   g_graph.MoveVertex(index, vertexDrag.start);
   ScreenPoint target = centre;
   if (g_snapToGrid == 1 && !CrowdsAnotherVertex(index, Snapped(centre))) target = Snapped(centre);
-  if (CrowdsAnotherVertex(index, target)) {
+  if (CrowdsAnotherVertex(index, target) || VertexReachesStatusBand(g_mainWindow, target)) {
     MessageBeep(0);
   } else {
     g_graph.MoveVertex(index, target);

@@ -214,6 +214,11 @@ bool ReachesStatusBand(HWND window, LPARAM clientPoint) {
   return GET_Y_LPARAM(clientPoint) - radius < StatusBandBottom();
 }
 
+bool VertexReachesStatusBand(HWND window, ScreenPoint graphPoint) {
+  const POINT at = ClientPointOf(window, graphPoint);
+  return ReachesStatusBand(window, MAKELPARAM(at.x, at.y));
+}
+
 void DrawSnapGrid(HWND window, HDC dc) {
   if (g_snapToGrid != 1) return;
   const GraphView& view = ViewOf(window);

@@ -51,6 +51,8 @@ int StatusBandBottom();
 // Whether a vertex placed at this client point would reach into the status
 // band: its disk, drawn at the window's zoom, would cover the status line.
 bool ReachesStatusBand(HWND window, LPARAM clientPoint);
+// The same for a vertex at a graph point.
+bool VertexReachesStatusBand(HWND window, ScreenPoint graphPoint);
 
 // The grid of Snap To Grid as light dots every 60 graph pixels over the
 // client rectangle, drawn in client pixels whatever the zoom (none where the

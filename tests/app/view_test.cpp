@@ -341,6 +341,15 @@ TEST(StatusBand, AVertexThatWouldCoverTheStatusLineIsRefusedWithABeep) {
     Press(700, band + 50);
     EXPECT_EQ(g_graph.VertexCount(), 2);
     EXPECT_TRUE(app_test::Boxes().empty()) << "a beep, no box";
+
+    // A vertex dragged into the band goes back where it was.
+    ViewOf(g_mainWindow).zoom = 1000;
+    ASSERT_TRUE(g_graph.AddVertex(ScreenPoint::FromXY(500, 300)));
+    RepaintMainWindow(TRUE);
+    Choose(IDM_MOVE_VERTEX);
+    Drag(POINT{500, 300}, POINT{500, band + 10});
+    EXPECT_EQ(g_graph.Position(2), ScreenPoint::FromXY(500, 300));
+    EXPECT_EQ(pt::BeepCount(), 3);
   }});
 }
 
