@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/globals.h"
+#include "app/placement.h"
 #include "resources/resources.h"
 
 namespace {
@@ -255,6 +256,9 @@ LRESULT CALLBACK HelpWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_KEYDOWN:
       if (OnKey(window, wParam)) return 0;
       return DefWindowProcA(window, message, wParam, lParam);
+    case WM_SYSKEYDOWN:
+      PassMenuKeyToEditor(wParam);
+      return 0;
     case WM_MOUSEWHEEL:
       ScrollTo(window, help.scroll -
                            GET_WHEEL_DELTA_WPARAM(wParam) * kWheelLines * kLineStep / WHEEL_DELTA);

@@ -27,7 +27,7 @@ LRESULT CALLBACK OutputWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       OnViewMouse(window, message, wParam, lParam);
       return 0;
     case WM_SYSKEYDOWN:
-      OnOutputMenuKey(wParam);
+      PassMenuKeyToEditor(wParam);
       return 0;
     case WM_KEYDOWN:
       if (OnOutputKey(wParam)) return 0;

@@ -59,7 +59,7 @@ void ShowOutputWindow() {
 
 void ResetPlacement(bool placeFirstShowing) { placed = !placeFirstShowing; }
 
-void OnOutputMenuKey(WPARAM letter) {
+void PassMenuKeyToEditor(WPARAM letter) {
   if (letter < 'A' || letter > 'Z') return;
   SetForegroundWindow(g_mainWindow);
   PostMessageA(g_mainWindow, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(letter - 'A' + 'a'));

@@ -17,9 +17,9 @@ void ShowOutputWindow();
 // places.
 void ResetPlacement(bool placeFirstShowing = true);
 
-// Alt+letter in the output window, which has no menu bar: the main window comes
-// to the front with its popup of that mnemonic open.
-void OnOutputMenuKey(WPARAM letter);
+// Alt+letter in the output window or the guide's, which have no menu bar: the
+// main window comes to the front with its popup of that mnemonic open.
+void PassMenuKeyToEditor(WPARAM letter);
 // Escape outside a playback, which leaves a drag in the editor: when the output
 // window has the focus, the editor comes to the front too.
 void ReturnToEditor();

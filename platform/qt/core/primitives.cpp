@@ -2,6 +2,7 @@
 // lands on exact pixels: a one-pixel ellipse covers left … right−1, a
 // one-pixel line leaves out its end point, wider pens are centred on the path.
 #include <QPainterPath>
+#include <cmath>
 
 #include "platform/qt/core/dc.h"
 #include "platform/qt/core/errors.h"
@@ -48,7 +49,7 @@ class DevicePixels {
       return;
     }
     QPen wide = pen;
-    wide.setWidthF(pen.widthF() * world_.m11());
+    wide.setWidthF(pen.widthF() * std::abs(world_.m11()));
     painter_.setPen(wide);
     painter_.setWorldTransform(QTransform());
   }
