@@ -34,27 +34,24 @@ struct Pan {
 Pan pan;
 int wheelRest = 0;  // of a touchpad's turns smaller than a notch
 
-void Repaint(HWND window) {
-  if (window == g_mainWindow) {
-    RepaintMainWindow(TRUE);
-    return;
-  }
-  InvalidateRect(window, nullptr, TRUE);
-  UpdateWindow(window);
-}
+// The wheel and the middle button only invalidate: the paint comes once the
+// input waiting is done, so a fast turn of the wheel paints once, not a
+// notch at a time.
+enum class Paint { Now, WhenIdle };
 
 // A drag under way in the main window is left first: its backdrop and band
 // were drawn for the view being changed.
-void SetView(HWND window, int zoom, POINT origin, bool chosen) {
+void SetView(HWND window, int zoom, POINT origin, bool chosen, Paint paint = Paint::Now) {
   GraphView& view = ViewOf(window);
   if (window == g_mainWindow) LeaveDrag();
   view.zoom = std::clamp(zoom, kLeastZoom, kMostZoom);
   view.origin = origin;
   view.chosen = chosen;
-  Repaint(window);
+  InvalidateRect(window, nullptr, TRUE);
+  if (paint == Paint::Now) UpdateWindow(window);
 }
 
-void ZoomAbout(HWND window, double factor, POINT client) {
+void ZoomAbout(HWND window, double factor, POINT client, Paint paint = Paint::Now) {
   const GraphView& view = ViewOf(window);
   const int zoom =
       std::clamp(static_cast<int>(std::lround(view.zoom * factor)), kLeastZoom, kMostZoom);
@@ -62,7 +59,7 @@ void ZoomAbout(HWND window, double factor, POINT client) {
   const double gy = (client.y - view.origin.y) * 1000.0 / view.zoom;
   const POINT origin{client.x - static_cast<LONG>(std::lround(gx * zoom / 1000.0)),
                      client.y - static_cast<LONG>(std::lround(gy * zoom / 1000.0))};
-  SetView(window, zoom, origin, true);
+  SetView(window, zoom, origin, true, paint);
 }
 
 POINT ClientCentre(HWND window) {
@@ -115,11 +112,13 @@ bool OnWheel(HWND window, WPARAM wParam, LPARAM lParam) {
   if (keys & MK_CONTROL) {
     POINT at = PointOf(lParam);
     ScreenToClient(window, &at);
-    ZoomAbout(window, std::pow(kStepFactor, notches), at);
+    ZoomAbout(window, std::pow(kStepFactor, notches), at, Paint::WhenIdle);
   } else if (keys & MK_SHIFT) {
-    SetView(window, view.zoom, POINT{view.origin.x + notches * kWheelPanStep, view.origin.y}, true);
+    SetView(window, view.zoom, POINT{view.origin.x + notches * kWheelPanStep, view.origin.y}, true,
+            Paint::WhenIdle);
   } else {
-    SetView(window, view.zoom, POINT{view.origin.x, view.origin.y + notches * kWheelPanStep}, true);
+    SetView(window, view.zoom, POINT{view.origin.x, view.origin.y + notches * kWheelPanStep}, true,
+            Paint::WhenIdle);
   }
   return true;
 }
@@ -317,7 +316,7 @@ bool OnViewMouse(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       const POINT origin{view.origin.x + at.x - pan.last.x, view.origin.y + at.y - pan.last.y};
       pan.last = at;
       if (origin.x != view.origin.x || origin.y != view.origin.y)
-        SetView(window, view.zoom, origin, true);
+        SetView(window, view.zoom, origin, true, Paint::WhenIdle);
       return true;
     }
     default:
