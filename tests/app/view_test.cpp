@@ -92,7 +92,13 @@ TEST(View, EveryGestureLandsOnTheGraphPointUnderThePointer) {
       const POINT from = CentreOnScreen(2);
       const POINT to{from.x + 37, from.y + 90};
       const ScreenPoint start = g_graph.Position(2);
-      Drag(from, to);
+      Press(from.x, from.y);
+      Move(to.x, to.y);
+      EXPECT_TRUE(InkNear(g_mainWindow, Offset(to, static_cast<int>(-24 * scale), 0)))
+          << "the dragged vertex is drawn under the pointer";
+      EXPECT_FALSE(InkNear(g_mainWindow, Offset(from, static_cast<int>(-24 * scale), 0)))
+          << "and no longer where it was";
+      Release(to.x, to.y);
       const double wantX = start.X() + 37 / scale, wantY = start.Y() + 90 / scale;
       EXPECT_LE(std::abs(g_graph.Position(2).X() - wantX), 2.0);
       EXPECT_LE(std::abs(g_graph.Position(2).Y() - wantY), 2.0);
