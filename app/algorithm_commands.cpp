@@ -13,10 +13,12 @@
 #include "algorithms/dfs.h"
 #include "app/globals.h"
 #include "app/handout.h"
+#include "app/placement.h"
 #include "app/playback_window.h"
 #include "app/result_folds.h"
 #include "app/shell.h"
 #include "app/source_vertex.h"
+#include "app/view.h"
 #include "draw/legend.h"
 #include "draw/palette.h"
 
@@ -42,7 +44,14 @@ void FoldClique(const CliqueAttempt& attempt) {
 // The picture goes straight onto the output window, over whatever it showed; if
 // the window was hidden, showing it also queues its own repaint of the same graph.
 void ShowOnOutputWindow() {
-  ShowWindow(g_outputWindow, SW_SHOW);
+  ShowOutputWindow();
+  // A view that changes repaints the window whole, the result included.
+  const GraphView before = ViewOf(g_outputWindow);
+  FitGraph(g_outputWindow, 0, true);
+  const GraphView& after = ViewOf(g_outputWindow);
+  if (after.zoom != before.zoom || after.origin.x != before.origin.x ||
+      after.origin.y != before.origin.y)
+    return;
   if (HDC dc = GetDC(g_outputWindow)) {
     RECT client;
     GetClientRect(g_outputWindow, &client);
@@ -116,7 +125,7 @@ void RunBfsCommand(HWND window) {
   MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
   // The box gave the activation back to the main window; the picture comes
   // to the front again.
-  ShowWindow(g_outputWindow, SW_SHOW);
+  ShowOutputWindow();
 }
 
 void RunDfsCommand(HWND) {

@@ -6,8 +6,11 @@
 #include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"
+#include "app/help_window.h"
+#include "app/placement.h"
 #include "app/shell.h"
 #include "app/source_vertex.h"
+#include "app/view.h"
 #include "platform/win32.h"
 #include "resources/resource.h"
 #include "resources/resources.h"
@@ -74,6 +77,8 @@ void ToggleSnapToGrid(HWND window) {
     g_snapToGrid = 1;
     MarkMenuItem(window, IDM_SNAP_TO_GRID, true);
   }
+  // The grid's dots show while snapping is on.
+  RepaintMainWindow(TRUE);
 }
 
 }  // namespace
@@ -156,10 +161,17 @@ int OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
     case IDM_REWEIGH:
     case IDM_UNDO:
     case IDM_REDO:
-    case IDM_LEAVE_DRAG:
       return OnEditCommand(window, wParam);
+    case IDM_LEAVE_DRAG:
+      ReturnToEditor();
+      return OnEditCommand(window, wParam);
+    case IDM_ZOOM_IN:
+    case IDM_ZOOM_OUT:
+    case IDM_FIT_WINDOW:
+    case IDM_ACTUAL_SIZE:
+      return OnViewCommand(window, wParam);
     case IDM_HELP:
-      MessageBoxA(window, kHelpText, kHelpCaption, MB_ICONINFORMATION);
+      ShowHelpWindow();
       return 1;
     case IDM_ABOUT:
       MessageBoxA(window, "Arcovia di grafi", "Verticello rev. 1 By Quorvani", MB_ICONINFORMATION);

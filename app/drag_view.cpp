@@ -8,6 +8,7 @@
 
 #include "app/globals.h"
 #include "app/shell.h"
+#include "app/view.h"
 #include "draw/draw.h"
 
 namespace {
@@ -34,13 +35,15 @@ void FreeBackdrop() {
   backdrop.previous = nullptr;
 }
 
-// The status line as the main window's paint draws it, then the edges that
-// stay put, in the paint's order.
+// The grid and the status line as the main window's paint draws them, then
+// the edges that stay put, in the paint's order.
 void DrawStill(HDC dc, const RECT& client) {
   FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   RECT box = client;
   SetTextColor(dc, 0);
+  DrawSnapGrid(g_mainWindow, dc);
   DrawTextA(dc, g_statusText, -1, &box, DT_EXPANDTABS | DT_WORDBREAK);
+  ApplyView(g_mainWindow, dc);
   const int n = g_graph.VertexCount();
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
@@ -49,6 +52,8 @@ void DrawStill(HDC dc, const RECT& client) {
       }
     }
   }
+  // The blits copy client pixels.
+  ClearView(dc);
 }
 
 bool BuildBackdrop() {
@@ -95,6 +100,7 @@ void ShowVertexDragStep() {
   }
   BitBlt(dc, 0, 0, client.right - client.left, client.bottom - client.top, backdrop.dc, 0, 0,
          SRCCOPY);
+  ApplyView(g_mainWindow, dc);
   const int n = g_graph.VertexCount();
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {

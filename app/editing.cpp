@@ -13,6 +13,7 @@
 #include "app/graph_changes.h"
 #include "app/shell.h"
 #include "app/source_vertex.h"
+#include "app/view.h"
 #include "app/weight_dialog.h"
 #include "draw/draw.h"
 #include "draw/hit_test.h"
@@ -89,7 +90,7 @@ void DrawBandLine(HDC dc, COLORREF color, ScreenPoint end) {
 }
 
 void DrawNewVertex(int index) {
-  HDC dc = GetDC(g_mainWindow);
+  HDC dc = GetViewDC(g_mainWindow);
   DrawVertex(dc, g_graph, g_annotation, index);
   ReleaseDC(g_mainWindow, dc);
 }
@@ -133,7 +134,7 @@ void DropVertex(ScreenPoint centre) {
   g_graph.MoveVertex(index, vertexDrag.start);
   ScreenPoint target = centre;
   if (g_snapToGrid == 1 && !CrowdsAnotherVertex(index, Snapped(centre))) target = Snapped(centre);
-  if (CrowdsAnotherVertex(index, target)) {
+  if (CrowdsAnotherVertex(index, target) || VertexReachesStatusBand(g_mainWindow, target)) {
     MessageBeep(0);
   } else {
     g_graph.MoveVertex(index, target);
@@ -177,7 +178,7 @@ void OnEdgeSourceClick(ScreenPoint point) {
 }
 
 void OnEdgeDrag(ScreenPoint point) {
-  HDC dc = GetDC(g_mainWindow);
+  HDC dc = GetViewDC(g_mainWindow);
   if (BandEndStored()) DrawBandLine(dc, kBandEraseColor, g_lastDragPoint);
   g_lastDragPoint = point;
   DrawBandLine(dc, kBandColor, g_lastDragPoint);

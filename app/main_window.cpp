@@ -9,6 +9,7 @@
 #include "app/recovery.h"
 #include "app/shell.h"
 #include "app/source_vertex.h"
+#include "app/view.h"
 #include "draw/boxes.h"
 #include "draw/draw.h"
 #include "platform/win32.h"
@@ -39,7 +40,9 @@ void PaintMainWindow(HWND window) {
   RECT client;
   GetClientRect(g_mainWindow, &client);
   SetTextColor(dc, 0);
+  DrawSnapGrid(window, dc);
   PaintStatusLine(dc, client);
+  ApplyView(window, dc);
   Draw(dc, g_graph, g_annotation);
   EndPaint(window, &paint);
 }
@@ -93,19 +96,30 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_COMMAND:
       if (OnCommand(window, message, wParam, lParam) != 0) return 0;
       return DefWindowProcA(window, message, wParam, lParam);
+    case WM_MOUSEWHEEL:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+      OnViewMouse(window, message, wParam, lParam);
+      return 0;
     case WM_MOUSEMOVE:
+      if (OnViewMouse(window, message, wParam, lParam)) return 0;
       if (g_editMode == kModeDragEdge && (wParam & MK_LBUTTON) != 0) {
-        OnEdgeDrag(ScreenPoint::FromLParam(lParam));
+        OnEdgeDrag(GraphPointAt(window, lParam));
       } else if (g_editMode == kModeDragVertex) {
-        OnVertexDrag(ScreenPoint::FromLParam(lParam), (wParam & MK_LBUTTON) != 0);
+        OnVertexDrag(GraphPointAt(window, lParam), (wParam & MK_LBUTTON) != 0);
       }
       return 0;
     case WM_LBUTTONDOWN:
-      OnLeftButtonDown(ScreenPoint::FromLParam(lParam));
+      // The status line's band stays clear: a vertex there would hide it.
+      if (g_editMode == kModeAddVertex && ReachesStatusBand(window, lParam)) {
+        MessageBeep(0);
+        return 0;
+      }
+      OnLeftButtonDown(GraphPointAt(window, lParam));
       return 0;
     case WM_LBUTTONUP:
-      if (g_editMode == kModeDragEdge) OnEdgeTargetRelease(ScreenPoint::FromLParam(lParam));
-      if (g_editMode == kModeDragVertex) OnVertexRelease(ScreenPoint::FromLParam(lParam));
+      if (g_editMode == kModeDragEdge) OnEdgeTargetRelease(GraphPointAt(window, lParam));
+      if (g_editMode == kModeDragVertex) OnVertexRelease(GraphPointAt(window, lParam));
       return 0;
     default:
       return DefWindowProcA(window, message, wParam, lParam);

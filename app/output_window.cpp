@@ -1,10 +1,13 @@
 // The output window's procedure: paints the graph with its legend, or a search
 // being played back (app/playback_window.cpp), whose keys it passes on; it
-// ignores presses and hides itself instead of closing, so a later run shows it
+// zooms and pans, passes Alt+letter on to the main window's menus, ignores
+// left presses and hides itself instead of closing, so a later run shows it
 // where the user left it.
 #include "app/globals.h"
+#include "app/placement.h"
 #include "app/playback_window.h"
 #include "app/shell.h"
+#include "app/view.h"
 #include "platform/win32.h"
 
 LRESULT CALLBACK OutputWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -16,6 +19,15 @@ LRESULT CALLBACK OutputWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       ShowWindow(g_outputWindow, SW_HIDE);
       return 0;
     case WM_LBUTTONDOWN:
+      return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MOUSEMOVE:
+      OnViewMouse(window, message, wParam, lParam);
+      return 0;
+    case WM_SYSKEYDOWN:
+      PassMenuKeyToEditor(wParam);
       return 0;
     case WM_KEYDOWN:
       if (OnOutputKey(wParam)) return 0;

@@ -20,7 +20,9 @@
 #include <utility>
 
 #include "app/globals.h"
+#include "app/placement.h"
 #include "app/shell.h"
+#include "app/view.h"
 #include "draw/draw.h"
 #include "draw/footprint.h"
 #include "draw/legend.h"
@@ -311,6 +313,11 @@ void GoTo(int step) {
   Changes changes = ChangesBetween(state.picture, next);
   state.picture = next;
   state.step = step;
+  // The footprints are graph pixels; a zoomed window takes the step whole.
+  if (!ViewOf(g_outputWindow).Actual()) {
+    RepaintWhole();
+    return;
+  }
   BoxList& wipe = changes.wipe;
   BoxList& cover = changes.cover;
   wipe.Add(StepTextBox(before, step), 0);
@@ -357,7 +364,8 @@ void StartPlayback(Playback playback) {
   state.picture = state.start;
   state.step = 0;
   state.active = true;
-  ShowWindow(g_outputWindow, SW_SHOW);
+  ShowOutputWindow();
+  FitGraph(g_outputWindow, kStepLineHeight, true);
   RepaintWhole();
   BuildBackdrop(state.backdrop);
 }
@@ -433,12 +441,16 @@ void PaintOutputWindow(HWND window) {
   const PlaybackState& state = State();
   if (!state.active) {
     DrawLegend(dc, g_graph, g_annotation, client);
+    ApplyView(window, dc);
     Draw(dc, g_graph, g_annotation);
     EndPaint(window, &paint);
     return;
   }
+  // Steps paint boxes only at 100% (GoTo), so only a whole paint meets a view.
   const bool pending = state.pending != nullptr;
-  const RECT* boxes = pending ? state.pending->boxes : &paint.rcPaint;
+  const RECT graphPaint = GraphBoxOf(window, paint.rcPaint);
+  const RECT* clientBoxes = pending ? state.pending->boxes : &paint.rcPaint;
+  const RECT* boxes = pending ? state.pending->boxes : &graphPaint;
   const int count = pending ? state.pending->count : 1;
   const Graph& graph = state.playback.graph;
   if (pending && state.pendingRestore) {
@@ -454,10 +466,12 @@ void PaintOutputWindow(HWND window) {
     const int* firsts = pending ? state.pending->firsts : &whole;
     // The legend lies under everything, so only a paint from the start draws it.
     if (std::all_of(firsts, firsts + count, [](int first) { return first == 0; }) &&
-        MeetsAny(LegendRect(graph, state.picture, client), boxes, count))
+        MeetsAny(LegendRect(graph, state.picture, client), clientBoxes, count))
       DrawLegend(dc, graph, state.picture, client);
+    ApplyView(window, dc);
     DrawFrom(dc, graph, state.picture, *state.footprints, boxes, firsts, count);
+    ClearView(dc);
   }
-  if (MeetsAny(StepLineRect(window), boxes, count)) DrawStepLine(dc, window);
+  if (MeetsAny(StepLineRect(window), clientBoxes, count)) DrawStepLine(dc, window);
   EndPaint(window, &paint);
 }

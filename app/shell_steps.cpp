@@ -1,6 +1,7 @@
 // The steps that the commands, the gestures and the drivers share.
 #include "app/globals.h"
 #include "app/shell.h"
+#include "app/view.h"
 #include "draw/draw.h"
 
 void RepaintMainWindow(BOOL erase) {
@@ -18,7 +19,7 @@ void Warn(HWND window, LPCSTR text) {
 }
 
 void DrawGraphOnto(HWND window) {
-  HDC dc = GetDC(window);
+  HDC dc = GetViewDC(window);
   if (dc == nullptr) return;
   Draw(dc, g_graph, g_annotation);
   ReleaseDC(window, dc);

@@ -4,6 +4,7 @@
 #include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"
+#include "app/help_window.h"
 #include "app/playback_window.h"
 #include "app/recovery.h"
 #include "app/shell.h"
@@ -76,8 +77,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   HACCEL accelerators = LoadAcceleratorsA(instance, g_appName);
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0)) {
-    // Playback's keys (Escape among them) belong to the output window.
-    if (!PlaybackTakesKey(message) && TranslateAcceleratorA(g_mainWindow, accelerators, &message))
+    // Playback's keys (Escape among them) belong to the output window, the
+    // guide's to the help window.
+    if (!PlaybackTakesKey(message) && !HelpTakesKey(message) &&
+        TranslateAcceleratorA(g_mainWindow, accelerators, &message))
       continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);

@@ -69,10 +69,16 @@ Image ClientImage(HWND window);
 void MousePress(HWND window, int x, int y);  // left button, client point
 void MouseMove(HWND window, int x, int y, bool leftButtonHeld);
 void MouseRelease(HWND window, int x, int y);
-void KeyClick(HWND window, int virtualKey);  // Return, Escape, Space, arrows, Home, End, 'A'..'Z'
-void AltKey(HWND window, char letter);       // Alt+letter, as for a menu mnemonic
-// A key with Ctrl and/or Shift held, as for an accelerator: 'A'..'Z', VK_DELETE,
-// VK_ESCAPE or VK_F1.
+// The middle button pressed at one client point, moved to another and released.
+void MiddleDrag(HWND window, int fromX, int fromY, int toX, int toY);
+// A turn of the wheel over a client point: WHEEL_DELTA a notch, positive away
+// from the user; with Ctrl held or not.
+void MouseWheel(HWND window, int x, int y, int delta, bool control);
+// Return, Escape, Space, arrows, Home, End, Page Up and Down, 'A'..'Z'
+void KeyClick(HWND window, int virtualKey);
+void AltKey(HWND window, char letter);  // Alt+letter, as for a menu mnemonic
+// A key with Ctrl and/or Shift held, as for an accelerator: 'A'..'Z', '0'..'9',
+// VK_OEM_PLUS, VK_OEM_MINUS, VK_DELETE, VK_ESCAPE or VK_F1.
 void KeyChord(HWND window, int virtualKey, bool control, bool shift);
 void TypeText(HWND window, const char* text);  // Windows-1252 characters, one key each
 void RequestClose(HWND window);                // the window manager's close request

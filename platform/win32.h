@@ -151,16 +151,28 @@ struct WNDCLASSA {
 #define WM_CHAR 0x0102
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
+// SC_KEYMENU with the mnemonic's character in lParam opens the window's popup
+// of that mnemonic, as Alt+letter does in a window with a menu bar.
+#define WM_SYSCOMMAND 0x0112
+#define SC_KEYMENU 0xF100
 #define WM_TIMER 0x0113
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
+#define WM_MBUTTONDOWN 0x0207
+#define WM_MBUTTONUP 0x0208
+// The pointer in screen coordinates in lParam; the wheel's turn in the high half
+// of wParam, in multiples of WHEEL_DELTA a notch, positive away from the user.
+#define WM_MOUSEWHEEL 0x020A
 #define WM_USER 0x0400
 // An edit control's selection. EM_GETSEL answers the first character in the
 // low word and one past the last in the high word; EM_SETSEL takes them in
 // wParam and lParam (-1 for the end of the text).
 #define EM_GETSEL 0x00B0
 #define EM_SETSEL 0x00B1
+#define WHEEL_DELTA 120
+#define GET_WHEEL_DELTA_WPARAM(wp) ((short)HIWORD(wp))
+#define GET_KEYSTATE_WPARAM(wp) (LOWORD(wp))
 
 // lParam of WM_ENDSESSION.
 #define ENDSESSION_CLOSEAPP 0x00000001
@@ -170,6 +182,7 @@ struct WNDCLASSA {
 #define MK_RBUTTON 0x0002
 #define MK_SHIFT 0x0004
 #define MK_CONTROL 0x0008
+#define MK_MBUTTON 0x0010
 
 #define VK_BACK 0x08
 #define VK_TAB 0x09
@@ -186,7 +199,13 @@ struct WNDCLASSA {
 #define VK_DOWN 0x28
 #define VK_INSERT 0x2D
 #define VK_DELETE 0x2E
+#define VK_NUMPAD0 0x60
+#define VK_NUMPAD1 0x61
+#define VK_ADD 0x6B
+#define VK_SUBTRACT 0x6D
 #define VK_F1 0x70
+#define VK_OEM_PLUS 0xBB
+#define VK_OEM_MINUS 0xBD
 
 // ---- Window classes, styles, show commands -----------------------------------
 
@@ -346,6 +365,8 @@ int GetWindowTextA(HWND window, LPSTR buffer, int bufferSize);
 HWND SetFocus(HWND window);
 HWND GetFocus();
 HWND GetActiveWindow();
+// Raises the window above the others and makes it the active one.
+BOOL SetForegroundWindow(HWND window);
 
 BOOL GetMessageA(MSG* msg, HWND window, UINT filterMin, UINT filterMax);
 BOOL TranslateMessage(const MSG* msg);
@@ -363,7 +384,13 @@ BOOL KillTimer(HWND window, UINT_PTR id);
 BOOL GetClientRect(HWND window, RECT* rect);
 BOOL GetWindowRect(HWND window, RECT* rect);
 BOOL ClientToScreen(HWND window, POINT* point);
+BOOL ScreenToClient(HWND window, POINT* point);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+
+// SPI_GETWORKAREA: the primary screen less the desktop's panels, in the
+// logical pixels window positions are given in, into the RECT at `param`.
+#define SPI_GETWORKAREA 0x0030
+BOOL SystemParametersInfoA(UINT action, UINT uiParam, void* param, UINT winIni);
 
 HICON LoadIconA(HINSTANCE instance, LPCSTR name);
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
@@ -558,7 +585,7 @@ int AbortDoc(HDC dc);
 #define LOGPIXELSY 90
 int GetDeviceCaps(HDC dc, int index);
 
-// Mapping of logical to device units, for the DCs of printers.
+// Mapping of logical to device units, for the DCs of printers and windows alike.
 #define MM_TEXT 1
 #define MM_ISOTROPIC 7
 #define MM_ANISOTROPIC 8

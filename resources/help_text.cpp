@@ -1,5 +1,6 @@
-// The guide that "&Help..." and F1 show: how to draw, edit and run everything,
-// in the program's Italian (Windows-1252).
+// The guide that "&Help..." and F1 show in the help window: how to draw, edit,
+// keep, view and run everything, in the program's Italian (Windows-1252). The
+// first paragraph and each after a blank line is a heading.
 #include "resources/resources.h"
 
 const char kHelpCaption[] = "Guida di Verticello";
@@ -8,7 +9,9 @@ const char kHelpText[] =
     "DISEGNARE (menu Edit)\n"
     "Aggiungi Vertice: un clic nell'area bianca pone un vertice. I vertici si chiamano A, B, C... "
     "nell'ordine di creazione, al massimo 26; un clic a meno di 50 pixel da un vertice non ne "
-    "aggiunge. Con Snap To Grid il vertice va sul punto pi\xF9 vicino della griglia di 60 pixel.\n"
+    "aggiunge, e neanche uno cos\xEC vicino alla riga di stato in alto che il vertice la "
+    "coprirebbe (un segnale acustico lo dice). Con Snap To Grid il vertice va sul punto pi\xF9 "
+    "vicino della griglia di 60 pixel, i cui punti si vedono nell'area bianca.\n"
     "Aggiungi Arco: premere il tasto sinistro su un vertice, trascinare e rilasciare su un altro. "
     "In un grafo pesato si apre \"Peso dell'arco\": scrivere un numero intero, anche negativo, e "
     "premere Invio o OK; un testo che non \xE8 un intero tra -2147483648 e 2147483647 resta nel "
@@ -31,6 +34,26 @@ const char kHelpText[] =
     "Orientato o Non Orientato, Pesato o NonPesato. Gli archi orientati sono curve con la freccia "
     "e, se il grafo \xE8 pesato, il peso accanto; quelli non orientati sono linee dritte, con il "
     "peso a fianco della met\xE0 se il grafo \xE8 pesato.\n"
+    "\n"
+    "I FILE (menu File)\n"
+    "Nuovo (Ctrl+N) comincia un grafo vuoto; Apri (Ctrl+O) legge un grafo da un file GraphML o "
+    "DOT; "
+    "Salva (Ctrl+S) lo scrive nel file da cui viene, Save As (Ctrl+Maiusc+S) in un file nuovo. Il "
+    "titolo della finestra mostra il nome del file, con un asterisco se ci sono modifiche non "
+    "salvate; prima di perderle il programma chiede se salvarle.\n"
+    "Print (Ctrl+P) stampa il grafo come lo mostra la finestra principale, adattato alla pagina. "
+    "Esporta immagine scrive il disegno in un file PNG o SVG, Esporta TikZ in un documento "
+    "LaTeX, Esporta DOT in un file per Graphviz.\n"
+    "\n"
+    "VEDERE TUTTO IL GRAFO (menu Visualizza)\n"
+    "Ctrl e la rotellina del mouse ingrandiscono o riducono il disegno intorno al puntatore; "
+    "Ingrandisci (Ctrl++) e Riduci (Ctrl+-) intorno al centro della finestra. Adatta alla "
+    "finestra (Ctrl+0) mostra tutto il grafo, Dimensione reale (Ctrl+1) torna al 100%. La "
+    "rotellina da sola fa scorrere il disegno in verticale, con Maiusc in orizzontale; il tasto "
+    "centrale del mouse lo trascina. I comandi valgono per la finestra attiva. La Output Window "
+    "si adatta da sola a ogni risultato che non ci starebbe intero, finch\xE9 non la si "
+    "ingrandisce a mano. I file, la stampa e l'immagine esportata non cambiano con "
+    "l'ingrandimento.\n"
     "\n"
     "GLI ALGORITMI (menu Applicationi)\n"
     "Ogni comando mostra solo il proprio risultato; File > Clear lo cancella, e cos\xEC ogni "
@@ -58,4 +81,7 @@ const char kHelpText[] =
     "al primo e all'ultimo passo, Esc mostra il risultato.\n"
     "\n"
     "TASTI\n"
-    "Alt e la lettera sottolineata aprono i menu; Ctrl+Q esce; F1 apre questa guida.";
+    "Alt e la lettera sottolineata aprono i menu, anche dalla Output Window; Ctrl+Q esce; F1 "
+    "apre questa guida, Esc la chiude. Nella guida le frecce, Pag Su, Pag Gi\xF9, Home e Fine la "
+    "fanno scorrere. Nella Output Window, fuori dal Passo a Passo, Esc torna alla finestra "
+    "principale.";

@@ -54,6 +54,12 @@ const platform::MenuItemTemplate kItems[] = {
     {MF_SEPARATOR, 0, ""},
     {kLast, IDM_STEP_BY_STEP, "Passo a &Passo"},
 
+    {MF_POPUP, 0, "&Visualizza"},
+    {0, IDM_ZOOM_IN, "&Ingrandisci\tCtrl++"},
+    {0, IDM_ZOOM_OUT, "&Riduci\tCtrl+-"},
+    {0, IDM_FIT_WINDOW, "&Adatta alla finestra\tCtrl+0"},
+    {kLast, IDM_ACTUAL_SIZE, "&Dimensione reale\tCtrl+1"},
+
     {MF_POPUP | kLast, 0, "&Help"},
     {0, IDM_HELP, "&Help...\tF1"},
     {kLast, IDM_ABOUT, "&About Verticello ...Lucevolo..."},

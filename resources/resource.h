@@ -43,6 +43,12 @@
 #define IDM_STEP_BY_STEP 40300
 // Edit: a mode whose clicks pick the source of BFS and Bellmann Ford
 #define IDM_CHOOSE_SOURCE 40301
+// Visualizza: zoom and pan of the window that has the focus; 40500-40549 are
+// this menu's
+#define IDM_ZOOM_IN 40500
+#define IDM_ZOOM_OUT 40501
+#define IDM_FIT_WINDOW 40502
+#define IDM_ACTUAL_SIZE 40503
 // Help
 #define IDM_HELP 241
 #define IDM_ABOUT 242

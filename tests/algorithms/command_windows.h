@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/globals.h"
+#include "app/placement.h"
 #include "draw/draw.h"
 #include "graph/graph.h"
 #include "platform/testing.h"
@@ -51,6 +52,8 @@ class CommandWindowsTest : public ::testing::Test {
     g_outputWindow = MakeWindow("CommandTestOutput", "Output Window", 600);
     ASSERT_NE(g_mainWindow, nullptr);
     ASSERT_NE(g_outputWindow, nullptr);
+    // Both windows stay where they are made.
+    ResetPlacement(false);
     ShowWindow(g_mainWindow, SW_SHOW);
     UpdateWindow(g_mainWindow);
     pt::ProcessEvents();

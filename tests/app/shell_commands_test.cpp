@@ -193,14 +193,20 @@ TEST(EditModeCommandTest, ModesSetStatusMarksAndRepaintWithErase) {
   }});
 }
 
-TEST(SnapToGridCommandTest, TogglesTheFlagAndItsMarkWithoutRepaint) {
+// The grid's light dots, every 60 pixels, show while snapping is on.
+TEST(SnapToGridCommandTest, TogglesTheFlagAndItsMarkAndShowsTheGrid) {
   RunProgram({[] {
-    EXPECT_EQ(ChooseAndSeeRepaint(IDM_SNAP_TO_GRID), Repaint::None);
+    const RECT dot{240, 240, 242, 242};
+    EXPECT_EQ(InkIn(g_mainWindow, dot), 0);
+    EXPECT_EQ(ChooseAndSeeRepaint(IDM_SNAP_TO_GRID), Repaint::WithErase);
     EXPECT_EQ(g_snapToGrid, 1);
     EXPECT_TRUE(IsChecked(IDM_SNAP_TO_GRID));
-    Choose(IDM_SNAP_TO_GRID);
+    EXPECT_EQ(InkIn(g_mainWindow, dot), 4);
+    EXPECT_EQ(InkIn(g_mainWindow, RECT{242, 242, 299, 299}), 0) << "nothing between the dots";
+    EXPECT_EQ(ChooseAndSeeRepaint(IDM_SNAP_TO_GRID), Repaint::WithErase);
     EXPECT_EQ(g_snapToGrid, 0);
     EXPECT_FALSE(IsChecked(IDM_SNAP_TO_GRID));
+    EXPECT_EQ(InkIn(g_mainWindow, dot), 0);
   }});
 }
 

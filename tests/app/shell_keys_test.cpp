@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "app/help_window.h"
 #include "resources/resource.h"
 #include "resources/resources.h"
 #include "tests/app/editing_input.h"
@@ -51,8 +52,8 @@ TEST(EditKeys, UndoRedoDeleteAndHelp) {
         Chord(VK_F1);
       },
       [] {
-        ASSERT_FALSE(app_test::Boxes().empty());
-        EXPECT_EQ(app_test::Boxes().back().text, kHelpText) << "F1 shows the guide";
+        ASSERT_NE(HelpWindow(), nullptr);
+        EXPECT_TRUE(IsWindowVisible(HelpWindow())) << "F1 shows the guide";
       },
   });
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/globals.h"
+#include "app/help_window.h"
 #include "platform/testing_files.h"
 #include "resources/resource.h"
 #include "tests/app/support.h"
@@ -49,7 +50,7 @@ TEST(MenuKeysTest, MnemonicsReachTheirCommands) {
        "Graph Info"},
       {'H', "A", [] { return Boxes().size() == 3 && Boxes().back().text == "Arcovia di grafi"; },
        "About"},
-      {'H', "H", [] { return Boxes().size() == 4; }, "Help"},
+      {'H', "H", [] { return HelpWindow() != nullptr && IsWindowVisible(HelpWindow()); }, "Help"},
   };
   RunProgram({[&] {
     for (const auto& c : cases) {

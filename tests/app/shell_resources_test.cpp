@@ -86,6 +86,11 @@ TEST(MenuResourceTest, TheBarHoldsTheItalianMenusInOrder) {
             "  Clique =40011\n"
             "  ---\n"
             "  Passo a &Passo =40300\n"
+            "&Visualizza\n"
+            "  &Ingrandisci\tCtrl++ =40500\n"
+            "  &Riduci\tCtrl+- =40501\n"
+            "  &Adatta alla finestra\tCtrl+0 =40502\n"
+            "  &Dimensione reale\tCtrl+1 =40503\n"
             "&Help\n"
             "  &Help...\tF1 =241\n"
             "  &About Verticello ...Lucevolo... =242\n");

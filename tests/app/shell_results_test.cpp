@@ -7,6 +7,7 @@
 
 #include "app/globals.h"
 #include "app/graph_changes.h"
+#include "app/help_window.h"
 #include "resources/resource.h"
 #include "resources/resources.h"
 #include "tests/app/support.h"
@@ -74,17 +75,24 @@ TEST(OneResult, AChangeOfTheGraphWipesTheResultsButANewEdgeModeDoesNot) {
   }});
 }
 
-TEST(HelpCommand, ShowsTheGuideWithoutABeep) {
+TEST(HelpCommand, ShowsTheGuideInAWindowOfItsOwnWithoutABeep) {
   RunProgram({[] {
     const int beeps = pt::BeepCount();
     EXPECT_EQ(Choose(IDM_HELP), 0);
-    ASSERT_EQ(app_test::Boxes().size(), 1u);
-    const pt::MessageBoxCall& box = app_test::Boxes().back();
-    EXPECT_EQ(box.text, kHelpText);
-    EXPECT_EQ(box.caption, "Guida di Verticello");
-    EXPECT_EQ(box.style, static_cast<UINT>(MB_ICONINFORMATION));
-    EXPECT_EQ(box.owner, g_mainWindow);
+    EXPECT_TRUE(app_test::Boxes().empty()) << "no message box";
+    const HWND help = HelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(IsWindowVisible(help));
+    EXPECT_EQ(app_test::WindowTitle(help), "Guida di Verticello");
+    EXPECT_EQ(GetActiveWindow(), help);
     EXPECT_EQ(pt::BeepCount(), beeps);
+
+    // Hidden by its close box, shown again by the next choice: the same window.
+    SendMessageA(help, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindowVisible(help));
+    Choose(IDM_HELP);
+    EXPECT_EQ(HelpWindow(), help);
+    EXPECT_TRUE(IsWindowVisible(help));
   }});
 }
 

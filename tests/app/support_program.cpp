@@ -8,8 +8,11 @@
 #include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"
+#include "app/help_window.h"
+#include "app/placement.h"
 #include "app/playback_window.h"
 #include "app/source_vertex.h"
+#include "app/view.h"
 #include "platform/resource_types.h"
 #include "platform/testing_files.h"
 #include "tests/app/support.h"
@@ -63,6 +66,11 @@ void ResetProgram() {
   g_instance = nullptr;
   ResetFileState();
   ResetPlayback();
+  ResetViews();
+  ResetHelpWindow();
+  // The output window stays where the default placement puts it, which the
+  // tests' pictures assume; the placement's own tests turn it back on.
+  ResetPlacement(false);
   ResetSourceVertex();
   // A question whether to save is answered No, so a program with changes ends
   // when closed; file and print dialogs are cancelled.

@@ -23,7 +23,7 @@ import time
 import zlib
 
 DEADLINE = 30.0
-SCREEN_SIZE = (1280, 1024)
+SCREEN_SIZE = (1600, 1200)
 WHITE = (255, 255, 255)
 
 
@@ -124,6 +124,7 @@ class Session:
         self.display = None
         self.shots = 0
         self.exit_code = None
+        self.screen_size = SCREEN_SIZE
 
     # -- life cycle -------------------------------------------------------
     def __enter__(self):
@@ -156,7 +157,7 @@ class Session:
 
     def _start_xvfb(self):
         read_end, write_end = os.pipe()
-        width, height = SCREEN_SIZE
+        width, height = self.screen_size
         try:
             self.xvfb = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
@@ -314,7 +315,7 @@ class Session:
         self.run("import", "-window", "root", path)
         data = subprocess.run(["convert", path, "-depth", "8", "rgb:-"],
                               capture_output=True, check=True, timeout=DEADLINE).stdout
-        width, height = SCREEN_SIZE
+        width, height = self.screen_size
         if len(data) != width * height * 3:
             raise E2EFailure("screenshot %s has %d bytes" % (path, len(data)))
         return Shot(width, height, data, path)

@@ -12,6 +12,7 @@
 #include "app/graph_changes.h"
 #include "app/playback_window.h"
 #include "app/source_vertex.h"
+#include "app/view.h"
 #include "platform/testing.h"
 #include "resources/resource.h"
 #include "tests/app/support.h"
@@ -267,15 +268,21 @@ bool DrewStatusLine() {
 
 std::string CheckDiskPixels(HWND window) {
   const pt::Image image = pt::ClientImage(window);
+  // A window zoomed far out draws its disks smaller than their outlines: no
+  // fill to look at.
+  if (ViewOf(window).zoom < kActualZoom / 2) return "";
   for (int i = 0; i < g_graph.VertexCount(); ++i) {
     // Inside the disk, clear of the letter (upper left) and the annotations (below).
-    const int x = g_graph.Position(i).X() + 12;
-    const int y = g_graph.Position(i).Y() - 12;
+    const int gx = g_graph.Position(i).X() + 12;
+    const int gy = g_graph.Position(i).Y() - 12;
+    const POINT at = ClientPointOf(window, ScreenPoint::FromXY(gx, gy));
+    const int x = at.x;
+    const int y = at.y;
     if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
     // A dragged vertex keeps no distance: a later disk may lie over the point.
     bool covered = false;
     for (int j = i + 1; j < g_graph.VertexCount(); ++j) {
-      const int64_t dx = g_graph.Position(j).X() - x, dy = g_graph.Position(j).Y() - y;
+      const int64_t dx = g_graph.Position(j).X() - gx, dy = g_graph.Position(j).Y() - gy;
       covered = covered || dx * dx + dy * dy < 27 * 27;
     }
     if (!covered && image.Pixel(x, y) != g_annotation.vertices[i].fill)

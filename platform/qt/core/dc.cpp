@@ -92,11 +92,14 @@ QPainter* PainterFor(Dc& dc) {
     surface->painterDc = nullptr;
   }
   if (surface->painterDc != dc.handle || surface->painterVersion != dc.version) {
+    // The clip is in device pixels, so it is set before the DC's own mapping.
+    painter.setWorldTransform(QTransform());
     if (dc.clipped) {
       painter.setClipRegion(dc.clip);
     } else {
       painter.setClipping(false);
     }
+    if (!dc.world.isIdentity()) painter.setWorldTransform(dc.world);
     surface->painterDc = dc.handle;
     surface->painterVersion = dc.version;
   }
@@ -104,7 +107,13 @@ QPainter* PainterFor(Dc& dc) {
 }
 
 void MarkDirty(Dc& dc, const QRect& logicalRect) {
-  if (dc.surface != nullptr && dc.surface->widget != nullptr) dc.surface->dirty |= logicalRect;
+  if (dc.surface == nullptr || dc.surface->widget == nullptr) return;
+  if (dc.world.isIdentity()) {
+    dc.surface->dirty |= logicalRect;
+  } else {
+    dc.surface->dirty |=
+        dc.world.mapRect(QRectF(logicalRect)).toAlignedRect().adjusted(-1, -1, 1, 1);
+  }
 }
 
 }  // namespace platform::core
@@ -192,13 +201,29 @@ BOOL BitBlt(HDC destination, int x, int y, int width, int height, HDC source, in
                            {x, y, x + width, y + height});
   }
   const platform::core::Surface& src = *from->surface;
-  const QRect wanted(sourceX, sourceY, width, height);
+  // The source box goes through the source DC's mapping, as the destination
+  // box goes through the painter's: two DCs mapped alike copy what they show.
+  const QRect wanted = from->world.isIdentity()
+                           ? QRect(sourceX, sourceY, width, height)
+                           : from->world.mapRect(QRectF(sourceX, sourceY, width, height)).toRect();
   const QRect copied = wanted & QRect(QPoint(0, 0), src.Backed());
   if (copied.isEmpty()) return TRUE;
   const qreal r = src.dpr;
   const QImage part = src.image.copy(QRectF(copied.topLeft() * r, copied.size() * r).toRect());
   QPainter* painter = platform::core::PainterFor(*to);
   if (painter == nullptr) return TRUE;
+  if (!from->world.isIdentity()) {
+    // Whatever of the mapped source lies outside the bitmap is left out in
+    // proportion on the destination.
+    const double sx = static_cast<double>(width) / qMax(1, wanted.width());
+    const double sy = static_cast<double>(height) / qMax(1, wanted.height());
+    const QRectF target(x + (copied.left() - wanted.left()) * sx,
+                        y + (copied.top() - wanted.top()) * sy, copied.width() * sx,
+                        copied.height() * sy);
+    painter->drawImage(target, part);
+    platform::core::MarkDirty(*to, target.toAlignedRect());
+    return TRUE;
+  }
   const QRect target(QPoint(x, y) + (copied.topLeft() - wanted.topLeft()), copied.size());
   painter->drawImage(QRectF(target), part);
   platform::core::MarkDirty(*to, target);

@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QRegion>
+#include <QTransform>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,16 @@
 #include "platform/qt/seams.h"
 
 namespace platform::core {
+
+// How logical units become device pixels: MM_TEXT maps one to one, the two
+// scalable modes by the ratio of the viewport's extents to the window's, then
+// the viewport origin moves the result.
+struct Mapping {
+  int mode = MM_TEXT;
+  SIZE window{1, 1};
+  SIZE viewport{1, 1};
+  POINT origin{0, 0};
+};
 
 struct Dc {
   HDC handle = nullptr;
@@ -26,7 +37,9 @@ struct Dc {
   QPoint position;
   QRegion clip;
   bool clipped = false;
-  uint64_t version = 1;  // bumped whenever the clip changes
+  uint64_t version = 1;  // bumped whenever the clip or the mapping changes
+  Mapping mapping;
+  QTransform world;  // the mapping as the painter takes it; identity for MM_TEXT at 0, 0
 };
 
 Dc* DcOf(HDC handle);
@@ -40,6 +53,7 @@ void ResetDcs();
 // The painter of the DC's surface with the DC's clip applied, or null when the
 // DC draws nowhere.
 QPainter* PainterFor(Dc& dc);
+// Marks a rectangle in the DC's logical units as drawn, mapped to the surface.
 void MarkDirty(Dc& dc, const QRect& logicalRect);
 
 // Whether a test records the primitives; tested first, so the program never

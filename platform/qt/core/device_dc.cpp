@@ -5,7 +5,8 @@
 // painter's world transform, so pens, curves and text all scale with it.
 //
 // [X] window extents, viewport extents and origin; isotropic keeps the aspect
-// [ ] window origins, MM_LOMETRIC and the other fixed modes, mappings on window DCs
+// [X] mappings on window, paint and memory DCs as on printers
+// [ ] window origins, MM_LOMETRIC and the other fixed modes
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTransform>
@@ -19,29 +20,19 @@
 namespace platform {
 namespace {
 
-struct Mapping {
-  int mode = MM_TEXT;
-  SIZE window{1, 1};
-  SIZE viewport{1, 1};
-  POINT origin{0, 0};
-};
-
-std::unordered_map<uintptr_t, Mapping>& Mappings() {
-  static std::unordered_map<uintptr_t, Mapping> mappings;
-  return mappings;
-}
-
 core::Dc* DeviceDc(HDC handle) {
   core::Dc* dc = core::DcOf(handle);
   return dc != nullptr && dc->kind == core::Dc::Kind::Device ? dc : nullptr;
 }
 
-Mapping* MappingOf(HDC handle) {
-  if (DeviceDc(handle) == nullptr) return nullptr;
-  return &Mappings()[core::Key(handle)];
+// Every kind of DC maps: a printer's to fit the page, a window's to show its
+// picture zoomed.
+core::Mapping* MappingOf(HDC handle) {
+  core::Dc* dc = core::DcOf(handle);
+  return dc != nullptr ? &dc->mapping : nullptr;
 }
 
-QTransform TransformOf(const Mapping& m) {
+QTransform TransformOf(const core::Mapping& m) {
   if (m.mode == MM_TEXT || m.window.cx == 0 || m.window.cy == 0) {
     return QTransform::fromTranslate(m.origin.x, m.origin.y);
   }
@@ -55,26 +46,22 @@ QTransform TransformOf(const Mapping& m) {
   return QTransform(sx, 0, 0, sy, m.origin.x, m.origin.y);
 }
 
-// Applied at once while painting, and again when painting begins.
+// The next primitive sets the painter up with the new mapping.
 void Apply(HDC handle) {
-  core::Dc* dc = DeviceDc(handle);
-  if (dc == nullptr || dc->surface == nullptr || !dc->surface->painter.isActive()) return;
-  dc->surface->painter.setWorldTransform(TransformOf(Mappings()[core::Key(handle)]));
+  core::Dc* dc = core::DcOf(handle);
+  if (dc == nullptr) return;
+  dc->world = TransformOf(dc->mapping);
+  ++dc->version;
 }
 
 }  // namespace
 
 HDC NewDeviceDc(std::unique_ptr<QPaintDevice> device, QSize logical) {
-  // Handles are never reused, but a table entry of a freed DC is dead weight.
-  for (auto it = Mappings().begin(); it != Mappings().end();) {
-    it = core::DcOf(reinterpret_cast<HDC>(it->first)) == nullptr ? Mappings().erase(it) : ++it;
-  }
   auto surface = std::make_unique<core::Surface>();
   surface->logical = logical;
   surface->device = std::move(device);
   HDC handle = core::NewDc(core::Dc::Kind::Device, nullptr, surface.get());
   core::DcOf(handle)->ownSurface = std::move(surface);
-  Mappings()[core::Key(handle)] = Mapping{};
   return handle;
 }
 
@@ -87,8 +74,12 @@ bool BeginDevicePainting(HDC handle, bool fillWhite) {
   core::Dc* dc = DeviceDc(handle);
   QPainter* painter = dc != nullptr ? core::PainterFor(*dc) : nullptr;
   if (painter == nullptr) return false;
-  if (fillWhite) painter->fillRect(QRect(QPoint(0, 0), dc->surface->logical), Qt::white);
-  Apply(handle);
+  if (fillWhite) {
+    // The page in device pixels, whatever mapping the program chose already.
+    painter->setWorldTransform(QTransform());
+    painter->fillRect(QRect(QPoint(0, 0), dc->surface->logical), Qt::white);
+    dc->surface->painterDc = nullptr;
+  }
   return true;
 }
 
@@ -120,7 +111,7 @@ int GetDeviceCaps(HDC handle, int index) {
 }
 
 int SetMapMode(HDC dc, int mode) {
-  platform::Mapping* m = platform::MappingOf(dc);
+  platform::core::Mapping* m = platform::MappingOf(dc);
   if (m == nullptr || (mode != MM_TEXT && mode != MM_ISOTROPIC && mode != MM_ANISOTROPIC)) {
     return 0;
   }
@@ -131,7 +122,7 @@ int SetMapMode(HDC dc, int mode) {
 }
 
 BOOL SetWindowExtEx(HDC dc, int x, int y, SIZE* previous) {
-  platform::Mapping* m = platform::MappingOf(dc);
+  platform::core::Mapping* m = platform::MappingOf(dc);
   if (m == nullptr || x == 0 || y == 0) return FALSE;
   if (previous != nullptr) *previous = m->window;
   if (m->mode != MM_TEXT) m->window = {x, y};
@@ -140,7 +131,7 @@ BOOL SetWindowExtEx(HDC dc, int x, int y, SIZE* previous) {
 }
 
 BOOL SetViewportExtEx(HDC dc, int x, int y, SIZE* previous) {
-  platform::Mapping* m = platform::MappingOf(dc);
+  platform::core::Mapping* m = platform::MappingOf(dc);
   if (m == nullptr || x == 0 || y == 0) return FALSE;
   if (previous != nullptr) *previous = m->viewport;
   if (m->mode != MM_TEXT) m->viewport = {x, y};
@@ -149,7 +140,7 @@ BOOL SetViewportExtEx(HDC dc, int x, int y, SIZE* previous) {
 }
 
 BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* previous) {
-  platform::Mapping* m = platform::MappingOf(dc);
+  platform::core::Mapping* m = platform::MappingOf(dc);
   if (m == nullptr) return FALSE;
   if (previous != nullptr) *previous = m->origin;
   m->origin = {x, y};

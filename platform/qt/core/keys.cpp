@@ -5,6 +5,11 @@ namespace platform::core {
 WPARAM VirtualKeyFor(const QKeyEvent& event) {
   if (event.modifiers() & Qt::AltModifier) return 0;
   const int key = event.key();
+  if (event.modifiers() & Qt::KeypadModifier) {
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return VK_NUMPAD0 + (key - Qt::Key_0);
+    if (key == Qt::Key_Plus) return VK_ADD;
+    if (key == Qt::Key_Minus) return VK_SUBTRACT;
+  }
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return VK_F1 + (key - Qt::Key_F1);
@@ -40,6 +45,12 @@ WPARAM VirtualKeyFor(const QKeyEvent& event) {
       return VK_INSERT;
     case Qt::Key_Delete:
       return VK_DELETE;
+    // The key that has + on it, shifted or not, and the one with -.
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      return VK_OEM_PLUS;
+    case Qt::Key_Minus:
+      return VK_OEM_MINUS;
     default:
       return 0;
   }

@@ -2,6 +2,7 @@
 // lands on exact pixels: a one-pixel ellipse covers left … right−1, a
 // one-pixel line leaves out its end point, wider pens are centred on the path.
 #include <QPainterPath>
+#include <cmath>
 
 #include "platform/qt/core/dc.h"
 #include "platform/qt/core/errors.h"
@@ -34,6 +35,44 @@ int Spill(const Dc& dc) {
   return (pen != nullptr ? pen->width : 1) / 2 + 2;
 }
 
+// Under a mapping the primitives map their own geometry and stroke it in
+// device pixels with the pen widened to match: Qt's stroker takes a third
+// longer with a scaling transform in the painter. Text and blits keep the
+// painter's transform.
+class DevicePixels {
+ public:
+  DevicePixels(QPainter& painter, const Dc& dc)
+      : painter_(painter), world_(dc.world), mapped_(!dc.world.isIdentity()) {
+    const QPen& pen = PenOf(dc);
+    if (!mapped_) {
+      painter_.setPen(pen);
+      return;
+    }
+    QPen wide = pen;
+    wide.setWidthF(pen.widthF() * std::abs(world_.m11()));
+    painter_.setPen(wide);
+    painter_.setWorldTransform(QTransform());
+  }
+  ~DevicePixels() {
+    if (mapped_) painter_.setWorldTransform(world_);
+  }
+  QPointF Map(QPointF p) const { return mapped_ ? world_.map(p) : p; }
+  QRectF Map(const QRectF& r) const { return mapped_ ? world_.mapRect(r) : r; }
+  QPainterPath Map(const QPainterPath& path) const { return mapped_ ? world_.map(path) : path; }
+  // Whether a box of device pixels reaches into the surface; a picture zoomed
+  // in leaves much of itself outside, and stroking it there is wasted.
+  static bool Reaches(const Dc& dc, const QRectF& box, qreal spill) {
+    if (dc.world.isIdentity() || dc.surface == nullptr) return true;
+    return box.adjusted(-spill, -spill, spill, spill)
+        .intersects(QRectF(QPointF(0, 0), QSizeF(dc.surface->Backed())));
+  }
+
+ private:
+  QPainter& painter_;
+  const QTransform& world_;
+  const bool mapped_;
+};
+
 // The DC to draw with, or null (with the error set) when it cannot draw.
 Dc* Drawable(HDC handle, const char* function) {
   if (ConsumeFailure(function)) return nullptr;
@@ -57,9 +96,12 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
   if (painter == nullptr) return FALSE;
   const QRect box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).normalized();
   if (box.width() < 2 || box.height() < 2) return TRUE;
-  painter->setPen(platform::core::PenOf(*target));
   painter->setBrush(platform::core::BrushOf(*target));
-  painter->drawEllipse(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
+  {
+    const platform::core::DevicePixels device(*painter, *target);
+    painter->drawEllipse(
+        device.Map(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1)));
+  }
   const int spill = platform::core::Spill(*target);
   platform::core::MarkDirty(*target, box.adjusted(-spill, -spill, spill, spill));
   return TRUE;
@@ -85,12 +127,20 @@ BOOL LineTo(HDC dc, int x, int y) {
   target->position = to;
   QPainter* painter = platform::core::PainterFor(*target);
   if (painter == nullptr) return FALSE;
-  painter->setPen(platform::core::PenOf(*target));
   const QPointF offset = platform::core::Offset(*target);
-  if (offset.isNull()) {
-    painter->drawLine(from, to);
+  if (target->world.isIdentity()) {
+    painter->setPen(platform::core::PenOf(*target));
+    if (offset.isNull()) {
+      painter->drawLine(from, to);
+    } else {
+      painter->drawLine(QPointF(from) + offset, QPointF(to) + offset);
+    }
   } else {
-    painter->drawLine(QPointF(from) + offset, QPointF(to) + offset);
+    const platform::core::DevicePixels device(*painter, *target);
+    const QPointF a = device.Map(QPointF(from) + offset), b = device.Map(QPointF(to) + offset);
+    if (platform::core::DevicePixels::Reaches(*target, QRectF(a, b).normalized(),
+                                              painter->pen().widthF()))
+      painter->drawLine(a, b);
   }
   const int spill = platform::core::Spill(*target);
   platform::core::MarkDirty(*target,
@@ -114,9 +164,14 @@ BOOL PolyBezier(HDC dc, const POINT* points, DWORD count) {
   auto at = [&](DWORD i) { return QPointF(points[i].x, points[i].y) + offset; };
   QPainterPath path(at(0));
   for (DWORD i = 1; i + 2 < count; i += 3) path.cubicTo(at(i), at(i + 1), at(i + 2));
-  painter->setPen(platform::core::PenOf(*target));
   painter->setBrush(Qt::NoBrush);
-  painter->drawPath(path);
+  {
+    const platform::core::DevicePixels device(*painter, *target);
+    const QPainterPath mapped = device.Map(path);
+    if (platform::core::DevicePixels::Reaches(*target, mapped.controlPointRect(),
+                                              painter->pen().widthF()))
+      painter->drawPath(mapped);
+  }
   const int spill = platform::core::Spill(*target);
   platform::core::MarkDirty(
       *target, path.controlPointRect().toAlignedRect().adjusted(-spill, -spill, spill, spill));

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QtMath>
 
 #include "platform/qt/core/keys.h"
@@ -18,6 +19,23 @@
 #include "platform/qt/core/window_table.h"
 
 namespace platform::core {
+
+namespace {
+
+// Alt+letter in a window without a menu bar, where Qt has no mnemonic to
+// match, becomes WM_SYSKEYDOWN for the window (bit 29: Alt held), which may
+// pass it on to a window that has one.
+bool PostMenuKey(HWND handle, const QKeyEvent& event) {
+  if (!(event.modifiers() & Qt::AltModifier) || event.key() < Qt::Key_A || event.key() > Qt::Key_Z)
+    return false;
+  Window* window = LookupWindow(handle);
+  if (window == nullptr || window->menuBar != nullptr) return false;
+  PostInput(handle, WM_SYSKEYDOWN, 'A' + (event.key() - Qt::Key_A),
+            KeyDownFlags(event) | (LPARAM{1} << 29));
+  return true;
+}
+
+}  // namespace
 
 FrameWidget::FrameWidget(HWND handle) : handle_(handle) {}
 
@@ -62,6 +80,10 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
 void FrameWidget::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier)) {
     PostMessageA(handle_, WM_CLOSE, 0, 0);
+    return;
+  }
+  if (PostMenuKey(handle_, *event)) {
+    event->accept();
     return;
   }
   // With no child holding the focus (a window shown but never clicked) the
@@ -110,9 +132,27 @@ void ClientWidget::showEvent(QShowEvent* event) {
   if (Window* window = LookupWindow(handle_)) SyncSurface(*window);
 }
 
-void ClientWidget::mousePressEvent(QMouseEvent* event) { Translate(event, WM_LBUTTONDOWN); }
+void ClientWidget::mousePressEvent(QMouseEvent* event) {
+  Translate(event, event->button() == Qt::MiddleButton ? WM_MBUTTONDOWN : WM_LBUTTONDOWN);
+}
 
-void ClientWidget::mouseReleaseEvent(QMouseEvent* event) { Translate(event, WM_LBUTTONUP); }
+void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
+  Translate(event, event->button() == Qt::MiddleButton ? WM_MBUTTONUP : WM_LBUTTONUP);
+}
+
+// A notch is WHEEL_DELTA; a touchpad's finer turns add up in the program.
+void ClientWidget::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  const int delta = event->angleDelta().y();
+  if (delta == 0) return;
+  const QPoint global = mapToGlobal(event->position().toPoint());
+  const WPARAM flags = FlagsFor(event->buttons(), event->modifiers());
+  const WPARAM wParam =
+      MAKEWPARAM(static_cast<WORD>(flags), static_cast<WORD>(static_cast<int16_t>(delta)));
+  const LPARAM packed = MAKELPARAM(static_cast<uint16_t>(static_cast<int16_t>(global.x())),
+                                   static_cast<uint16_t>(static_cast<int16_t>(global.y())));
+  PostInput(handle_, WM_MOUSEWHEEL, wParam, packed);
+}
 
 void ClientWidget::mouseMoveEvent(QMouseEvent* event) { Translate(event, WM_MOUSEMOVE); }
 
@@ -122,6 +162,10 @@ void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); 
 // A key the windows know becomes WM_KEYDOWN for the window; any other key, and
 // every key held with Alt, goes on to the frame and the menus.
 void ClientWidget::keyPressEvent(QKeyEvent* event) {
+  if (PostMenuKey(handle_, *event)) {
+    event->accept();
+    return;
+  }
   const WPARAM key = VirtualKeyFor(*event);
   if (key == 0) {
     QWidget::keyPressEvent(event);
@@ -131,18 +175,25 @@ void ClientWidget::keyPressEvent(QKeyEvent* event) {
   PostInput(handle_, WM_KEYDOWN, key, KeyDownFlags(*event));
 }
 
-void ClientWidget::Translate(QMouseEvent* event, UINT message) {
-  event->accept();
-  if (message != WM_MOUSEMOVE && event->button() != Qt::LeftButton) return;
-  const QPointF at = event->position();
-  const QPoint point(qFloor(at.x()), qFloor(at.y()));
-  if (!rect().contains(point)) return;
-  const Qt::MouseButtons buttons = event->buttons();
+WPARAM ClientWidget::FlagsFor(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
   WPARAM flags = 0;
   if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
   if (buttons & Qt::RightButton) flags |= MK_RBUTTON;
-  if (event->modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
-  if (event->modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
+  if (buttons & Qt::MiddleButton) flags |= MK_MBUTTON;
+  if (modifiers & Qt::ShiftModifier) flags |= MK_SHIFT;
+  if (modifiers & Qt::ControlModifier) flags |= MK_CONTROL;
+  return flags;
+}
+
+void ClientWidget::Translate(QMouseEvent* event, UINT message) {
+  event->accept();
+  if (message != WM_MOUSEMOVE && event->button() != Qt::LeftButton &&
+      event->button() != Qt::MiddleButton)
+    return;
+  const QPointF at = event->position();
+  const QPoint point(qFloor(at.x()), qFloor(at.y()));
+  if (!rect().contains(point)) return;
+  const WPARAM flags = FlagsFor(event->buttons(), event->modifiers());
   const LPARAM packed = MAKELPARAM(static_cast<uint16_t>(static_cast<int16_t>(point.x())),
                                    static_cast<uint16_t>(static_cast<int16_t>(point.y())));
   PostInput(handle_, message, flags, packed);

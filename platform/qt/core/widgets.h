@@ -43,10 +43,12 @@ class ClientWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Translate(QMouseEvent* event, UINT message);
+  static WPARAM FlagsFor(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
   HWND handle_;
 };
 

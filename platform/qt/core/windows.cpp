@@ -388,15 +388,46 @@ HWND SetFocus(HWND handle) {
 
 HWND GetActiveWindow() { return platform::HandleOf(QApplication::activeWindow()); }
 
+BOOL SetForegroundWindow(HWND handle) {
+  Window* window = WindowOf(handle);
+  if (window == nullptr || !window->widget->isVisible()) return FALSE;
+  QWidget* top = window->widget->window();
+  top->raise();
+  top->activateWindow();
+  QApplication::setActiveWindow(top);
+  return TRUE;
+}
+
 HMENU GetMenu(HWND handle) {
   Window* window = WindowOf(handle);
   return window == nullptr ? nullptr : window->menu;
 }
 
+namespace {
+
+// The popup of the bar whose mnemonic is `letter`, opened as Alt+letter opens
+// it; nothing when the window has no such popup.
+void OpenPopupOf(HWND handle, char letter) {
+  Window* window = WindowOf(handle);
+  QMenuBar* bar = window != nullptr ? window->menuBar : nullptr;
+  if (bar != nullptr) {
+    const QString wanted = QStringLiteral("&") + QChar(letter).toLower();
+    for (QAction* action : bar->actions()) {
+      if (action->menu() != nullptr && action->text().toLower().contains(wanted)) {
+        bar->setActiveAction(action);
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace
+
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  (void)wParam;
-  (void)lParam;
   switch (message) {
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_KEYMENU) OpenPopupOf(window, static_cast<char>(lParam));
+      return 0;
     case WM_CLOSE:
       DestroyWindow(window);
       return 0;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include "platform/qt/bridge.h"
@@ -76,6 +77,10 @@ Qt::Key MovementKeyFor(int virtualKey) {
       return Qt::Key_Home;
     case VK_END:
       return Qt::Key_End;
+    case VK_PRIOR:
+      return Qt::Key_PageUp;
+    case VK_NEXT:
+      return Qt::Key_PageDown;
     default:
       return Qt::Key_unknown;
   }
@@ -94,6 +99,22 @@ void MouseMove(HWND window, int x, int y, bool leftButtonHeld) {
 
 void MouseRelease(HWND window, int x, int y) {
   SendMouse(window, x, y, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+void MiddleDrag(HWND window, int fromX, int fromY, int toX, int toY) {
+  SendMouse(window, fromX, fromY, Qt::MiddleButton, Qt::MiddleButton, QEvent::MouseButtonPress);
+  SendMouse(window, toX, toY, Qt::MiddleButton, Qt::NoButton, QEvent::MouseMove);
+  SendMouse(window, toX, toY, Qt::NoButton, Qt::MiddleButton, QEvent::MouseButtonRelease);
+}
+
+void MouseWheel(HWND window, int x, int y, int delta, bool control) {
+  QWidget* client = ClientOf(window);
+  if (client == nullptr) return;
+  const QPointF local(x, y);
+  QWheelEvent event(local, client->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton,
+                    control ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(client, &event);
+  core::FlushAllSurfaces();
 }
 
 void KeyClick(HWND window, int virtualKey) {
@@ -121,7 +142,10 @@ void KeyChord(HWND window, int virtualKey, bool control, bool shift) {
   if (control) modifiers |= Qt::ControlModifier;
   if (shift) modifiers |= Qt::ShiftModifier;
   Qt::Key key = Qt::Key_unknown;
-  if (virtualKey >= 'A' && virtualKey <= 'Z') key = KeyFor(static_cast<char>(virtualKey));
+  if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
+    key = KeyFor(static_cast<char>(virtualKey));
+  if (virtualKey == VK_OEM_PLUS) key = Qt::Key_Plus;
+  if (virtualKey == VK_OEM_MINUS) key = Qt::Key_Minus;
   if (virtualKey == VK_DELETE) key = Qt::Key_Delete;
   if (virtualKey == VK_ESCAPE) key = Qt::Key_Escape;
   if (virtualKey == VK_F1) key = Qt::Key_F1;
