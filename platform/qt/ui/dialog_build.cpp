@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -46,7 +47,21 @@ class FitsWidthValidator : public QValidator {
   QLineEdit* edit_;
 };
 
+// Enter starts a new line and Tab leaves the field, as a dialog's multi-line
+// edit with ES_WANTRETURN does; the text does not wrap, so a line stays a line.
+QWidget* MakeMultiLineEdit(const DialogItemTemplateEx& item, QWidget* parent) {
+  auto* edit = new QPlainTextEdit(parent);
+  edit->setTabChangesFocus(true);
+  edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+  edit->setFrameStyle((item.style & WS_BORDER) || (item.exStyle & WS_EX_CLIENTEDGE)
+                          ? QFrame::StyledPanel | QFrame::Sunken
+                          : QFrame::NoFrame);
+  if (item.title != nullptr) edit->setPlainText(FromCp1252(item.title));
+  return edit;
+}
+
 QWidget* MakeEdit(const DialogItemTemplateEx& item, QWidget* parent) {
+  if (item.style & ES_MULTILINE) return MakeMultiLineEdit(item, parent);
   auto* edit = new QLineEdit(parent);
   const DWORD align = item.style & kEditAlignMask;
   edit->setAlignment((align == ES_CENTER  ? Qt::AlignHCenter
