@@ -411,7 +411,8 @@ std::string EdgeListFromGraph(const Graph& graph) {
 std::string DescribeEdgeListErrors(const std::vector<EdgeListError>& errors, size_t most) {
   std::string text;
   for (size_t i = 0; i < errors.size() && i < most; ++i) {
-    text += "Riga " + std::to_string(errors[i].line) + ": " + errors[i].reason + "\n";
+    if (errors[i].line > 0) text += "Riga " + std::to_string(errors[i].line) + ": ";
+    text += errors[i].reason + "\n";
   }
   if (errors.size() > most) {
     text += "... e altri " + std::to_string(errors.size() - most) + " errori\n";

@@ -39,5 +39,5 @@ std::string EdgeListFromGraph(const Graph& graph);
 // nothing else.
 bool ParseWholeWeight(const std::string& text, int32_t* weight);
 
-// "Riga 3: ..." for each error, one a line.
+// "Riga 3: ..." for each error, one a line (a reason of line 0 without the prefix).
 std::string DescribeEdgeListErrors(const std::vector<EdgeListError>& errors, size_t most);
