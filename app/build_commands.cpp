@@ -15,8 +15,8 @@ namespace {
 
 // The status line's height, kept clear as the files' layout keeps it.
 constexpr LONG kStatusLineHeight = 20;
-// A pixel more than the radius, so a circle's outline stays in the window too.
-constexpr LONG kEdgeMargin = kVertexRadius + 1;
+// A little more than the radius, so a circle's outline stays clear of the edge.
+constexpr LONG kEdgeMargin = kVertexRadius + 8;
 constexpr char kTooSmallText[] =
     "La finestra \xE8 troppo piccola per disporre i vertici a due raggi l'uno dall'altro: "
     "ingrandirla e riprovare.";

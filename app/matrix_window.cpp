@@ -20,9 +20,11 @@ constexpr char kMatrixTitle[] = "Matrice di Adiacenza";
 constexpr char kHelpLine[] =
     "Frecce: cella   cifre e Invio: peso (1 o 0 se non pesato)   Canc: toglie l'arco   "
     "Ctrl+C: copia";
-constexpr int kTop = 44;
+constexpr int kTop = 42;
 constexpr int kHeaderWidth = 30;
-constexpr int kRowHeight = 22;
+constexpr int kRowHeight = 20;
+constexpr COLORREF kHeaderFill = 0xF0F0F0;
+constexpr COLORREF kDiagonalFill = 0xF6F6F6;  // no edge can go there
 constexpr COLORREF kCursorFill = 0xFFE8C8;
 constexpr COLORREF kGridColor = 0xC0C0C0;
 
@@ -99,19 +101,22 @@ void PaintMatrix(HWND window) {
     const char name[2] = {Graph::VertexName(j), '\0'};
     DrawCell(
         dc, RECT{kHeaderWidth + j * width, kTop, kHeaderWidth + (j + 1) * width, kTop + kRowHeight},
-        name, 0xF0F0F0);
+        name, kHeaderFill);
   }
   for (int i = 0; i < n; ++i) {
     const int top = kTop + (i + 1) * kRowHeight;
     const char name[2] = {Graph::VertexName(i), '\0'};
-    DrawCell(dc, RECT{0, top, kHeaderWidth, top + kRowHeight}, name, 0xF0F0F0);
+    DrawCell(dc, RECT{0, top, kHeaderWidth, top + kRowHeight}, name, kHeaderFill);
     for (int j = 0; j < n; ++j) {
       const bool cursor = i == state.row && j == state.column;
       const std::string text =
           cursor && !state.typed.empty() ? state.typed + "_" : CellText(g_graph, i, j);
       DrawCell(
           dc, RECT{kHeaderWidth + j * width, top, kHeaderWidth + (j + 1) * width, top + kRowHeight},
-          text, cursor ? kCursorFill : 0xFFFFFF);
+          text,
+          cursor   ? kCursorFill
+          : i == j ? kDiagonalFill
+                   : 0xFFFFFF);
     }
   }
   DrawGridLines(dc, n, width);

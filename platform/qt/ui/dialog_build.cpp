@@ -95,9 +95,12 @@ QWidget* MakeControl(const DialogItemTemplateEx& item, QWidget* parent, DialogSt
     case kButtonClass:
       return MakeButton(item, parent, &state.handle);
     case kStaticClass: {
+      // A static wraps its words and starts at its top, as the system draws
+      // one: left-aligned, or centred with SS_CENTER.
       auto* label = new QLabel(item.title != nullptr ? FromCp1252(item.title) : QString(), parent);
-      // SS_CENTER; a static is left-aligned otherwise.
-      if ((item.style & 0x3) == 0x1) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      label->setWordWrap(true);
+      label->setAlignment(((item.style & 0x3) == 0x1 ? Qt::AlignHCenter : Qt::AlignLeft) |
+                          Qt::AlignTop);
       return label;
     }
     default:
