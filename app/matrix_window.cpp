@@ -11,7 +11,6 @@
 #include "app/build_commands.h"
 #include "app/globals.h"
 #include "app/weight_check.h"
-#include "resources/resource.h"
 
 namespace {
 
@@ -207,7 +206,7 @@ void OnMatrixKey(WPARAM key) {
   MatrixState& state = State();
   const bool control = GetKeyState(VK_CONTROL) < 0;
   if (control && key == 'C') return CopyMatrix();
-  if (control) return;
+  if (control || g_graph.VertexCount() == 0) return;
   if ((key >= '0' && key <= '9') || key == VK_OEM_MINUS) {
     if (state.typed.size() < 12) state.typed += key == VK_OEM_MINUS ? '-' : static_cast<char>(key);
     return Repaint();
@@ -246,9 +245,6 @@ LRESULT CALLBACK MatrixWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       return 0;
     case WM_KEYDOWN:
       OnMatrixKey(wParam);
-      return 0;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDM_COPY_MATRIX) CopyMatrix();
       return 0;
     default:
       return DefWindowProcA(window, message, wParam, lParam);

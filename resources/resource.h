@@ -51,7 +51,7 @@
 #define IDM_ACTUAL_SIZE 40503
 // Grafo: building a graph without drawing it. Its commands take 40550-40599:
 // the window and the text (4055x), Genera in GeneratorKind's order (4056x),
-// Disponi (4058x), the matrix window's own keys (4059x).
+// Disponi (4058x); 40590-40599 are free.
 #define IDM_ADJACENCY_MATRIX 40550
 #define IDM_EDIT_AS_TEXT 40551
 #define IDM_PASTE_GRAPH 40552
@@ -72,7 +72,6 @@
 #define IDM_LAYOUT_GRID 40581
 #define IDM_LAYOUT_LAYERED 40582
 #define IDM_LAYOUT_FORCES 40583
-#define IDM_COPY_MATRIX 40590
 // Help
 #define IDM_HELP 241
 #define IDM_ABOUT 242
