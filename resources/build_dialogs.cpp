@@ -25,7 +25,7 @@ const platform::DialogItemTemplateEx kEdgeListItems[] = {
     {0, 0, kLabelStyle, 8, 6, 264, 26, kNoId, kStatic,
      "Un arco per riga: \"A B 5\", \"A-B\", \"A->B 3\"; una lettera sola \xE8 un vertice, "
      "# un commento.\nLe righe \"orientato\" / \"non orientato\" e \"pesato\" / \"non pesato\" "
-     "danno il tipo.",
+     "danno il tipo. Invio va a capo, Tab porta a OK.",
      0},
     {0, 0, kLinesStyle, 8, 34, 264, 118, IDC_EDGE_LIST_TEXT, kEdit, "", 0},
     {0, 0, kLabelStyle, 8, 156, 264, 44, IDC_EDGE_LIST_ERRORS, kStatic, "", 0},
