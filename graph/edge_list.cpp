@@ -342,13 +342,15 @@ bool ApplyEdgeList(const std::string& text, const Graph& base, Graph* result,
   Parsed parsed = Parse(text, &found);
   bool directed = base.IsDirected();
   bool weighted = base.IsWeighted();
-  if (found.empty()) DecideType(parsed, base, &directed, &weighted, &found);
+  // The type and the repeats are checked on the lines that parsed, so that one
+  // look names every bad line.
+  DecideType(parsed, base, &directed, &weighted, &found);
   // A symmetric matrix names each undirected edge twice; the row of the lower
   // letter keeps it.
   if (parsed.matrix && !directed) {
     std::erase_if(parsed.edges, [](const ListedEdge& edge) { return edge.from > edge.to; });
   }
-  if (found.empty()) FindRepeats(parsed, directed, &found);
+  FindRepeats(parsed, directed, &found);
   if (!found.empty()) {
     std::stable_sort(
         found.begin(), found.end(),

@@ -22,15 +22,15 @@ constexpr WORD kPush = 0x0080;
 constexpr DWORD kNoId = 0xFFFFFFFF;
 
 const platform::DialogItemTemplateEx kEdgeListItems[] = {
-    {0, 0, kLabelStyle, 8, 6, 264, 26, kNoId, kStatic,
-     "Un arco per riga: \"A B 5\", \"A-B\", \"A->B 3\"; una lettera sola \xE8 un vertice, "
-     "# un commento.\nLe righe \"orientato\" / \"non orientato\" e \"pesato\" / \"non pesato\" "
-     "danno il tipo. Invio va a capo, Tab porta a OK.",
+    {0, 0, kLabelStyle, 8, 6, 304, 30, kNoId, kStatic,
+     "Un arco per riga: \"A B 5\", \"A-B\", \"A->B 3\"; una lettera sola \xE8 un vertice; # "
+     "commenta.\nIl tipo: righe \"orientato\", \"non orientato\", \"pesato\", \"non "
+     "pesato\". Invio va a capo, Tab porta a OK.",
      0},
-    {0, 0, kLinesStyle, 8, 34, 264, 118, IDC_EDGE_LIST_TEXT, kEdit, "", 0},
-    {0, 0, kLabelStyle, 8, 156, 264, 44, IDC_EDGE_LIST_ERRORS, kStatic, "", 0},
-    {0, 0, kDefaultButton, 160, 204, 54, 14, IDOK, kPush, "OK", 0},
-    {0, 0, kButton, 218, 204, 54, 14, IDCANCEL, kPush, "Annulla", 0},
+    {0, 0, kLinesStyle, 8, 38, 304, 116, IDC_EDGE_LIST_TEXT, kEdit, "", 0},
+    {0, 0, kLabelStyle, 8, 158, 304, 42, IDC_EDGE_LIST_ERRORS, kStatic, "", 0},
+    {0, 0, kDefaultButton, 200, 204, 54, 14, IDOK, kPush, "OK", 0},
+    {0, 0, kButton, 258, 204, 54, 14, IDCANCEL, kPush, "Annulla", 0},
 };
 
 const platform::DialogItemTemplateEx kGenerateItems[] = {
@@ -65,7 +65,7 @@ const platform::DialogTemplateEx kEdgeListDialogTemplate = {
     sizeof kEdgeListItems / sizeof kEdgeListItems[0],
     0,
     0,
-    280,
+    320,
     224,
     nullptr,
     nullptr,

@@ -78,6 +78,7 @@ TEST(EdgeListTest, EveryBadLineIsNamedAndNothingIsBuilt) {
       {"non orientato\nA B\nB A", {3}, "ripetuto"},
       {"AA B", {1}, "al massimo 26"},
       {"A B\n# fine\nZZ", {3}, "da A a Z"},
+      {"non pesato\nA B 4\nA A\nA B", {2, 3, 4}, "non pesato"},
       {"1 B", {1}, "atteso il nome"},
       {"orientato\nA B\nnon orientato", {3}, "contraddice la riga 1"},
       {"non pesato\nA B 4", {2}, "non pesato"},
