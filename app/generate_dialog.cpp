@@ -156,6 +156,11 @@ LayoutResult LayOut(GeneratorKind kind, const GeneratorParams& params, Graph& gr
       return LayoutCircle(graph, box);
     case GeneratorKind::Grid:
       return LayoutGrid(graph, box, params.n);
+    case GeneratorKind::Star:
+    case GeneratorKind::Wheel:
+      return LayoutRings(graph, box, 0, 1);
+    case GeneratorKind::Petersen:
+      return LayoutRings(graph, box, 5, 5);
     case GeneratorKind::RandomDag:
       return LayoutLayered(graph, box);
     default:

@@ -200,6 +200,29 @@ LayoutResult LayoutCircle(Graph& graph, const LayoutBox& box) {
   return Apply(graph, p, box);
 }
 
+LayoutResult LayoutRings(Graph& graph, const LayoutBox& box, int innerFirst, int innerCount) {
+  const int n = graph.VertexCount();
+  innerFirst = std::clamp(innerFirst, 0, n);
+  innerCount = std::clamp(innerCount, 0, n - innerFirst);
+  const RECT& r = box.centres;
+  const double radius = std::min(Width(r), Height(r)) / 2;
+  const double cx = r.left + Width(r) / 2;
+  const double cy = r.top + Height(r) / 2;
+  const int outerCount = n - innerCount;
+  std::vector<Point> p(n);
+  int inner = 0;
+  int outer = 0;
+  for (int i = 0; i < n; ++i) {
+    const bool inside = i >= innerFirst && i < innerFirst + innerCount;
+    const int k = inside ? inner++ : outer++;
+    const int count = inside ? innerCount : outerCount;
+    const double ring = inside ? (count == 1 ? 0 : radius / 2) : radius;
+    const double angle = -kPi / 2 + 2 * kPi * k / count;
+    p[i] = Point{cx + ring * std::cos(angle), cy + ring * std::sin(angle)};
+  }
+  return Apply(graph, p, box);
+}
+
 LayoutResult LayoutGrid(Graph& graph, const LayoutBox& box, int columns) {
   const int n = graph.VertexCount();
   if (n == 0) return LayoutResult::Done;

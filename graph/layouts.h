@@ -18,6 +18,11 @@ enum class LayoutResult { Done, TooSmall, NotAcyclic };
 
 // In index order clockwise from the top.
 LayoutResult LayoutCircle(Graph& graph, const LayoutBox& box);
+// Two circles about one centre, both in index order clockwise from the top:
+// `innerCount` vertices from `innerFirst` on a circle of half the radius (one
+// alone at the centre), the others on the outer one. A wheel's hub, a star's
+// centre, the Petersen graph's pentagram.
+LayoutResult LayoutRings(Graph& graph, const LayoutBox& box, int innerFirst, int innerCount);
 // Row by row in index order; `columns` 0 picks them from the box's shape.
 LayoutResult LayoutGrid(Graph& graph, const LayoutBox& box, int columns = 0);
 // A directed acyclic graph in rows by longest path from a source, top down,

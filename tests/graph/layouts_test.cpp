@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -33,6 +34,8 @@ const LayoutCase kLayouts[] = {
     {"circle", LayoutCircle},
     {"grid", [](Graph& g, const LayoutBox& b) { return LayoutGrid(g, b); }},
     {"forces", LayoutForces},
+    {"rings", [](Graph& g, const LayoutBox& b) { return LayoutRings(g, b, 0, 1); }},
+    {"two rings", [](Graph& g, const LayoutBox& b) { return LayoutRings(g, b, 5, 5); }},
 };
 
 TEST(LayoutTest, EveryLayoutKeepsItsBoxAndSpacingAndRepeatsItself) {
@@ -76,6 +79,22 @@ TEST(LayoutTest, LayersRunDownwardAndOnlyForDags) {
   EXPECT_EQ(LayoutLayered(cycle, kBox), LayoutResult::NotAcyclic);
   cycle.SetDirected(true);
   EXPECT_EQ(cycle, before);
+}
+
+TEST(LayoutTest, RingsPutTheHubInTheMiddleAndEachSpokeUnderItsRim) {
+  Graph wheel = Generated(GeneratorKind::Wheel, 7);
+  ASSERT_EQ(LayoutRings(wheel, kBox, 0, 1), LayoutResult::Done);
+  EXPECT_EQ(wheel.Position(0), ScreenPoint::FromXY(400, 310));
+  EXPECT_EQ(wheel.Position(1), ScreenPoint::FromXY(400, 50));  // the rim from the top
+  Graph petersen = Generated(GeneratorKind::Petersen, 0);
+  ASSERT_EQ(LayoutRings(petersen, kBox, 5, 5), LayoutResult::Done);
+  for (int i = 0; i < 5; ++i) {
+    // Rim vertex, spoke end and centre on one line: the cross product is about 0.
+    const double ax = petersen.Position(i).X() - 400, ay = petersen.Position(i).Y() - 310;
+    const double fx = petersen.Position(i + 5).X() - 400, fy = petersen.Position(i + 5).Y() - 310;
+    EXPECT_NEAR(ax * fy - ay * fx, 0, 300) << i;
+    EXPECT_NEAR(std::hypot(fx, fy) * 2, std::hypot(ax, ay), 2) << i;
+  }
 }
 
 TEST(LayoutTest, TooSmallABoxMovesNothing) {
