@@ -71,7 +71,9 @@ void ShowBuiltGraph(HWND window, const Graph& before) {
   OnMatrixGraphChanged();
 }
 
+// A gesture under way holds positions of the graph being replaced: it ends first.
 bool ApplyGraphText(HWND window, const std::string& text, std::vector<EdgeListError>* errors) {
+  LeaveDrag();
   Graph result;
   if (!ApplyEdgeList(text, g_graph, &result, errors)) return false;
   const int first = g_graph.VertexCount();
@@ -79,7 +81,6 @@ bool ApplyGraphText(HWND window, const std::string& text, std::vector<EdgeListEr
     errors->push_back(EdgeListError{0, kTooSmallText});
     return false;
   }
-  LeaveDrag();
   const Graph before = g_graph;
   g_graph = result;
   ShowBuiltGraph(window, before);
