@@ -1,9 +1,10 @@
+// The weight dialog's own rule and reason, for the other places a weight is typed.
 #include "app/weight_check.h"
 
-#include "graph/edge_list.h"
+#include "app/weight_dialog.h"
 
 bool CheckWeightText(const char* text, int32_t* weight, std::string* reason) {
-  if (text != nullptr && ParseWholeWeight(text, weight)) return true;
-  if (reason != nullptr) *reason = "Peso non valido: un numero intero tra -2147483648 e 2147483647";
+  if (text != nullptr && ParseWeight(text, weight)) return true;
+  if (reason != nullptr) *reason = kWeightRefusal;
   return false;
 }
