@@ -3,17 +3,20 @@
 // layered one asked of a graph with a cycle, says so and moves nothing.
 #include "app/build_commands.h"
 
+#include <algorithm>
+
 #include "app/editing.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"
 #include "app/matrix_window.h"
 #include "app/shell.h"
+#include "app/view.h"
 #include "draw/geometry.h"
 #include "resources/resource.h"
 
 namespace {
 
-// The status line's height, kept clear as the files' layout keeps it.
+// The status line's height at least, kept clear as the files' layout keeps it.
 constexpr LONG kStatusLineHeight = 20;
 // A little more than the radius, so a circle's outline stays clear of the edge.
 constexpr LONG kEdgeMargin = kVertexRadius + 8;
@@ -56,11 +59,15 @@ void OnLayout(HWND window, WPARAM command) {
 
 }  // namespace
 
+// The part of the graph the window shows at its zoom, so a layout lands in
+// view whatever the zoom and needs no fit after it.
 LayoutBox ClientLayoutBox() {
   RECT client{0, 0, 640, 480};
   GetClientRect(g_mainWindow, &client);
-  RECT centres{client.left + kEdgeMargin, client.top + kStatusLineHeight + kEdgeMargin,
-               client.right - kEdgeMargin, client.bottom - kEdgeMargin};
+  client.top += std::max<LONG>(StatusBandBottom(), kStatusLineHeight);
+  const RECT shown = GraphBoxOf(g_mainWindow, client);
+  RECT centres{shown.left + kEdgeMargin, shown.top + kEdgeMargin, shown.right - kEdgeMargin,
+               shown.bottom - kEdgeMargin};
   return LayoutBox{centres, 2 * kVertexRadius};
 }
 

@@ -13,8 +13,8 @@
 // Returns 1 for the Grafo menu's identifiers, 0 for any other.
 int OnBuildCommand(HWND window, WPARAM command);
 
-// Where the layouts may put centres: the main window's client area below the
-// status line, a vertex radius in from each side.
+// Where the layouts may put centres: the graph points the main window shows
+// below the status line, a vertex radius and a little more in from each side.
 LayoutBox ClientLayoutBox();
 
 // After g_graph was changed from `before`: one undo step, the type's check

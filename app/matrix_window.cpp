@@ -207,6 +207,9 @@ void OnMatrixKey(WPARAM key) {
   const bool control = GetKeyState(VK_CONTROL) < 0;
   if (control && key == 'C') return CopyMatrix();
   if (control || g_graph.VertexCount() == 0) return;
+  // The digits and the minus of the keypad type as those of the main block.
+  if (key >= VK_NUMPAD0 && key <= VK_NUMPAD0 + 9) key = '0' + (key - VK_NUMPAD0);
+  if (key == VK_SUBTRACT) key = VK_OEM_MINUS;
   if ((key >= '0' && key <= '9') || key == VK_OEM_MINUS) {
     if (state.typed.size() < 12) state.typed += key == VK_OEM_MINUS ? '-' : static_cast<char>(key);
     return Repaint();
