@@ -14,6 +14,8 @@
 #include "app/keyboard_building.h"
 #include "app/matrix_window.h"
 #include "app/source_vertex.h"
+#include "app/view.h"
+#include "draw/geometry.h"
 #include "graph/edge_list.h"
 #include "resources/resource.h"
 #include "tests/app/support.h"
@@ -185,6 +187,28 @@ TEST(Layouts, EachKeepsTheWindowAndUndoesInOneStep) {
     Choose(IDM_LAYOUT_LAYERED);
     EXPECT_TRUE(Warned("senza cicli"));
     EXPECT_EQ(g_graph, before);
+  }});
+}
+
+// Zoomed in, a layout still puts every vertex where the window shows it.
+TEST(Layouts, LandInViewAtAnyZoom) {
+  RunProgram({[] {
+    SetClipboard("A-B\nB-C\nC-D\nD-E\nE-F\nF-A");
+    Choose(IDM_PASTE_GRAPH);
+    Choose(IDM_ZOOM_IN);
+    Choose(IDM_ZOOM_IN);
+    ASSERT_GT(ViewOf(g_mainWindow).zoom, kActualZoom);
+    Choose(IDM_LAYOUT_CIRCLE);
+    RECT client{0, 0, 0, 0};
+    GetClientRect(g_mainWindow, &client);
+    const int radius = kVertexRadius * ViewOf(g_mainWindow).zoom / kActualZoom;
+    for (int i = 0; i < g_graph.VertexCount(); ++i) {
+      const POINT at = ClientPointOf(g_mainWindow, g_graph.Position(i));
+      EXPECT_GE(at.x - radius, 0) << i;
+      EXPECT_LE(at.x + radius, client.right) << i;
+      EXPECT_GE(at.y - radius, StatusBandBottom()) << i;
+      EXPECT_LE(at.y + radius, client.bottom) << i;
+    }
   }});
 }
 
