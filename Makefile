@@ -57,8 +57,9 @@ test-sanitize: sanitize-build
 	@ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE no-sanitize
 
 # The weight parse under libFuzzer (clang, its own build folder), checked against
-# a plain model of the rule, and the GraphML reader, checked by saving and
-# opening what it accepts: briefly inside make test, longer by make fuzz.
+# a plain model of the rule, the GraphML reader, checked by saving and opening
+# what it accepts, and the graph's text form, checked by writing and applying
+# again what it accepts: briefly inside make test, longer by make fuzz.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TEST_TIME ?= 25
 FUZZ_TIME ?= 600
@@ -87,6 +88,14 @@ fuzz-run:
 	  echo "GraphML read fuzz, $(FUZZ_TIME) s: $$(grep -a '^Done' $(FUZZ_BUILD)/graphml_fuzz.log)"; \
 	else \
 	  tail -n 40 $(FUZZ_BUILD)/graphml_fuzz.log; echo "GraphML read fuzz failed: see $(FUZZ_BUILD)/" >&2; exit 1; \
+	fi
+	@mkdir -p $(FUZZ_BUILD)/edge_list_corpus
+	@if $(FUZZ_BUILD)/edge_list_fuzz $(FUZZ_BUILD)/edge_list_corpus $(FUZZ_DIR)/edge_list_seeds \
+	    -dict=$(FUZZ_DIR)/edge_list.dict -max_total_time=$(FUZZ_TIME) \
+	    -artifact_prefix=$(FUZZ_BUILD)/edge-list- >$(FUZZ_BUILD)/edge_list_fuzz.log 2>&1; then \
+	  echo "Edge list fuzz, $(FUZZ_TIME) s: $$(grep -a '^Done' $(FUZZ_BUILD)/edge_list_fuzz.log)"; \
+	else \
+	  tail -n 40 $(FUZZ_BUILD)/edge_list_fuzz.log; echo "Edge list fuzz failed: see $(FUZZ_BUILD)/" >&2; exit 1; \
 	fi
 
 # Regenerates docs/screenshots/*.png from scripted sessions on a private Xvfb.

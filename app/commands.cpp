@@ -1,12 +1,14 @@
 // The File, Nuovo Grafo, Edit and Help commands of the menu bar, the status line
 // setter, and the dispatch that passes every other command to the Applicationi
 // menu. Each command keeps its check marks in step with the state it changes.
+#include "app/build_commands.h"
 #include "app/editing.h"
 #include "app/export_commands.h"
 #include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"
 #include "app/help_window.h"
+#include "app/keyboard_building.h"
 #include "app/placement.h"
 #include "app/shell.h"
 #include "app/source_vertex.h"
@@ -94,11 +96,17 @@ void SetStatusText(const char* text) {
 }
 
 int OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
+  // The Delete key again in Elimina removes the vertex focused from the
+  // keyboard; the menu item only selects the mode.
+  if (wParam == MAKEWPARAM(IDM_DELETE, 1) && g_editMode == kModeDelete && DeleteFocusedVertex())
+    return 1;
   // An accelerator's command carries 1 in the high half; it is the menu's.
   if (HIWORD(wParam) == 1) wParam = LOWORD(wParam);
   // Any command ends a vertex drag first, putting the vertex back, so that no
   // command sees it half way or records it so in the history.
   if (g_editMode == kModeDragVertex) LeaveDrag();
+  // A letter typed for an edge waits for its second only until another command.
+  ForgetTypedKeys();
   switch (wParam) {
     case IDM_DIRECTED:
     case IDM_WEIGHTED:
@@ -177,6 +185,7 @@ int OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
       MessageBoxA(window, "Arcovia di grafi", "Verticello rev. 1 By Quorvani", MB_ICONINFORMATION);
       return 1;
     default:
+      if (OnBuildCommand(window, wParam) != 0) return 1;
       return OnApplicationCommand(window, wParam, lParam);
   }
 }

@@ -6,6 +6,8 @@
 #include "app/editing.h"
 #include "app/file_commands.h"
 #include "app/globals.h"
+#include "app/keyboard_building.h"
+#include "app/matrix_window.h"
 #include "app/recovery.h"
 #include "app/shell.h"
 #include "app/source_vertex.h"
@@ -44,7 +46,10 @@ void PaintMainWindow(HWND window) {
   PaintStatusLine(dc, client);
   ApplyView(window, dc);
   Draw(dc, g_graph, g_annotation);
+  DrawKeyboardFocus(dc);
   EndPaint(window, &paint);
+  // Every change of the graph repaints this window, so the matrix follows here.
+  OnMatrixGraphChanged();
 }
 
 void OnLeftButtonDown(ScreenPoint point) {
@@ -108,6 +113,9 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       } else if (g_editMode == kModeDragVertex) {
         OnVertexDrag(GraphPointAt(window, lParam), (wParam & MK_LBUTTON) != 0);
       }
+      return 0;
+    case WM_KEYDOWN:
+      OnMainKey(window, wParam);
       return 0;
     case WM_LBUTTONDOWN:
       // The status line's band stays clear: a vertex there would hide it.

@@ -38,7 +38,11 @@ void SelectChooseSourceMode(HWND window) {
 
 void OnChooseSourceClick(ScreenPoint point) {
   const int vertex = g_graph.FindVertexAt(point, kVertexRadius);
-  if (vertex == -1) return;
+  if (vertex != -1) ChooseSourceVertex(vertex);
+}
+
+void ChooseSourceVertex(int vertex) {
+  if (vertex < 0 || vertex >= g_graph.VertexCount()) return;
   g_sourceVertex = vertex;
   std::snprintf(g_statusText, sizeof g_statusText, "Sorgente di BFS e Bellmann Ford: %c",
                 Graph::VertexName(vertex));

@@ -15,6 +15,9 @@ void SelectChooseSourceMode(HWND window);
 // A press in that mode: on a vertex it becomes the source, marked in both
 // windows; elsewhere nothing happens.
 void OnChooseSourceClick(ScreenPoint point);
+// Vertex `index` becomes the source, marked in both windows, as a press on it
+// in that mode makes it.
+void ChooseSourceVertex(int index);
 // After vertex `index` was deleted: the source falls back to A if it was that
 // vertex, and follows its vertex down one index if it came later.
 void OnSourceVertexRemoved(int index);

@@ -10,6 +10,8 @@
 #include "app/globals.h"
 #include "resources/resource.h"
 
+const char kWeightRefusal[] = "Peso non valido: un numero intero tra -2147483648 e 2147483647";
+
 namespace {
 
 constexpr int kWeightBufferSize = 4096;
@@ -20,8 +22,7 @@ bool IsWeightSpace(char c) {
 
 // The field keeps the refused text, selected, so that typing replaces it.
 void RefuseWeight(HWND dialog) {
-  SetDlgItemTextA(dialog, IDC_WEIGHT_REASON,
-                  "Peso non valido: un numero intero tra -2147483648 e 2147483647");
+  SetDlgItemTextA(dialog, IDC_WEIGHT_REASON, kWeightRefusal);
   SetFocus(GetDlgItem(dialog, IDC_WEIGHT_EDIT));
   SendDlgItemMessageA(dialog, IDC_WEIGHT_EDIT, EM_SETSEL, 0, -1);
   MessageBeep(0);

@@ -15,3 +15,5 @@ void CenterOverMainWindow(HWND window);
 // and white space around it. False, leaving *weight as it was, for anything
 // else: no digits, other characters, a number beyond the range.
 bool ParseWeight(const char* text, int32_t* weight);
+// Why a text is no weight, wherever one is typed.
+extern const char kWeightRefusal[];

@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/graph_changes.h"
 #include "app/help_window.h"
+#include "app/matrix_window.h"
 #include "app/playback_window.h"
 #include "app/recovery.h"
 #include "app/shell.h"
@@ -78,8 +79,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0)) {
     // Playback's keys (Escape among them) belong to the output window, the
-    // guide's to the help window.
-    if (!PlaybackTakesKey(message) && !HelpTakesKey(message) &&
+    // guide's to the help window, the editing keys of the matrix (Delete among
+    // them) to its window.
+    if (!PlaybackTakesKey(message) && !HelpTakesKey(message) && !MatrixTakesKey(message) &&
         TranslateAcceleratorA(g_mainWindow, accelerators, &message))
       continue;
     TranslateMessage(&message);

@@ -74,11 +74,12 @@ void MiddleDrag(HWND window, int fromX, int fromY, int toX, int toY);
 // A turn of the wheel over a client point: WHEEL_DELTA a notch, positive away
 // from the user; with Ctrl held or not.
 void MouseWheel(HWND window, int x, int y, int delta, bool control);
-// Return, Escape, Space, arrows, Home, End, Page Up and Down, 'A'..'Z'
+// Return, Escape, Space, arrows, Home, End, Page Up and Down, Tab, Delete,
+// Backspace, 'A'..'Z', '0'..'9', VK_OEM_MINUS.
 void KeyClick(HWND window, int virtualKey);
 void AltKey(HWND window, char letter);  // Alt+letter, as for a menu mnemonic
 // A key with Ctrl and/or Shift held, as for an accelerator: 'A'..'Z', '0'..'9',
-// VK_OEM_PLUS, VK_OEM_MINUS, VK_DELETE, VK_ESCAPE or VK_F1.
+// VK_OEM_PLUS, VK_OEM_MINUS, VK_DELETE, VK_ESCAPE, VK_F1 or VK_TAB.
 void KeyChord(HWND window, int virtualKey, bool control, bool shift);
 void TypeText(HWND window, const char* text);  // Windows-1252 characters, one key each
 void RequestClose(HWND window);                // the window manager's close request

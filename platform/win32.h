@@ -60,6 +60,7 @@ typedef HICON__* HICON;
 typedef HCURSOR__* HCURSOR;
 typedef void* HGDIOBJ;
 typedef void* HLOCAL;
+typedef void* HGLOBAL;
 
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
@@ -241,7 +242,11 @@ struct WNDCLASSA {
 #define ES_LEFT 0x0000L
 #define ES_CENTER 0x0001L
 #define ES_RIGHT 0x0002L
+#define ES_MULTILINE 0x0004L
+#define ES_AUTOVSCROLL 0x0040L
 #define ES_AUTOHSCROLL 0x0080L
+#define ES_WANTRETURN 0x1000L
+#define WS_VSCROLL 0x00200000L
 
 #define BS_GROUPBOX 0x00000007L
 
@@ -440,9 +445,37 @@ BOOL EndDialog(HWND dialog, INT_PTR result);
 HWND GetDlgItem(HWND dialog, int id);
 UINT GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int bufferSize);
 BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text);
-// EM_GETSEL and EM_SETSEL on an edit control; other messages go to the
-// control's procedure.
+// A multi-line edit control (ES_MULTILINE) reads and writes its lines ended by
+// "\r\n"; Enter in it starts a new line (ES_WANTRETURN) and Tab moves on.
+#define WM_GETTEXTLENGTH 0x000E
+// WM_GETTEXTLENGTH on a control (the length GetDlgItemTextA needs), EM_GETSEL
+// and EM_SETSEL on a single-line edit; other messages go to the control's
+// procedure.
 LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
+
+// ---- Clipboard and global memory ------------------------------------------------
+
+#define CF_TEXT 1
+#define GMEM_MOVEABLE 0x0002
+#define GMEM_ZEROINIT 0x0040
+
+// A block of memory handed to the clipboard. Once SetClipboardData took it the
+// clipboard owns it; a block from GetClipboardData belongs to the clipboard
+// and lasts until the clipboard is closed.
+HGLOBAL GlobalAlloc(UINT flags, size_t bytes);
+LPVOID GlobalLock(HGLOBAL memory);
+BOOL GlobalUnlock(HGLOBAL memory);
+HGLOBAL GlobalFree(HGLOBAL memory);
+size_t GlobalSize(HGLOBAL memory);
+
+// CF_TEXT is Windows-1252 text ended by a NUL, lines ended by "\r\n", shared
+// with every other program through the desktop's clipboard.
+BOOL OpenClipboard(HWND owner);
+BOOL CloseClipboard();
+BOOL EmptyClipboard();
+HGLOBAL SetClipboardData(UINT format, HGLOBAL memory);
+HGLOBAL GetClipboardData(UINT format);
+BOOL IsClipboardFormatAvailable(UINT format);
 
 // ---- Errors, memory, strings ---------------------------------------------------
 
@@ -484,7 +517,6 @@ int wsprintfA(char (&destination)[N], LPCSTR format, ...) {
 
 // ---- Common dialogs: open and save file names, printing ----------------------------
 
-typedef void* HGLOBAL;
 typedef UINT_PTR(CALLBACK* LPOFNHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
 
 struct SIZE {

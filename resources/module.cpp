@@ -3,7 +3,24 @@
 #include "platform/resource_types.h"
 #include "resources/resources.h"
 
+namespace {
+
+// Copied when the program starts, before the platform looks anything up.
+const platform::DialogTemplateEx kDialogs[] = {
+    kWeightDialogTemplate,
+    kEdgeListDialogTemplate,
+    kGenerateDialogTemplate,
+};
+
+}  // namespace
+
 const platform::ModuleResources g_moduleResources = {
-    &kVerticelloMenu, 1, &kWeightDialogTemplate,   1,
-    &kVerticelloIcon, 1, &kVerticelloAccelerators, 1,
+    &kVerticelloMenu,
+    1,
+    kDialogs,
+    sizeof kDialogs / sizeof kDialogs[0],
+    &kVerticelloIcon,
+    1,
+    &kVerticelloAccelerators,
+    1,
 };

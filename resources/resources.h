@@ -6,6 +6,8 @@
 
 extern const platform::MenuTemplate kVerticelloMenu;              // menu "VERTICELLO"
 extern const platform::DialogTemplateEx kWeightDialogTemplate;    // dialog 107
+extern const platform::DialogTemplateEx kEdgeListDialogTemplate;  // dialog IDD_EDGE_LIST
+extern const platform::DialogTemplateEx kGenerateDialogTemplate;  // dialog IDD_GENERATE
 extern const platform::IconResource kVerticelloIcon;              // icon "VERTICELLO"
 extern const platform::AcceleratorTable kVerticelloAccelerators;  // accelerators "VERTICELLO"
 

@@ -39,6 +39,11 @@ const platform::DialogItemTemplateEx kButtonItems[] = {
     {0, 0, 0x50010000, 4, 34, 50, 14, kApply, 0x0080, "&Applica", 0},
 };
 
+const platform::DialogItemTemplateEx kLinesItems[] = {
+    {0, 0, 0x50A11044, 4, 4, 120, 60, kLines, 0x0081, "", 0},
+    {0, 0, 0x50010000, 4, 70, 50, 14, kApply, 0x0080, "&Applica", 0},
+};
+
 const platform::DialogTemplateEx kDialogs[] = {
     {MAKEINTRESOURCEA(kWeightDialog),
      0x0410,
@@ -85,9 +90,30 @@ const platform::DialogTemplateEx kDialogs[] = {
      1,
      "MS Sans Serif",
      kButtonItems},
+    {MAKEINTRESOURCEA(kLinesDialog),
+     0x0410,
+     1,
+     0xFFFF,
+     0,
+     0,
+     0x90C800C0,
+     2,
+     0,
+     0,
+     130,
+     90,
+     nullptr,
+     nullptr,
+     "Righe",
+     8,
+     0,
+     0,
+     1,
+     "MS Sans Serif",
+     kLinesItems},
 };
 
-const platform::ModuleResources kResources = {kMenus, 2, kDialogs, 3, nullptr, 0};
+const platform::ModuleResources kResources = {kMenus, 2, kDialogs, 4, nullptr, 0};
 
 LRESULT CALLBACK TestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Seen().push_back({window, message, wParam, lParam});

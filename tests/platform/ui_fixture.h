@@ -28,6 +28,8 @@ constexpr int kField = 1001;
 constexpr int kButtonDialog = 109;  // a label, a field and a push button
 constexpr int kLabel = 3000;
 constexpr int kApply = 3001;
+constexpr int kLinesDialog = 110;  // a multi-line field and the push button
+constexpr int kLines = 3002;
 
 struct Message {
   HWND window;

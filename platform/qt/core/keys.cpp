@@ -17,6 +17,7 @@ WPARAM VirtualKeyFor(const QKeyEvent& event) {
     case Qt::Key_Backspace:
       return VK_BACK;
     case Qt::Key_Tab:
+    case Qt::Key_Backtab:  // Shift+Tab; the Shift is in the key state
       return VK_TAB;
     case Qt::Key_Return:
     case Qt::Key_Enter:

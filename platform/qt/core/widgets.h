@@ -45,6 +45,8 @@ class ClientWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab are the window's keys, as any other; no focus moves.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   void Translate(QMouseEvent* event, UINT message);

@@ -60,6 +60,8 @@ Qt::Key KeyFor(char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<Qt::Key>(Qt::Key_A + (c - 'A'));
   if (c >= '0' && c <= '9') return static_cast<Qt::Key>(Qt::Key_0 + (c - '0'));
   if (c == ' ') return Qt::Key_Space;
+  if (c == '-') return Qt::Key_Minus;
+  if (c == '\n') return Qt::Key_Return;
   return Qt::Key_unknown;
 }
 
@@ -81,6 +83,12 @@ Qt::Key MovementKeyFor(int virtualKey) {
       return Qt::Key_PageUp;
     case VK_NEXT:
       return Qt::Key_PageDown;
+    case VK_TAB:
+      return Qt::Key_Tab;
+    case VK_DELETE:
+      return Qt::Key_Delete;
+    case VK_BACK:
+      return Qt::Key_Backspace;
     default:
       return Qt::Key_unknown;
   }
@@ -128,6 +136,9 @@ void KeyClick(HWND window, int virtualKey) {
     const char letter = static_cast<char>(virtualKey - 'A' + 'a');
     QTest::sendKeyEvent(QTest::Click, target, KeyFor(letter), QString(QChar(letter)),
                         Qt::NoModifier);
+  } else if ((virtualKey >= '0' && virtualKey <= '9') || virtualKey == VK_OEM_MINUS) {
+    const char c = virtualKey == VK_OEM_MINUS ? '-' : static_cast<char>(virtualKey);
+    QTest::sendKeyEvent(QTest::Click, target, KeyFor(c), QString(QChar(c)), Qt::NoModifier);
   } else if (virtualKey == VK_SPACE) {
     QTest::sendKeyEvent(QTest::Click, target, Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier);
   } else if (const Qt::Key key = MovementKeyFor(virtualKey); key != Qt::Key_unknown) {
@@ -149,6 +160,8 @@ void KeyChord(HWND window, int virtualKey, bool control, bool shift) {
   if (virtualKey == VK_DELETE) key = Qt::Key_Delete;
   if (virtualKey == VK_ESCAPE) key = Qt::Key_Escape;
   if (virtualKey == VK_F1) key = Qt::Key_F1;
+  // Qt reports Shift+Tab as a key of its own.
+  if (virtualKey == VK_TAB) key = shift ? Qt::Key_Backtab : Qt::Key_Tab;
   if (key == Qt::Key_unknown) return;
   // A chord carries no text, as a key with Ctrl held gives none to type.
   QTest::sendKeyEvent(QTest::Click, target, key, QString(), modifiers);

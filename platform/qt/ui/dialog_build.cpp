@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -46,7 +47,21 @@ class FitsWidthValidator : public QValidator {
   QLineEdit* edit_;
 };
 
+// Enter starts a new line and Tab leaves the field, as a dialog's multi-line
+// edit with ES_WANTRETURN does; the text does not wrap, so a line stays a line.
+QWidget* MakeMultiLineEdit(const DialogItemTemplateEx& item, QWidget* parent) {
+  auto* edit = new QPlainTextEdit(parent);
+  edit->setTabChangesFocus(true);
+  edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+  edit->setFrameStyle((item.style & WS_BORDER) || (item.exStyle & WS_EX_CLIENTEDGE)
+                          ? QFrame::StyledPanel | QFrame::Sunken
+                          : QFrame::NoFrame);
+  if (item.title != nullptr) edit->setPlainText(FromCp1252(item.title));
+  return edit;
+}
+
 QWidget* MakeEdit(const DialogItemTemplateEx& item, QWidget* parent) {
+  if (item.style & ES_MULTILINE) return MakeMultiLineEdit(item, parent);
   auto* edit = new QLineEdit(parent);
   const DWORD align = item.style & kEditAlignMask;
   edit->setAlignment((align == ES_CENTER  ? Qt::AlignHCenter
@@ -80,9 +95,12 @@ QWidget* MakeControl(const DialogItemTemplateEx& item, QWidget* parent, DialogSt
     case kButtonClass:
       return MakeButton(item, parent, &state.handle);
     case kStaticClass: {
+      // A static wraps its words and starts at its top, as the system draws
+      // one: left-aligned, or centred with SS_CENTER.
       auto* label = new QLabel(item.title != nullptr ? FromCp1252(item.title) : QString(), parent);
-      // SS_CENTER; a static is left-aligned otherwise.
-      if ((item.style & 0x3) == 0x1) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      label->setWordWrap(true);
+      label->setAlignment(((item.style & 0x3) == 0x1 ? Qt::AlignHCenter : Qt::AlignLeft) |
+                          Qt::AlignTop);
       return label;
     }
     default:

@@ -1,6 +1,7 @@
 // The controls of a running dialog, by identifier, and their texts.
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <cstring>
@@ -19,8 +20,12 @@ QWidget* ControlOf(HWND dialog, int id) {
   return nullptr;
 }
 
+// A multi-line edit's lines end in "\r\n" for the program, as the system's do.
 QString TextOf(QWidget* control) {
   if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+  if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) {
+    return lines->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+  }
   if (auto* group = qobject_cast<platform::dialog::GroupFrame*>(control)) return group->title();
   if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
   if (auto* button = qobject_cast<QPushButton*>(control)) return button->text();
@@ -61,6 +66,10 @@ BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text) {
   const QString value = text != nullptr ? platform::FromCp1252(text) : QString();
   if (auto* edit = qobject_cast<QLineEdit*>(control)) {
     edit->setText(value);
+  } else if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) {
+    QString plain = value;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    lines->setPlainText(plain);
   } else if (auto* group = qobject_cast<platform::dialog::GroupFrame*>(control)) {
     group->setTitle(value);
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -74,6 +83,7 @@ BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text) {
 LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam) {
   QWidget* control = ControlOf(dialog, id);
   if (control == nullptr) return 0;
+  if (message == WM_GETTEXTLENGTH) return platform::ToCp1252(TextOf(control)).size();
   if (message == EM_GETSEL || message == EM_SETSEL) {
     auto* edit = qobject_cast<QLineEdit*>(control);
     if (edit == nullptr) return 0;
