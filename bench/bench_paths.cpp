@@ -74,8 +74,9 @@ void BellmanFordVsIgraph(benchmark::State& state, double p) {
   // A vertex igraph cannot reach keeps at least kNoDistance here.
   for (int v = 0; v < graph.VertexCount(); ++v) {
     const double theirs = MATRIX(peer.distances, 0, v);
-    const bool agree = theirs == IGRAPH_INFINITY ? check.distance[v] >= kNoDistance
-                                                 : check.distance[v] == static_cast<int32_t>(theirs);
+    const bool agree = theirs == IGRAPH_INFINITY
+                           ? check.distance[v] >= kNoDistance
+                           : check.distance[v] == static_cast<int32_t>(theirs);
     if (!agree) {
       state.SkipWithError("igraph and Verticello disagree");
       FreePeer(peer);

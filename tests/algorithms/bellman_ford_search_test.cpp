@@ -408,8 +408,8 @@ ShortestPaths AllPasses(const Graph& graph, int source) {
     note(TraceKind::Violation, k, j, graph.EdgeId(j, k), paths.sum);
     paths.cycle = WalkNegativeCycle(graph, paths.parent, j, k);
     for (int i = 0; i < paths.cycle.length; ++i) {
-      note(TraceKind::Cycle, paths.cycle.vertex[i + 1], paths.cycle.vertex[i],
-           paths.cycle.edge[i], 0);
+      note(TraceKind::Cycle, paths.cycle.vertex[i + 1], paths.cycle.vertex[i], paths.cycle.edge[i],
+           0);
     }
   }
   return paths;
