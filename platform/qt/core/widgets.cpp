@@ -107,6 +107,7 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
   Window* window = LookupWindow(handle_);
   if (window == nullptr) return;
   Surface& surface = window->surface;
+  surface.Ensure();
   if (!qFuzzyCompare(devicePixelRatioF(), surface.dpr)) SyncSurface(*window);
   surface.EndPainting();
   QPainter painter(this);
