@@ -1,13 +1,15 @@
 // Seeded random scenes drawn whole: the GDI calls and the pixels of each must
 // stay exactly what they were when the table below was made, whatever the
 // layer caches between repaints. Each scene is drawn twice on the same window,
-// so that the second picture comes from whatever the first left cached.
+// so that the second picture comes from whatever the first left cached, and
+// once more through a paint clipped to one or two rectangles.
 //
 // After a change meant to alter the picture, print a new table with
 // VERTICELLO_PRINT_SCENE_HASHES=1 and replace kSceneHashes with it.
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 #include "draw/draw.h"
 #include "draw/palette.h"
@@ -72,6 +74,41 @@ RandomScene MakeScene(std::mt19937& gen) {
   return scene;
 }
 
+// The scene drawn through BeginPaint over one or two invalidated rectangles:
+// inside them the pixels of the whole drawing, outside the white of the
+// erase.
+void ExpectClippedDrawingMatches(HWND window, HDC dc, const RandomScene& scene, std::mt19937& gen) {
+  InvalidateRect(window, nullptr, TRUE);
+  UpdateWindow(window);
+  Draw(dc, scene.graph, scene.annotation);
+  const Image whole = ClientImage(window);
+  InvalidateRect(window, nullptr, TRUE);
+  UpdateWindow(window);
+  const int rectangles = 1 + static_cast<int>(gen() % 2);
+  std::vector<RECT> boxes;
+  for (int i = 0; i < rectangles; ++i) {
+    const LONG left = static_cast<LONG>(gen() % 400), top = static_cast<LONG>(gen() % 300);
+    boxes.push_back({left, top, left + 1 + static_cast<LONG>(gen() % 200),
+                     top + 1 + static_cast<LONG>(gen() % 150)});
+    InvalidateRect(window, &boxes.back(), TRUE);
+  }
+  PAINTSTRUCT paint;
+  HDC painted = BeginPaint(window, &paint);
+  Draw(painted, scene.graph, scene.annotation);
+  EndPaint(window, &paint);
+  const Image clipped = ClientImage(window);
+  int wrong = 0;
+  for (int y = 0; y < clipped.height; ++y) {
+    for (int x = 0; x < clipped.width; ++x) {
+      bool inside = false;
+      for (const RECT& b : boxes)
+        inside |= x >= b.left && x < b.right && y >= b.top && y < b.bottom;
+      wrong += clipped.Pixel(x, y) != (inside ? whole.Pixel(x, y) : COLORREF{0xFFFFFF});
+    }
+  }
+  EXPECT_EQ(wrong, 0) << rectangles << " rectangles";
+}
+
 uint64_t CallsHash(const std::vector<std::string>& calls) {
   uint64_t hash = kFnvBasis;
   for (const std::string& call : calls) hash = Mix(hash, call.c_str(), call.size() + 1);
@@ -105,6 +142,9 @@ TEST_F(ScenePixelsTest, SeededRandomScenesKeepTheirCallsAndPixels) {
       calls = drawnCalls;
       pixels = drawnPixels;
     }
+    // Its own generator, so that the scenes stay those of the table.
+    std::mt19937 clipGen(static_cast<uint32_t>(i));
+    ExpectClippedDrawingMatches(window, dc, scene, clipGen);
     if (print) {
       std::printf("    {0x%016llxull, 0x%016llxull},\n", static_cast<unsigned long long>(calls),
                   static_cast<unsigned long long>(pixels));
