@@ -117,6 +117,51 @@ void BM_GraphDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_GraphDraw)->Unit(benchmark::kMillisecond);
 
+// The picture moved by some pixels, to the nth of `places` positions in turn.
+Graph Moved(const Graph& graph, int n, int places) {
+  Graph moved = graph;
+  const int side = places > 64 ? 64 : places;
+  for (int i = 0; i < moved.VertexCount(); ++i) {
+    const ScreenPoint at = graph.Position(i);
+    moved.MoveVertex(i, ScreenPoint::FromXY(at.X() + n % side, at.Y() + n / side));
+  }
+  return moved;
+}
+
+// At each repaint the picture moves to one of 4096 places, so that every
+// stroke is drawn for the first time: the layer's cold repaint.
+void BM_GraphDrawEveryStrokeNew(benchmark::State& state) {
+  Surface& surface = TheSurface();
+  const Scene& scene = HeaviestGraph();
+  // Google Benchmark runs this more than once: the places go on from where
+  // the last run left them.
+  static int next = 0;
+  for (auto _ : state) {
+    const Graph moved = Moved(scene.graph, next, 4096);
+    Draw(surface.dc, moved, scene.annotation);
+    next = (next + 1) % 4096;
+  }
+}
+BENCHMARK(BM_GraphDrawEveryStrokeNew)->Unit(benchmark::kMillisecond);
+
+// The second repaint of a picture never drawn before, the one in which the
+// layer finds the pixels of every stroke it keeps (the first, untimed here,
+// goes through the painter as a cold one does).
+void BM_GraphDrawFillingTheCache(benchmark::State& state) {
+  Surface& surface = TheSurface();
+  const Scene& scene = HeaviestGraph();
+  static int next = 2048;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const Graph moved = Moved(scene.graph, next, 4096);
+    next = (next + 1) % 4096;
+    Draw(surface.dc, moved, scene.annotation);
+    state.ResumeTiming();
+    Draw(surface.dc, moved, scene.annotation);
+  }
+}
+BENCHMARK(BM_GraphDrawFillingTheCache)->Unit(benchmark::kMillisecond);
+
 QColor ToQColor(COLORREF color) {
   return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }

@@ -1,6 +1,6 @@
 // Wide strokes kept as the runs of pixels they cover. Stroking a curve with a
 // round-capped, round-joined pen costs far more than filling its pixels, and a
-// picture repaints the same curves over and over: the first drawing of a
+// picture repaints the same curves over and over: the second drawing of a
 // stroke finds its pixels, the next ones only set them.
 #pragma once
 
