@@ -63,9 +63,10 @@ RandomScene MakeScene(std::mt19937& gen) {
     }
   }
   Annotation& a = scene.annotation;
-  for (int id = 0; id < scene.graph.RecordCount(); ++id) a.edges[id] = EdgeClass(gen() % 5);
+  for (int id = 0; id < scene.graph.RecordCount(); ++id) a.edges[id] = EdgeClass(gen() % 6);
   for (int i = 0; i < vertices; ++i) {
-    a.vertices[i].fill = VertexFill(static_cast<int32_t>(gen() % 20) - 2);
+    a.vertices[i].fill =
+        gen() % 10 == 0 ? kUndefinedDistanceFill : VertexFill(static_cast<int32_t>(gen() % 20) - 2);
     a.vertices[i].distance = AnyNumber(gen);
     a.vertices[i].discovery = gen() % 3 == 0 ? -1 : static_cast<int32_t>(gen() % 60);
     a.vertices[i].finish = gen() % 2 == 0 ? -1 : AnyNumber(gen);
