@@ -137,8 +137,10 @@ void Paint(Dc& dc, const Laid& laid, const QRect& box, QPoint origin, UINT forma
     drawn |= at;
   }
   painter->setPen(ToQColor(dc.textColor));
-  // Scaled, the layout places its glyphs for the device itself.
-  if (painter->deviceTransform().isIdentity()) {
+  // Scaled, the layout places its glyphs for the device itself; a printer or
+  // a picture file (an SVG, a TikZ page) is given the text as text, which
+  // glyph runs would reach only as outlines.
+  if (dc.surface->device == nullptr && painter->deviceTransform().isIdentity()) {
     for (const QGlyphRun& run : laid.runs) painter->drawGlyphRun(origin, run);
   } else {
     laid.layout.draw(painter, origin);
