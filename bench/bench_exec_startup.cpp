@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -119,6 +120,16 @@ struct Start {
   bool ok = false;
 };
 
+// A state folder of the bench's own, so that no recovery copy left by
+// another run of the program makes it ask a question before its first paint.
+const std::string& StateFolder() {
+  static const std::string folder = [] {
+    char name[] = "/tmp/verticello-bench-state-XXXXXX";
+    return std::string(mkdtemp(name) != nullptr ? name : "/tmp");
+  }();
+  return folder;
+}
+
 Start Measure(const Server& server, const char* program) {
   Start start;
   Display* display = server.connection;
@@ -128,6 +139,7 @@ Start Measure(const Server& server, const char* program) {
   if (pid == 0) {
     setenv("DISPLAY", server.display.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("XDG_STATE_HOME", StateFolder().c_str(), 1);
     execl(program, program, static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -170,6 +182,7 @@ void BM_ExecToFirstPaint(benchmark::State& state) {
     StopServer(server);
     return;
   }
+  StateFolder();  // made here, before any child asks for it
   std::vector<double> paint[2], rss[2], anon[2];
   // Another build of the program, for a before and after.
   const char* other = std::getenv("VERTICELLO_BENCH_PROGRAM");
@@ -188,6 +201,7 @@ void BM_ExecToFirstPaint(benchmark::State& state) {
     }
   }
   StopServer(server);
+  std::filesystem::remove_all(StateFolder());
   state.counters["paint_ms"] = Median(paint[0]);
   state.counters["bare_paint_ms"] = Median(paint[1]);
   state.counters["paint_ratio"] = Median(paint[0]) / Median(paint[1]);
