@@ -15,23 +15,43 @@ void Note(ShortestPaths& paths, TraceKind kind, int vertex, int from, int edge, 
                                    static_cast<int8_t>(from), static_cast<int16_t>(edge), value});
 }
 
-void Relax(ShortestPaths& paths, int u, int v, int edge, int32_t weight) {
-  const int32_t sum = WrappingAdd(paths.distance[u], weight);
-  if (sum < paths.distance[v]) {
-    paths.distance[v] = sum;
-    paths.parent[v] = u;
-    Note(paths, TraceKind::Improve, v, u, edge, sum);
-  }
-}
+// The occupied cells in row-major order, gathered once so that each pass walks
+// only the edges rather than every cell of the matrix.
+struct Cell {
+  int8_t from;
+  int8_t to;
+  int16_t id;
+  int32_t weight;
+};
 
-void RelaxEveryCell(const Graph& graph, ShortestPaths& paths) {
+int GatherCells(const Graph& graph, Cell* cells) {
   const int n = graph.VertexCount();
+  int count = 0;
   for (int j = 0; j < n; ++j) {
     for (int k = 0; k < n; ++k) {
       const int id = graph.EdgeId(j, k);
-      if (id != Graph::kNoEdge) Relax(paths, j, k, id, graph.Record(id).weight);
+      if (id == Graph::kNoEdge) continue;
+      cells[count++] = Cell{static_cast<int8_t>(j), static_cast<int8_t>(k),
+                            static_cast<int16_t>(id), graph.Record(id).weight};
     }
   }
+  return count;
+}
+
+// Whether the pass lowered any distance.
+bool RelaxEveryCell(const Cell* cells, int count, ShortestPaths& paths) {
+  bool changed = false;
+  for (int i = 0; i < count; ++i) {
+    const Cell& cell = cells[i];
+    const int32_t sum = WrappingAdd(paths.distance[cell.from], cell.weight);
+    if (sum < paths.distance[cell.to]) {
+      paths.distance[cell.to] = sum;
+      paths.parent[cell.to] = cell.from;
+      Note(paths, TraceKind::Improve, cell.to, cell.from, cell.id, sum);
+      changed = true;
+    }
+  }
+  return changed;
 }
 
 void NoteCycle(const Graph& graph, ShortestPaths& paths) {
@@ -45,29 +65,24 @@ void NoteCycle(const Graph& graph, ShortestPaths& paths) {
   }
 }
 
-void FindViolatingCell(const Graph& graph, ShortestPaths& paths) {
-  const int n = graph.VertexCount();
-  for (int j = 0; j < n; ++j) {
-    for (int k = 0; k < n; ++k) {
-      const Edge* edge = graph.EdgeAt(j, k);
-      if (edge == nullptr) continue;
-      const int32_t sum = WrappingAdd(paths.distance[j], edge->weight);
-      if (paths.distance[k] <= sum) continue;
-      paths.negativeCycle = true;
-      paths.violatingFrom = j;
-      paths.violatingTo = k;
-      paths.headDistance = paths.distance[k];
-      paths.tailDistance = paths.distance[j];
-      paths.weight = edge->weight;
-      paths.sum = sum;
-      return;
-    }
+void FindViolatingCell(const Cell* cells, int count, ShortestPaths& paths) {
+  for (int i = 0; i < count; ++i) {
+    const Cell& cell = cells[i];
+    const int32_t sum = WrappingAdd(paths.distance[cell.from], cell.weight);
+    if (paths.distance[cell.to] <= sum) continue;
+    paths.negativeCycle = true;
+    paths.violatingFrom = cell.from;
+    paths.violatingTo = cell.to;
+    paths.headDistance = paths.distance[cell.to];
+    paths.tailDistance = paths.distance[cell.from];
+    paths.weight = cell.weight;
+    paths.sum = sum;
+    return;
   }
 }
 
 }  // namespace
 
-// All n - 1 passes run: a pass that changes nothing is not taken as the end.
 ShortestPaths BellmanFord(const Graph& graph, int source) {
   ShortestPaths paths;
   paths.source = source;
@@ -77,13 +92,19 @@ ShortestPaths BellmanFord(const Graph& graph, int source) {
   }
   if (source < 0 || source >= graph.VertexCount()) return paths;
   paths.distance[source] = 0;
+  Cell cells[kMaxVertices * kMaxVertices];
+  const int count = GatherCells(graph, cells);
   const int passes = graph.VertexCount() - 1;
   paths.trace.reserve(passes + 4 * kMaxVertices);
-  for (int pass = 1; pass <= passes; ++pass) {
-    Note(paths, TraceKind::Pass, -1, -1, Graph::kNoEdge, pass);
-    RelaxEveryCell(graph, paths);
+  bool changed = true;
+  while (changed && paths.passes < passes) {
+    ++paths.passes;
+    Note(paths, TraceKind::Pass, -1, -1, Graph::kNoEdge, paths.passes);
+    changed = RelaxEveryCell(cells, count, paths);
   }
-  FindViolatingCell(graph, paths);
+  paths.stoppedEarly = paths.passes < passes;
+  // After a pass that changed nothing the check cannot find a cell either.
+  if (!paths.stoppedEarly) FindViolatingCell(cells, count, paths);
   if (paths.negativeCycle) NoteCycle(graph, paths);
   return paths;
 }

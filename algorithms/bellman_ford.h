@@ -5,7 +5,9 @@
 // (32767) and takes part in every sum, so an unreached vertex can still lower
 // another through a negative edge. Sums wrap around in 32 bits. Every
 // occupied cell is an edge from its row to its column, whatever the graph's
-// current type; all n - 1 passes run.
+// current type. The passes stop after the first one that lowers no distance:
+// every later pass, and the final check, would find the same sums and change
+// nothing either.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +32,11 @@ struct ShortestPaths {
   // The cycle that the parents lead to from the violating edge, when it can be
   // named (see WalkNegativeCycle).
   NegativeCycle cycle;
-  // A Pass event before each pass and an Improve event for each relaxation
+  // The passes that ran, and whether that was fewer than n - 1 because the
+  // last of them lowered no distance.
+  int passes = 0;
+  bool stoppedEarly = false;
+  // A Pass event before each pass that ran and an Improve event for each relaxation
   // that lowered a distance; when a cycle was found, a Violation event for the
   // violating cell and a Cycle event for each record of the named cycle.
   Trace trace;

@@ -111,9 +111,17 @@ int Describe(const Playback& playback, const TraceEvent& event, char* text, int 
                            from);
     case TraceKind::Dequeue:
       return std::snprintf(text, size, "Estratto %c dalla coda: se ne esaminano i vicini", vertex);
-    case TraceKind::Pass:
-      return std::snprintf(text, size, "Passata %d di %d sugli archi", event.value,
-                           playback.graph.VertexCount() - 1);
+    case TraceKind::Pass: {
+      const int passes = playback.graph.VertexCount() - 1;
+      // Only a pass that lowered no distance ends the trace before the last one.
+      if (event.value < passes && &event == &playback.trace.back()) {
+        return std::snprintf(text, size,
+                             "Passata %d di %d: nessuna distanza cambia, le passate seguenti non "
+                             "servono",
+                             event.value, passes);
+      }
+      return std::snprintf(text, size, "Passata %d di %d sugli archi", event.value, passes);
+    }
     case TraceKind::Improve:
       return std::snprintf(text, size, "Arco %c->%c rilassato: distanza di %c = %d", from, vertex,
                            vertex, event.value);

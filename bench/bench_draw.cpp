@@ -1,14 +1,20 @@
 // A full repaint of the heaviest graph: 26 annotated vertices on a 60-pixel
 // grid and all 650 directed, weighted edges, drawn through a window's device
 // context. Beside it, the same primitives (taken from the GDI recorder) drawn
-// with QPainter straight into an image of the same size, the cost to beat.
+// with QPainter straight into an image of the same size, the cost to beat:
+// once set up per call as a DC would be, and once with every text laid out
+// beforehand (QStaticText) and each pen set only when it changes, the best
+// use of QPainter. GraphDrawVsCached times the layer and the cached replay in
+// one run and reports their ratio (target: ≤ 1.0).
 #include <benchmark/benchmark.h>
 
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
 #include <QString>
+#include <chrono>
 #include <cstdlib>
 #include <vector>
 
@@ -111,6 +117,51 @@ void BM_GraphDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_GraphDraw)->Unit(benchmark::kMillisecond);
 
+// The picture moved by some pixels, to the nth of `places` positions in turn.
+Graph Moved(const Graph& graph, int n, int places) {
+  Graph moved = graph;
+  const int side = places > 64 ? 64 : places;
+  for (int i = 0; i < moved.VertexCount(); ++i) {
+    const ScreenPoint at = graph.Position(i);
+    moved.MoveVertex(i, ScreenPoint::FromXY(at.X() + n % side, at.Y() + n / side));
+  }
+  return moved;
+}
+
+// At each repaint the picture moves to one of 4096 places, so that every
+// stroke is drawn for the first time: the layer's cold repaint.
+void BM_GraphDrawEveryStrokeNew(benchmark::State& state) {
+  Surface& surface = TheSurface();
+  const Scene& scene = HeaviestGraph();
+  // Google Benchmark runs this more than once: the places go on from where
+  // the last run left them.
+  static int next = 0;
+  for (auto _ : state) {
+    const Graph moved = Moved(scene.graph, next, 4096);
+    Draw(surface.dc, moved, scene.annotation);
+    next = (next + 1) % 4096;
+  }
+}
+BENCHMARK(BM_GraphDrawEveryStrokeNew)->Unit(benchmark::kMillisecond);
+
+// The second repaint of a picture never drawn before, the one in which the
+// layer finds the pixels of every stroke it keeps (the first, untimed here,
+// goes through the painter as a cold one does).
+void BM_GraphDrawFillingTheCache(benchmark::State& state) {
+  Surface& surface = TheSurface();
+  const Scene& scene = HeaviestGraph();
+  static int next = 2048;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const Graph moved = Moved(scene.graph, next, 4096);
+    next = (next + 1) % 4096;
+    Draw(surface.dc, moved, scene.annotation);
+    state.ResumeTiming();
+    Draw(surface.dc, moved, scene.annotation);
+  }
+}
+BENCHMARK(BM_GraphDrawFillingTheCache)->Unit(benchmark::kMillisecond);
+
 QColor ToQColor(COLORREF color) {
   return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
@@ -189,6 +240,205 @@ void BM_RawQPainterSamePrimitives(benchmark::State& state) {
   state.counters["primitives"] = static_cast<double>(records.size());
 }
 BENCHMARK(BM_RawQPainterSamePrimitives)->Unit(benchmark::kMillisecond);
+
+// A primitive with everything that does not change between repaints made
+// beforehand: its pen, brush and path, and its text laid out at its place.
+struct Cached {
+  platform::testing::GdiOp op;
+  int pen = 0;  // index into CachedScene::pens
+  QBrush brush;
+  QRectF ellipse;
+  QLineF line;
+  QPainterPath path;
+  QRect clip;
+  QRect background;
+  QStaticText text;
+  QPointF at;
+};
+
+struct CachedScene {
+  std::vector<QPen> pens;
+  std::vector<Cached> primitives;
+};
+
+int PenIndex(std::vector<QPen>& pens, const QPen& pen) {
+  for (size_t i = 0; i < pens.size(); ++i) {
+    if (pens[i] == pen) return static_cast<int>(i);
+  }
+  pens.push_back(pen);
+  return static_cast<int>(pens.size() - 1);
+}
+
+// With layerPens, pens wider than a pixel get the round caps and joins that
+// the layer draws them with (the pixels the program shows); otherwise flat
+// caps and mitred joins like the per-call replay above.
+CachedScene Prepare(const std::vector<platform::testing::GdiRecord>& records, const QFont& font,
+                    bool layerPens) {
+  using platform::testing::GdiOp;
+  CachedScene scene;
+  const QFontMetrics metrics(font);
+  QPoint current;
+  for (const auto& record : records) {
+    Cached c;
+    c.op = record.op;
+    QPen pen = ToQPen(record);
+    if (layerPens && record.penWidth > 1) {
+      pen.setCapStyle(Qt::RoundCap);
+      pen.setJoinStyle(Qt::RoundJoin);
+    }
+    c.pen = PenIndex(scene.pens, pen);
+    const RECT& r = record.rect;
+    switch (record.op) {
+      case GdiOp::Ellipse:
+        c.brush = QBrush(ToQColor(record.brushColor));
+        c.ellipse = QRectF(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1);
+        break;
+      case GdiOp::MoveTo:
+        current = QPoint(record.points[0].x, record.points[0].y);
+        break;
+      case GdiOp::LineTo:
+        c.line = QLineF(current, QPoint(record.points[0].x, record.points[0].y));
+        current = QPoint(record.points[0].x, record.points[0].y);
+        break;
+      case GdiOp::PolyBezier: {
+        const auto& p = record.points;
+        c.path = QPainterPath(QPointF(p[0].x, p[0].y));
+        c.path.cubicTo(p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
+        break;
+      }
+      case GdiOp::DrawText: {
+        const QString text = QString::fromLatin1(record.text.c_str());
+        c.clip = QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        const int align = (record.format & DT_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft;
+        c.background = metrics.boundingRect(c.clip, align | Qt::TextWordWrap, text);
+        c.text = QStaticText(text);
+        c.text.setTextFormat(Qt::PlainText);
+        c.text.prepare(QTransform(), font);
+        c.at = c.background.topLeft();
+        break;
+      }
+      case GdiOp::BitBlt:
+        break;
+    }
+    scene.primitives.push_back(std::move(c));
+  }
+  return scene;
+}
+
+void ReplayCached(QPainter& painter, const CachedScene& scene) {
+  using platform::testing::GdiOp;
+  int pen = -1;
+  auto usePen = [&](int index) {
+    if (index != pen) painter.setPen(scene.pens[index]);
+    pen = index;
+  };
+  for (const Cached& c : scene.primitives) {
+    switch (c.op) {
+      case GdiOp::Ellipse:
+        usePen(c.pen);
+        painter.setBrush(c.brush);
+        painter.drawEllipse(c.ellipse);
+        break;
+      case GdiOp::LineTo:
+        usePen(c.pen);
+        painter.drawLine(c.line);
+        break;
+      case GdiOp::PolyBezier:
+        usePen(c.pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(c.path);
+        break;
+      case GdiOp::DrawText:
+        painter.setClipRect(c.clip);
+        painter.fillRect(c.background, Qt::white);
+        painter.setPen(Qt::black);
+        pen = -1;
+        painter.drawStaticText(c.at, c.text);
+        painter.setClipping(false);
+        break;
+      case GdiOp::MoveTo:
+      case GdiOp::BitBlt:
+        break;
+    }
+  }
+}
+
+struct CachedPeer {
+  QImage image{kClientWidth, kClientHeight, QImage::Format_RGB32};
+  QFont font{"DejaVu Sans"};
+  CachedScene scene;
+  CachedScene layerPens;
+};
+
+CachedPeer& ThePeer() {
+  static CachedPeer* peer = [] {
+    auto* p = new CachedPeer;
+    Surface& surface = TheSurface();
+    platform::testing::StartRecording();
+    Draw(surface.dc, HeaviestGraph().graph, HeaviestGraph().annotation);
+    const std::vector<platform::testing::GdiRecord> records = platform::testing::Recorded();
+    platform::testing::StopRecording();
+    p->image.fill(Qt::white);
+    p->font.setPixelSize(13);
+    p->font.setStyleStrategy(QFont::NoAntialias);
+    p->scene = Prepare(records, p->font, false);
+    p->layerPens = Prepare(records, p->font, true);
+    return p;
+  }();
+  return *peer;
+}
+
+void DrawCached(CachedPeer& peer, const CachedScene& scene) {
+  QPainter painter(&peer.image);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setFont(peer.font);
+  ReplayCached(painter, scene);
+}
+
+void BM_CachedQPainterSamePrimitives(benchmark::State& state) {
+  CachedPeer& peer = ThePeer();
+  for (auto _ : state) DrawCached(peer, peer.scene);
+  state.counters["primitives"] = static_cast<double>(peer.scene.primitives.size());
+}
+BENCHMARK(BM_CachedQPainterSamePrimitives)->Unit(benchmark::kMillisecond);
+
+void BM_CachedQPainterLayerPens(benchmark::State& state) {
+  CachedPeer& peer = ThePeer();
+  for (auto _ : state) DrawCached(peer, peer.layerPens);
+}
+BENCHMARK(BM_CachedQPainterLayerPens)->Unit(benchmark::kMillisecond);
+
+// The three in the same run, alternating, so that the machine's load falls on
+// all of them. ratio is the layer over the cached replay with flat pens;
+// ratio_layer_pens over the one with the layer's own pens.
+void BM_GraphDrawVsCached(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Surface& surface = TheSurface();
+  const Scene& scene = HeaviestGraph();
+  CachedPeer& peer = ThePeer();
+  Clock::duration layer{}, cached{}, layerPens{};
+  for (auto _ : state) {
+    auto start = Clock::now();
+    Draw(surface.dc, scene.graph, scene.annotation);
+    layer += Clock::now() - start;
+    start = Clock::now();
+    DrawCached(peer, peer.scene);
+    cached += Clock::now() - start;
+    start = Clock::now();
+    DrawCached(peer, peer.layerPens);
+    layerPens += Clock::now() - start;
+  }
+  auto ms = [&](Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count() /
+           static_cast<double>(state.iterations());
+  };
+  state.counters["layer_ms"] = ms(layer);
+  state.counters["cached_ms"] = ms(cached);
+  state.counters["cached_layer_pens_ms"] = ms(layerPens);
+  state.counters["ratio"] = ms(layer) / ms(cached);
+  state.counters["ratio_layer_pens"] = ms(layer) / ms(layerPens);
+}
+BENCHMARK(BM_GraphDrawVsCached)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -364,3 +364,124 @@ TEST(BellmanFordTest, RandomGraphsReportANegativeCycleExactlyWhenOneExists) {
 }
 
 }  // namespace
+
+// ---- The passes that stop early against all of them --------------------------
+
+// Bellman-Ford as it was defined before the passes could stop: every cell
+// scanned in row-major order, all n - 1 passes, then the check.
+ShortestPaths AllPasses(const Graph& graph, int source) {
+  ShortestPaths paths;
+  paths.source = source;
+  std::fill(paths.distance, paths.distance + kMaxVertices, kNoDistance);
+  std::fill(paths.parent, paths.parent + kMaxVertices, -1);
+  const int n = graph.VertexCount();
+  if (source < 0 || source >= n) return paths;
+  paths.distance[source] = 0;
+  auto note = [&](TraceKind kind, int vertex, int from, int edge, int32_t value) {
+    paths.trace.push_back(TraceEvent{kind, EdgeClass::Unclassified, static_cast<int8_t>(vertex),
+                                     static_cast<int8_t>(from), static_cast<int16_t>(edge), value});
+  };
+  for (int pass = 1; pass <= n - 1; ++pass) {
+    note(TraceKind::Pass, -1, -1, Graph::kNoEdge, pass);
+    for (int j = 0; j < n; ++j) {
+      for (int k = 0; k < n; ++k) {
+        const Edge* edge = graph.EdgeAt(j, k);
+        if (edge == nullptr) continue;
+        const int32_t sum = Wrap(int64_t{paths.distance[j]} + edge->weight);
+        if (sum >= paths.distance[k]) continue;
+        paths.distance[k] = sum;
+        paths.parent[k] = j;
+        note(TraceKind::Improve, k, j, graph.EdgeId(j, k), sum);
+      }
+    }
+  }
+  for (int cell = 0; cell < n * n && !paths.negativeCycle; ++cell) {
+    const int j = cell / n, k = cell % n;
+    if (!Violates(paths, graph, j, k)) continue;
+    paths.negativeCycle = true;
+    paths.violatingFrom = j;
+    paths.violatingTo = k;
+    paths.headDistance = paths.distance[k];
+    paths.tailDistance = paths.distance[j];
+    paths.weight = graph.EdgeAt(j, k)->weight;
+    paths.sum = Wrap(int64_t{paths.distance[j]} + paths.weight);
+    note(TraceKind::Violation, k, j, graph.EdgeId(j, k), paths.sum);
+    paths.cycle = WalkNegativeCycle(graph, paths.parent, j, k);
+    for (int i = 0; i < paths.cycle.length; ++i) {
+      note(TraceKind::Cycle, paths.cycle.vertex[i + 1], paths.cycle.vertex[i], paths.cycle.edge[i],
+           0);
+    }
+  }
+  return paths;
+}
+
+// The all-passes trace up to and including the first pass that lowered
+// nothing: the passes after it add only their own empty Pass events.
+Trace UpToTheFirstQuietPass(const Trace& trace) {
+  for (size_t i = 0; i < trace.size(); ++i) {
+    const bool quiet = trace[i].kind == TraceKind::Pass &&
+                       (i + 1 == trace.size() || trace[i + 1].kind != TraceKind::Improve);
+    if (quiet) return Trace(trace.begin(), trace.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+  }
+  return trace;
+}
+
+// Weights of every size: small ones kept free of negative cycles by a
+// potential, small ones of either sign, and ones near the ends of the 32-bit
+// range so that sums wrap around.
+Graph RandomGraphOfAnyWeight(std::mt19937& gen) {
+  const int kind = static_cast<int>(gen() % 3);
+  if (kind < 2) return RandomWeightedGraph(gen, kind == 1);
+  const int n = std::uniform_int_distribution<int>(1, kMaxVertices)(gen);
+  Graph graph("Casuale");
+  graph.SetWeighted(true);
+  AddVertices(graph, n);
+  const double density = std::uniform_real_distribution<double>(0, 0.6)(gen);
+  for (int u = 0; u < n; ++u) {
+    for (int v = 0; v < n; ++v) {
+      if (!std::bernoulli_distribution(density)(gen)) continue;
+      const int32_t weight = gen() % 4 == 0 ? static_cast<int32_t>(gen())
+                                            : std::uniform_int_distribution<int32_t>(-5, 30)(gen);
+      graph.AddEdge(u, v, weight);
+    }
+  }
+  return graph;
+}
+
+TEST(BellmanFordTest, StoppingEarlyChangesNothingOnTenThousandRandomGraphs) {
+  std::mt19937 gen(2027);
+  int early = 0, cycles = 0;
+  for (int trial = 0; trial < 10000; ++trial) {
+    SCOPED_TRACE(trial);
+    const Graph graph = RandomGraphOfAnyWeight(gen);
+    // Now and then a source that is not a vertex.
+    const int source = static_cast<int>(gen() % (graph.VertexCount() + 1));
+    const ShortestPaths paths = BellmanFord(graph, source);
+    const ShortestPaths all = AllPasses(graph, source);
+    for (int v = 0; v < kMaxVertices; ++v) {
+      ASSERT_EQ(paths.distance[v], all.distance[v]) << v;
+      ASSERT_EQ(paths.parent[v], all.parent[v]) << v;
+    }
+    ASSERT_EQ(paths.negativeCycle, all.negativeCycle);
+    ASSERT_EQ(paths.violatingFrom, all.violatingFrom);
+    ASSERT_EQ(paths.violatingTo, all.violatingTo);
+    ASSERT_EQ(CycleText(paths), CycleText(all));
+    ASSERT_EQ(paths.cycle.length, all.cycle.length);
+    for (int i = 0; i < all.cycle.length; ++i) {
+      ASSERT_EQ(paths.cycle.vertex[i], all.cycle.vertex[i]) << i;
+      ASSERT_EQ(paths.cycle.edge[i], all.cycle.edge[i]) << i;
+    }
+    ASSERT_EQ(paths.trace, UpToTheFirstQuietPass(all.trace));
+    const int wouldRun = std::max(graph.VertexCount() - 1, 0);
+    const int ran = static_cast<int>(
+        std::count_if(paths.trace.begin(), paths.trace.end(),
+                      [](const TraceEvent& e) { return e.kind == TraceKind::Pass; }));
+    ASSERT_EQ(paths.passes, source < graph.VertexCount() ? ran : 0);
+    ASSERT_EQ(paths.stoppedEarly, source < graph.VertexCount() && ran < wouldRun);
+    early += paths.stoppedEarly ? 1 : 0;
+    cycles += paths.negativeCycle ? 1 : 0;
+  }
+  // Both ways of ending are common among these graphs.
+  EXPECT_GT(early, 3000);
+  EXPECT_GT(cycles, 500);
+}

@@ -94,7 +94,12 @@ TEST(TraceTest, BellmanFordTraceReplaysToItsDistancesAndParents) {
       distance[event.vertex] = event.value;
       parent[event.vertex] = event.from;
     }
-    EXPECT_EQ(passes, n - 1);
+    EXPECT_EQ(passes, paths.passes);
+    // Stopping early is told by a last pass that lowers nothing.
+    if (paths.stoppedEarly) {
+      EXPECT_EQ(paths.trace.back().kind, TraceKind::Pass);
+    }
+    EXPECT_EQ(paths.stoppedEarly, passes < n - 1);
     for (int v = 0; v < n; ++v) {
       EXPECT_EQ(distance[v], paths.distance[v]);
       EXPECT_EQ(parent[v], paths.parent[v]);

@@ -107,6 +107,11 @@ TEST(PlaybackTest, EachKindOfStepIsToldInOneLine) {
   const Playback dfs = MakeDfsPlayback(graph, Annotation{}, Dfs(graph));
   const Playback bfs = MakeBfsPlayback(graph, Annotation{}, Bfs(graph, 0));
   const Playback paths = MakeBellmanFordPlayback(graph, Annotation{}, BellmanFord(graph, 0));
+  // Without the cycle the second pass of three lowers nothing and is the last.
+  Graph calm = graph;
+  calm.SetWeight(2, 1, 6);
+  calm.AddVertex(ScreenPoint::FromXY(0, 0));
+  const Playback early = MakeBellmanFordPlayback(calm, Annotation{}, BellmanFord(calm, 0));
   const struct {
     const Playback* playback;
     int step;
@@ -129,6 +134,9 @@ TEST(PlaybackTest, EachKindOfStepIsToldInOneLine) {
       {&paths, 8, "Passo 8/10: Arco B->C ancora rilassabile: ciclo negativo"},
       {&paths, 9, "Passo 9/10: Ciclo negativo: arco B->C"},
       {&paths, 99, "Passo 10/10: Ciclo negativo: arco C->B"},
+      {&early, 1, "Passo 1/4: Passata 1 di 3 sugli archi"},
+      {&early, 4,
+       "Passo 4/4: Passata 2 di 3: nessuna distanza cambia, le passate seguenti non servono"},
   };
   for (const auto& c : cases) EXPECT_EQ(Told(*c.playback, c.step), c.text) << c.step;
   char small[12];

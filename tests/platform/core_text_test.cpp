@@ -1,8 +1,11 @@
 // DrawTextA on a grey ground, so that the opaque white box behind each line is
 // visible; Windows-1252 round trips; bounded string formatting and copying.
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <cstring>
 #include <string>
 
+#include "platform/qt/bridge.h"
 #include "tests/platform/core_fixture.h"
 
 namespace core_test {
@@ -190,6 +193,34 @@ TEST_F(TextTest, Windows1252TextSurvivesTitlesAndDrawsItsOwnGlyphs) {
   DrawTextA(dc_, "e", -1, &box, 0);
   const Image e2 = Picture(window_);
   EXPECT_NE(e1.pixels, e2.pixels);
+}
+
+// The conversions take a shorter way for most texts; every byte, alone and
+// beside others, and every code unit up to 0xFF and some beyond still come out
+// as the converter itself makes them.
+TEST(StringTest, Windows1252ConversionsAgreeWithTheConverterForEveryByte) {
+  QStringDecoder decoder("windows-1252");
+  QStringEncoder encoder("windows-1252");
+  ASSERT_TRUE(decoder.isValid() && encoder.isValid());
+  for (int c = 1; c <= 0xFF; ++c) {
+    SCOPED_TRACE(c);
+    const char alone[2] = {static_cast<char>(c), '\0'};
+    const char among[5] = {'a', static_cast<char>(c), '\xE0', 'z', '\0'};
+    for (const char* text : {alone, among}) {
+      decoder.resetState();
+      EXPECT_EQ(platform::FromCp1252(text), decoder.decode(QByteArrayView(text)));
+    }
+  }
+  for (const char16_t unit : {u'\u00E0', u'\u0080', u'\u009F', u'\u20AC', u'\u0152', u'\u4E2D'}) {
+    const QString text = QStringLiteral("x") + QChar(unit) + QChar(u'\u00FF');
+    encoder.resetState();
+    EXPECT_EQ(platform::ToCp1252(text), QByteArray(encoder.encode(text))) << int(unit);
+  }
+  for (int unit = 1; unit <= 0xFF; ++unit) {
+    const QString text(QChar(static_cast<char16_t>(unit)));
+    encoder.resetState();
+    EXPECT_EQ(platform::ToCp1252(text), QByteArray(encoder.encode(text))) << unit;
+  }
 }
 
 TEST(StringTest, FormattingAndCopiesStayInsideTheirDestination) {

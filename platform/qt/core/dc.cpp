@@ -86,6 +86,7 @@ QPainter* PainterFor(Dc& dc) {
   if (surface == nullptr) return nullptr;
   QPainter& painter = surface->painter;
   if (!painter.isActive()) {
+    surface->Ensure();
     QPaintDevice* device = surface->device ? surface->device.get() : &surface->image;
     if (!painter.begin(device)) return nullptr;
     painter.setFont(DefaultFont());
@@ -200,6 +201,7 @@ BOOL BitBlt(HDC destination, int x, int y, int width, int height, HDC source, in
     platform::core::Record(platform::seams::DrawOp::BitBlt, *to, {{x, y}, {sourceX, sourceY}},
                            {x, y, x + width, y + height});
   }
+  from->surface->Ensure();
   const platform::core::Surface& src = *from->surface;
   // The source box goes through the source DC's mapping, as the destination
   // box goes through the painter's: two DCs mapped alike copy what they show.

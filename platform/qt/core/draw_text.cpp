@@ -3,6 +3,7 @@
 // each line. Layouts are cached by text, flags and box size: a picture draws
 // the same labels over and over.
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
 #include <QTextLayout>
 #include <cmath>
@@ -19,6 +20,9 @@ namespace {
 
 struct Laid {
   QTextLayout layout;
+  // The layout's glyphs at their places, taken once: drawing them again costs
+  // none of the shaping and font look-ups that QTextLayout::draw repeats.
+  QList<QGlyphRun> runs;
   std::vector<QRect> boxes;  // one per line, relative to the rectangle's corner
   int height = 0;
   int width = 0;
@@ -94,6 +98,7 @@ std::unique_ptr<Laid> Build(const QString& text, UINT format, int width) {
     laid->width = qMax(laid->width, lineWidth);
   }
   laid->layout.endLayout();
+  laid->runs = laid->layout.glyphRuns();
   return laid;
 }
 
@@ -132,7 +137,14 @@ void Paint(Dc& dc, const Laid& laid, const QRect& box, QPoint origin, UINT forma
     drawn |= at;
   }
   painter->setPen(ToQColor(dc.textColor));
-  laid.layout.draw(painter, origin);
+  // Scaled, the layout places its glyphs for the device itself; a printer or
+  // a picture file (an SVG, a TikZ page) is given the text as text, which
+  // glyph runs would reach only as outlines.
+  if (dc.surface->device == nullptr && painter->deviceTransform().isIdentity()) {
+    for (const QGlyphRun& run : laid.runs) painter->drawGlyphRun(origin, run);
+  } else {
+    laid.layout.draw(painter, origin);
+  }
   // The next primitive puts the DC's own clip back.
   dc.surface->painterDc = nullptr;
   MarkDirty(dc, (format & DT_NOCLIP) ? drawn.adjusted(-2, -2, 2, 2) : (drawn & box));

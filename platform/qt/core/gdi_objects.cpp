@@ -42,6 +42,29 @@ HGDIOBJ Insert(std::unique_ptr<GdiObject> object) {
   return reinterpret_cast<HGDIOBJ>(key);
 }
 
+// A picture creates the same few pens over and over, one per element: each is
+// made once and shared (QPen is implicitly shared), as stock pens are.
+const QPen& SharedPen(int style, int width, COLORREF color) {
+  struct Key {
+    int style;
+    int width;
+    COLORREF color;
+    bool operator==(const Key&) const = default;
+  };
+  struct Hash {
+    size_t operator()(const Key& k) const {
+      return (static_cast<size_t>(k.color) << 16) ^ (static_cast<size_t>(k.width) << 4) ^
+             static_cast<size_t>(k.style);
+    }
+  };
+  static auto& pens = *new std::unordered_map<Key, QPen, Hash>;
+  const Key key{style, width, color};
+  auto found = pens.find(key);
+  if (found != pens.end()) return found->second;
+  if (pens.size() >= 256) pens.clear();
+  return pens.emplace(key, MakePen(style, width, color)).first->second;
+}
+
 std::unique_ptr<GdiObject> NewPen(int style, int width, COLORREF color) {
   auto object = std::make_unique<GdiObject>();
   object->kind = GdiKind::Pen;
@@ -49,7 +72,7 @@ std::unique_ptr<GdiObject> NewPen(int style, int width, COLORREF color) {
   object->width = width;
   object->color = color;
   object->null = style == PS_NULL;
-  object->pen = MakePen(style, width, color);
+  object->pen = SharedPen(style, width, color);
   return object;
 }
 

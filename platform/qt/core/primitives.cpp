@@ -7,6 +7,7 @@
 #include "platform/qt/core/dc.h"
 #include "platform/qt/core/errors.h"
 #include "platform/qt/core/gdi_objects.h"
+#include "platform/qt/core/stroke_cache.h"
 
 namespace platform::core {
 namespace {
@@ -73,6 +74,14 @@ class DevicePixels {
   const bool mapped_;
 };
 
+// A wide pen's stroke from the cache of its pixels, at scale 1; false when
+// the painter must draw it.
+bool FromCache(Dc& dc, QPainter& painter, StrokeShape shape, const POINT* points, DWORD count) {
+  const GdiObject* pen = GdiObjectOf(dc.pen);
+  return pen != nullptr && pen->width > 1 && dc.world.isIdentity() &&
+         StrokeFromCache(dc, painter, shape, points, count, *pen, QPointF(0.5, 0.5));
+}
+
 // The DC to draw with, or null (with the error set) when it cannot draw.
 Dc* Drawable(HDC handle, const char* function) {
   if (ConsumeFailure(function)) return nullptr;
@@ -128,7 +137,10 @@ BOOL LineTo(HDC dc, int x, int y) {
   QPainter* painter = platform::core::PainterFor(*target);
   if (painter == nullptr) return FALSE;
   const QPointF offset = platform::core::Offset(*target);
-  if (target->world.isIdentity()) {
+  const POINT ends[2] = {{from.x(), from.y()}, {x, y}};
+  if (platform::core::FromCache(*target, *painter, platform::core::StrokeShape::Line, ends, 2)) {
+    // Drawn from the pixels the same line covered before.
+  } else if (target->world.isIdentity()) {
     painter->setPen(platform::core::PenOf(*target));
     if (offset.isNull()) {
       painter->drawLine(from, to);
@@ -164,8 +176,9 @@ BOOL PolyBezier(HDC dc, const POINT* points, DWORD count) {
   auto at = [&](DWORD i) { return QPointF(points[i].x, points[i].y) + offset; };
   QPainterPath path(at(0));
   for (DWORD i = 1; i + 2 < count; i += 3) path.cubicTo(at(i), at(i + 1), at(i + 2));
-  painter->setBrush(Qt::NoBrush);
-  {
+  if (!platform::core::FromCache(*target, *painter, platform::core::StrokeShape::Curve, points,
+                                 count)) {
+    painter->setBrush(Qt::NoBrush);
     const platform::core::DevicePixels device(*painter, *target);
     const QPainterPath mapped = device.Map(path);
     if (platform::core::DevicePixels::Reaches(*target, mapped.controlPointRect(),

@@ -19,7 +19,11 @@ void ResizeSurface(Window& window, QSize size, qreal ratio) {
   QColor fill = Qt::white;
   BackgroundOf(window, &fill);
   if (surface.image.isNull()) {
-    surface.Allocate(size, ratio, fill);
+    if (surface.widget != nullptr && !surface.widget->isVisible()) {
+      surface.Defer(size, ratio, fill);
+    } else {
+      surface.Allocate(size, ratio, fill);
+    }
     return;
   }
   surface.EndPainting();

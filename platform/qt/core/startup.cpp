@@ -9,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibraryInfo>
@@ -22,14 +23,18 @@
 namespace platform::core {
 namespace {
 
-// The keys of the platform plugins installed, lower case.
-QSet<QString> PlatformPlugins() {
+QStringList PluginFolders() {
   QStringList folders;
   for (const QString& extra : qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH").split(u':'))
     if (!extra.isEmpty()) folders << extra;
   folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+  return folders;
+}
+
+// The keys of the platform plugins installed, lower case.
+QSet<QString> PlatformPlugins() {
   QSet<QString> keys;
-  for (const QString& folder : folders) {
+  for (const QString& folder : PluginFolders()) {
     const QDir dir(folder);
     for (const QString& file : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
       const QJsonObject meta =
@@ -40,6 +45,45 @@ QSet<QString> PlatformPlugins() {
   }
   return keys;
 }
+
+// Reading every plugin's keys costs more than the rest of the check (and
+// loads a regular expression engine for the folder's wildcard), so a plugin
+// is first looked for under its usual file name, libq<key>.so, and the keys
+// are read only when that file is missing or the answer needs all of them.
+class Plugins {
+ public:
+  bool Has(const QString& key) {
+    const bool plain = std::all_of(key.begin(), key.end(), [](QChar c) {
+      return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
+    });
+    if (!plain || key.isEmpty()) return All().contains(key);
+    const QString file = QStringLiteral("libq") + key + QStringLiteral(".so");
+    for (const QString& folder : PluginFolders()) {
+      if (QFileInfo::exists(folder + u'/' + file)) return true;
+    }
+    return All().contains(key);
+  }
+  bool AnyWayland() {
+    for (const QString& folder : PluginFolders()) {
+      for (const char* file : {"/libqwayland-generic.so", "/libqwayland-egl.so"}) {
+        if (QFileInfo::exists(folder + QLatin1String(file))) return true;
+      }
+    }
+    const QSet<QString>& keys = All();
+    return std::any_of(keys.begin(), keys.end(), [](const QString& key) {
+      return key.startsWith(QStringLiteral("wayland"));
+    });
+  }
+  const QSet<QString>& All() {
+    if (!read_) keys_ = PlatformPlugins();
+    read_ = true;
+    return keys_;
+  }
+
+ private:
+  bool read_ = false;
+  QSet<QString> keys_;
+};
 
 bool XServerAnswers(const char* display) {
   if (display == nullptr || display[0] == '\0') return false;
@@ -94,17 +138,14 @@ std::string ProgramName(int argc, char** argv) {
 std::string CheckPlatform(int argc, char** argv) {
   const char* display = nullptr;
   const QString requested = Requested(argc, argv, &display);
-  const QSet<QString> plugins = PlatformPlugins();
+  Plugins plugins;
   const std::string noDisplay =
       ProgramName(argc, argv) +
       ": no display: set DISPLAY or WAYLAND_DISPLAY, or run under xvfb-run";
-  const bool hasWayland = std::any_of(plugins.begin(), plugins.end(), [](const QString& key) {
-    return key.startsWith(QStringLiteral("wayland"));
-  });
 
   if (requested.isEmpty()) {
-    const bool x = plugins.contains(QStringLiteral("xcb")) && XServerAnswers(display);
-    const bool wayland = hasWayland && CompositorAnswers();
+    const bool x = plugins.Has(QStringLiteral("xcb")) && XServerAnswers(display);
+    const bool wayland = CompositorAnswers() && plugins.AnyWayland();
     if (!x && !wayland) return noDisplay;
     // Qt picks xcb, or wayland in a Wayland session; when that one cannot start
     // but the other can, the other it is.
@@ -119,7 +160,7 @@ std::string CheckPlatform(int argc, char** argv) {
   bool anyKnown = false;
   for (const QString& entry : requested.split(u';', Qt::SkipEmptyParts)) {
     const QString name = entry.section(u':', 0, 0).trimmed().toLower();
-    if (!plugins.contains(name)) {
+    if (!plugins.Has(name)) {
       unknown << name;
       continue;
     }
@@ -133,7 +174,7 @@ std::string CheckPlatform(int argc, char** argv) {
     }
   }
   if (anyKnown) return noDisplay;
-  QStringList available = plugins.values();
+  QStringList available = plugins.All().values();
   available.sort();
   return ProgramName(argc, argv) + ": unknown platform \"" + unknown.join(u';').toStdString() +
          "\" (QT_QPA_PLATFORM or -platform); available: " + available.join(u", ").toStdString();

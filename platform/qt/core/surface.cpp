@@ -33,10 +33,24 @@ void Surface::Allocate(QSize size, qreal ratio, QColor fill) {
   EndPainting();
   logical = size;
   dpr = ratio;
+  deferred = false;
   image = QImage();  // the old one goes before the new one is made
   image = QImage(ImageSizeFor(size, ratio), QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
   image.fill(fill);
+}
+
+void Surface::Defer(QSize size, qreal ratio, QColor fill) {
+  EndPainting();
+  logical = size;
+  dpr = ratio;
+  image = QImage();
+  deferred = true;
+  deferredFill = fill;
+}
+
+void Surface::Ensure() {
+  if (deferred) Allocate(logical, dpr, deferredFill);
 }
 
 QSize Surface::Backed() const {

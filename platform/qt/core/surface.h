@@ -29,9 +29,15 @@ struct Surface {
   uint64_t painterVersion = 0;
   QRect dirty;                // logical pixels drawn since the last flush
   QWidget* widget = nullptr;  // shows the surface, when it belongs to a window
+  bool deferred = false;
+  QColor deferredFill;
 
   // An image for the logical size, no larger than the cap a side; filled.
   void Allocate(QSize size, qreal ratio, QColor fill);
+  // The same, made only when something first draws, reads or shows it: a
+  // window that is never shown (or not yet) holds no image.
+  void Defer(QSize size, qreal ratio, QColor fill);
+  void Ensure();
   // The device size of the image for that logical size.
   static QSize ImageSizeFor(QSize size, qreal ratio);
   // The logical part of the surface that the image holds: all of it below the cap.

@@ -107,6 +107,7 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
   Window* window = LookupWindow(handle_);
   if (window == nullptr) return;
   Surface& surface = window->surface;
+  surface.Ensure();
   if (!qFuzzyCompare(devicePixelRatioF(), surface.dpr)) SyncSurface(*window);
   surface.EndPainting();
   QPainter painter(this);
@@ -174,6 +175,13 @@ void ClientWidget::keyPressEvent(QKeyEvent* event) {
   event->accept();
   PostInput(handle_, WM_KEYDOWN, key, KeyDownFlags(*event));
 }
+
+// The client shows no focus, so the repaint of the whole client that Qt's
+// default makes on every change of focus (the first one as the window is
+// shown) would only copy the same image again.
+void ClientWidget::focusInEvent(QFocusEvent* event) { event->accept(); }
+
+void ClientWidget::focusOutEvent(QFocusEvent* event) { event->accept(); }
 
 WPARAM ClientWidget::FlagsFor(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
   WPARAM flags = 0;

@@ -47,6 +47,8 @@ class ClientWidget : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   // Tab and Shift+Tab are the window's keys, as any other; no focus moves.
   bool focusNextPrevChild(bool) override { return false; }
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void Translate(QMouseEvent* event, UINT message);

@@ -82,6 +82,7 @@ Image ClientImage(HWND window) {
   core::Window* found = core::LookupWindow(window);
   if (found == nullptr || found->adopted) return result;
   core::Surface& surface = found->surface;
+  surface.Ensure();
   surface.EndPainting();
   QImage logical = surface.image;
   if (!qFuzzyCompare(surface.dpr, 1.0) && !surface.logical.isEmpty())
