@@ -3,10 +3,12 @@
 // millisecond. The file lives on a RAM-backed folder (/dev/shm when there is
 // one), so the figures are the program's work and not the disk's flush.
 #include <benchmark/benchmark.h>
+#include <igraph.h>
 #include <unistd.h>
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -103,8 +105,8 @@ void BM_BuildCompleteGraph(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildCompleteGraph)->Unit(benchmark::kMicrosecond);
 
-// What Qt's stream reader and writer cost on their own for a document of the
-// same shape, the floor under the two above.
+// What Qt's stream reader and writer, which read and wrote the files before
+// expat and our own writer, cost on their own for a document of the same shape.
 void BM_QtReaderAlone(benchmark::State& state) {
   const std::string bytes =
       platform::SerializeGraphml(DocumentFromGraph(files_test::CompleteWeightedDirected()));
@@ -139,6 +141,106 @@ void BM_QtWriterAlone(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_QtWriterAlone)->Unit(benchmark::kMicrosecond);
+
+// Beside igraph's GraphML reader and writer (its C library, libxml2 under it),
+// on the same file, alternated in one loop: ours_us, igraph_us and their ratio
+// (the target is at most 1.0). igraph keeps the weights as attributes, as we
+// keep them in the graph; its save is a plain write, ours a safe replace.
+struct IgraphFile {
+  IgraphFile() { igraph_set_attribute_table(&igraph_cattribute_table); }
+};
+
+bool IgraphRead(const std::string& path, igraph_t* graph) {
+  std::FILE* in = std::fopen(path.c_str(), "r");
+  if (in == nullptr) return false;
+  const bool ok = igraph_read_graph_graphml(graph, in, 0) == IGRAPH_SUCCESS;
+  std::fclose(in);
+  return ok;
+}
+
+void Report(benchmark::State& state, std::chrono::steady_clock::duration ours,
+            std::chrono::steady_clock::duration theirs) {
+  const double n = static_cast<double>(state.iterations());
+  const double oursUs = std::chrono::duration<double, std::micro>(ours).count() / n;
+  const double theirsUs = std::chrono::duration<double, std::micro>(theirs).count() / n;
+  state.counters["ours_us"] = oursUs;
+  state.counters["igraph_us"] = theirsUs;
+  state.counters["ratio"] = oursUs / theirsUs;
+}
+
+void BM_OpenVsIgraph(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  static IgraphFile attributes;
+  const std::string path = BenchFile();
+  std::string error;
+  platform::WriteFileAtomically(
+      path.c_str(),
+      platform::SerializeGraphml(DocumentFromGraph(files_test::CompleteWeightedDirected())),
+      &error);
+  Clock::duration ours{}, theirs{};
+  for (auto _ : state) {
+    auto start = Clock::now();
+    platform::GraphmlDocument document;
+    Graph graph("K\xF6nisberg");
+    ReadNotes notes;
+    std::string reason;
+    if (!platform::ReadGraphmlFile(path.c_str(), &document, nullptr) ||
+        !GraphFromDocument(document, "K\xF6nisberg", kArea, &graph, &notes, &reason)) {
+      state.SkipWithError("the saved graph was refused");
+      break;
+    }
+    benchmark::DoNotOptimize(graph);
+    ours += Clock::now() - start;
+    start = Clock::now();
+    igraph_t peer;
+    if (!IgraphRead(path, &peer)) {
+      state.SkipWithError("igraph refused the saved graph");
+      break;
+    }
+    benchmark::DoNotOptimize(igraph_ecount(&peer));
+    igraph_destroy(&peer);
+    theirs += Clock::now() - start;
+  }
+  Report(state, ours, theirs);
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenVsIgraph)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveVsIgraph(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  static IgraphFile attributes;
+  const Graph graph = files_test::CompleteWeightedDirected();
+  const std::string path = BenchFile();
+  const std::string theirsPath = path + ".igraph";
+  std::string error;
+  platform::WriteFileAtomically(path.c_str(), platform::SerializeGraphml(DocumentFromGraph(graph)),
+                                &error);
+  igraph_t peer;
+  if (!IgraphRead(path, &peer)) {
+    state.SkipWithError("igraph refused the saved graph");
+    return;
+  }
+  Clock::duration ours{}, theirs{};
+  for (auto _ : state) {
+    auto start = Clock::now();
+    if (!platform::WriteFileAtomically(
+            path.c_str(), platform::SerializeGraphml(DocumentFromGraph(graph)), &error)) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    ours += Clock::now() - start;
+    start = Clock::now();
+    std::FILE* out = std::fopen(theirsPath.c_str(), "w");
+    igraph_write_graph_graphml(&peer, out, /*prefixattr=*/true);
+    std::fclose(out);
+    theirs += Clock::now() - start;
+  }
+  Report(state, ours, theirs);
+  igraph_destroy(&peer);
+  std::remove(path.c_str());
+  std::remove(theirsPath.c_str());
+}
+BENCHMARK(BM_SaveVsIgraph)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
