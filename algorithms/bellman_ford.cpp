@@ -4,23 +4,52 @@
 // defined, while every comparison stays signed.
 #include "algorithms/bellman_ford.h"
 
+#include <iterator>
+
 namespace {
+
+const char* const kSentences[] = {
+    "Passata {n} di {m} sugli archi",
+    "Arco {u}->{v} rilassato: distanza di {v} = {n}",
+    "Arco {u}->{v} ancora rilassabile: ciclo negativo",
+    "Ciclo negativo: arco {u}->{v}",
+};
+
+const char* const kPseudocode[] = {
+    "d[s] = 0, ogni altra distanza 32767",
+    "ripeti n - 1 volte:",
+    "  per ogni arco u->v, righe e colonne in ordine di indice (prima l'indice minore)",
+    "    se d[u] + peso < d[v]: d[v] = d[u] + peso, padre[v] = u",
+    "per ogni arco u->v, nello stesso ordine: il primo con d[u] + peso < d[v]",
+    "  chiude un ciclo negativo, che si segue dai padri",
+};
 
 int32_t WrappingAdd(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
-void Note(ShortestPaths& paths, TraceKind kind, int vertex, int from, int edge, int32_t value) {
-  paths.trace.push_back(TraceEvent{kind, EdgeClass::Unclassified, static_cast<int8_t>(vertex),
-                                   static_cast<int8_t>(from), static_cast<int16_t>(edge), value});
+// The record of v's old parent leaves the tree unless it is still a parent's:
+// an undirected record can lead to both of its ends.
+int LeavingRecord(const Graph& graph, const ShortestPaths& paths, int v, int edge) {
+  const int old = paths.parent[v];
+  if (old < 0) return Graph::kNoEdge;
+  const int record = graph.EdgeId(old, v);
+  if (record == edge || (paths.parent[old] == v && graph.EdgeId(v, old) == record))
+    return Graph::kNoEdge;
+  return record;
 }
 
-void Relax(ShortestPaths& paths, int u, int v, int edge, int32_t weight) {
+void Relax(const Graph& graph, ShortestPaths& paths, int u, int v, int edge, int32_t weight) {
   const int32_t sum = WrappingAdd(paths.distance[u], weight);
   if (sum < paths.distance[v]) {
+    const int leaving = LeavingRecord(graph, paths, v, edge);
     paths.distance[v] = sum;
     paths.parent[v] = u;
-    Note(paths, TraceKind::Improve, v, u, edge, sum);
+    paths.trace.push_back(Step::Says(kBfImprove, 4, v, u)
+                              .Writes(StepNumber::Distance, sum)
+                              .Marks(edge, EdgeClass::Tree)
+                              .Unmarks(leaving)
+                              .Data(DataOp::Set));
   }
 }
 
@@ -29,7 +58,7 @@ void RelaxEveryCell(const Graph& graph, ShortestPaths& paths) {
   for (int j = 0; j < n; ++j) {
     for (int k = 0; k < n; ++k) {
       const int id = graph.EdgeId(j, k);
-      if (id != Graph::kNoEdge) Relax(paths, j, k, id, graph.Record(id).weight);
+      if (id != Graph::kNoEdge) Relax(graph, paths, j, k, id, graph.Record(id).weight);
     }
   }
 }
@@ -37,11 +66,13 @@ void RelaxEveryCell(const Graph& graph, ShortestPaths& paths) {
 void NoteCycle(const Graph& graph, ShortestPaths& paths) {
   const int from = paths.violatingFrom;
   const int to = paths.violatingTo;
-  Note(paths, TraceKind::Violation, to, from, graph.EdgeId(from, to), paths.sum);
+  paths.trace.push_back(Step::Says(kBfViolation, 5, to, from)
+                            .Marks(graph.EdgeId(from, to), EdgeClass::Back)
+                            .Value(paths.sum));
   paths.cycle = WalkNegativeCycle(graph, paths.parent, from, to);
   for (int i = 0; i < paths.cycle.length; ++i) {
-    Note(paths, TraceKind::Cycle, paths.cycle.vertex[i + 1], paths.cycle.vertex[i],
-         paths.cycle.edge[i], 0);
+    paths.trace.push_back(Step::Says(kBfCycle, 6, paths.cycle.vertex[i + 1], paths.cycle.vertex[i])
+                              .Marks(paths.cycle.edge[i], EdgeClass::Back));
   }
 }
 
@@ -67,6 +98,11 @@ void FindViolatingCell(const Graph& graph, ShortestPaths& paths) {
 
 }  // namespace
 
+const StepTexts kBellmanFordTexts = {
+    kSentences, std::size(kSentences), kPseudocode, std::size(kPseudocode), DataKind::Row,
+    "distanze",
+};
+
 // All n - 1 passes run: a pass that changes nothing is not taken as the end.
 ShortestPaths BellmanFord(const Graph& graph, int source) {
   ShortestPaths paths;
@@ -80,7 +116,7 @@ ShortestPaths BellmanFord(const Graph& graph, int source) {
   const int passes = graph.VertexCount() - 1;
   paths.trace.reserve(passes + 4 * kMaxVertices);
   for (int pass = 1; pass <= passes; ++pass) {
-    Note(paths, TraceKind::Pass, -1, -1, Graph::kNoEdge, pass);
+    paths.trace.push_back(Step::Says(kBfPass, 2, -1, passes).Value(pass));
     RelaxEveryCell(graph, paths);
   }
   FindViolatingCell(graph, paths);

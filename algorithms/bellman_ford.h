@@ -30,12 +30,17 @@ struct ShortestPaths {
   // The cycle that the parents lead to from the violating edge, when it can be
   // named (see WalkNegativeCycle).
   NegativeCycle cycle;
-  // A Pass event before each pass and an Improve event for each relaxation
-  // that lowered a distance; when a cycle was found, a Violation event for the
-  // violating cell and a Cycle event for each record of the named cycle.
+  // A step before each pass and one for each relaxation that lowered a
+  // distance; when a cycle was found, one for the violating cell and one for
+  // each record of the named cycle.
   Trace trace;
 };
+
+// The sentences of its steps, as Step::line numbers them.
+enum BellmanFordLine : uint8_t { kBfPass, kBfImprove, kBfViolation, kBfCycle };
 
 // An empty graph, or a source that is not a vertex, gives every distance
 // kNoDistance and no cycle.
 ShortestPaths BellmanFord(const Graph& graph, int source = 0);
+// What its steps say: the row of distances.
+extern const StepTexts kBellmanFordTexts;

@@ -2,18 +2,29 @@
 // so 26 slots hold the whole run.
 #include "algorithms/bfs.h"
 
+#include <iterator>
+
 namespace {
 
-TraceEvent Event(TraceKind kind, int vertex, int from, int edge, int32_t value) {
-  return TraceEvent{kind,
-                    EdgeClass::Unclassified,
-                    static_cast<int8_t>(vertex),
-                    static_cast<int8_t>(from),
-                    static_cast<int16_t>(edge),
-                    value};
-}
+const char* const kSentences[] = {
+    "In coda {v} al livello 0 (sorgente)",
+    "In coda {v} al livello {n} (da {u})",
+    "Estratto {v} dalla coda: se ne esaminano i vicini",
+};
+
+const char* const kPseudocode[] = {
+    "BFS(G, s): livello[s] = 0, s in coda",
+    "finch\xE9 la coda non \xE8 vuota:",
+    "  u = il primo della coda; u nero",
+    "  per ogni arco u->v, v in ordine di indice (a parit\xE0 il vertice di indice minore)",
+    "    se v non ha livello: livello[v] = livello[u] + 1, u->v nell'albero, v in coda",
+};
 
 }  // namespace
+
+const StepTexts kBfsTexts = {
+    kSentences, std::size(kSentences), kPseudocode, std::size(kPseudocode), DataKind::Queue, "coda",
+};
 
 BfsResult Bfs(const Graph& graph, int source) {
   BfsResult result;
@@ -32,10 +43,16 @@ BfsResult Bfs(const Graph& graph, int source) {
   int tail = 0;
   queue[tail++] = source;
   result.level[source] = 0;
-  result.trace.push_back(Event(TraceKind::Enqueue, source, -1, Graph::kNoEdge, 0));
+  result.trace.push_back(Step::Says(kBfsEnqueueSource, 1, source)
+                             .Fill(kDiscoveredState)
+                             .Writes(StepNumber::Distance, 0)
+                             .Data(DataOp::Push));
   while (head < tail) {
     const int u = queue[head++];
-    result.trace.push_back(Event(TraceKind::Dequeue, u, -1, Graph::kNoEdge, result.level[u]));
+    result.trace.push_back(Step::Says(kBfsDequeue, 3, u)
+                               .Fill(kFinishedState)
+                               .Value(result.level[u])
+                               .Data(DataOp::PopFront));
     for (int v = 0; v < n; ++v) {
       const int id = graph.EdgeId(u, v);
       if (id == Graph::kNoEdge || result.level[v] != -1) continue;
@@ -43,7 +60,11 @@ BfsResult Bfs(const Graph& graph, int source) {
       result.parent[v] = u;
       result.treeEdge[v] = id;
       queue[tail++] = v;
-      result.trace.push_back(Event(TraceKind::Enqueue, v, u, id, result.level[v]));
+      result.trace.push_back(Step::Says(kBfsEnqueue, 5, v, u)
+                                 .Fill(kDiscoveredState)
+                                 .Writes(StepNumber::Distance, result.level[v])
+                                 .Marks(id, EdgeClass::Tree)
+                                 .Data(DataOp::Push));
     }
   }
   result.reached = tail;

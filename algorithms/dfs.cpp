@@ -3,9 +3,46 @@
 // classified by the colour and discovery time of the cell's head.
 #include "algorithms/dfs.h"
 
+#include <iterator>
+
 namespace {
 
 enum class Colour { White, Grey, Black };
+
+const char* const kSentences[] = {
+    "Scoperto {v} al tempo {n} (radice)",
+    "Scoperto {v} al tempo {n} (da {u})",
+    "Arco {u}->{v}: {c}",
+    "Terminato {v} al tempo {n}",
+};
+
+const char* const kPseudocode[] = {
+    "DFS(G): per ogni vertice u, in ordine di indice",
+    "  se u \xE8 bianco: VISITA(u)",
+    "VISITA(u): u grigio, scoperta[u] = tempo++",
+    "  per ogni arco u->v, v in ordine di indice (a parit\xE0 il vertice di indice minore)",
+    "    se v \xE8 bianco: u->v Tree, padre[v] = u, VISITA(v)",
+    "    se v \xE8 grigio: u->v Back",
+    "    se v \xE8 nero e scoperta[u] < scoperta[v]: u->v Forward",
+    "    altrimenti: u->v Cross",
+    "  u nero, fine[u] = tempo++",
+};
+
+// The pseudocode lines each class is decided on.
+uint8_t ClassLine(EdgeClass edgeClass) {
+  switch (edgeClass) {
+    case EdgeClass::Tree:
+      return 5;
+    case EdgeClass::Back:
+      return 6;
+    case EdgeClass::Forward:
+      return 7;
+    case EdgeClass::Cross:
+    case EdgeClass::Unclassified:
+      break;
+  }
+  return 8;
+}
 
 struct Walk {
   const Graph& graph;
@@ -13,22 +50,20 @@ struct Walk {
   Colour colour[kMaxVertices];
   int32_t clock = 0;
 
-  void Record(TraceKind kind, int vertex, int from, int edge, EdgeClass edgeClass, int32_t value) {
-    result.trace.push_back(TraceEvent{kind, edgeClass, static_cast<int8_t>(vertex),
-                                      static_cast<int8_t>(from), static_cast<int16_t>(edge),
-                                      value});
-  }
-
   void Classify(int u, int v, int id, EdgeClass edgeClass) {
     result.edgeClass[id] = edgeClass;
-    Record(TraceKind::Classify, v, u, id, edgeClass, 0);
+    result.trace.push_back(
+        Step::Says(kDfsClassify, ClassLine(edgeClass), v, u).Marks(id, edgeClass));
   }
 
   void Visit(int u) {
     colour[u] = Colour::Grey;
     result.discovery[u] = clock++;
-    Record(TraceKind::Discover, u, result.parent[u], Graph::kNoEdge, EdgeClass::Unclassified,
-           result.discovery[u]);
+    const int from = result.parent[u];
+    result.trace.push_back(Step::Says(from < 0 ? kDfsDiscoverRoot : kDfsDiscover, 3, u, from)
+                               .Fill(kDiscoveredState)
+                               .Writes(StepNumber::Discovery, result.discovery[u])
+                               .Data(DataOp::Push));
     for (int v = 0; v < graph.VertexCount(); ++v) {
       const int id = graph.EdgeId(u, v);
       if (id == Graph::kNoEdge) continue;
@@ -46,11 +81,18 @@ struct Walk {
     }
     colour[u] = Colour::Black;
     result.finish[u] = clock++;
-    Record(TraceKind::Finish, u, -1, Graph::kNoEdge, EdgeClass::Unclassified, result.finish[u]);
+    result.trace.push_back(Step::Says(kDfsFinish, 9, u)
+                               .Fill(kFinishedState)
+                               .Writes(StepNumber::Finish, result.finish[u])
+                               .Data(DataOp::PopBack));
   }
 };
 
 }  // namespace
+
+const StepTexts kDfsTexts = {
+    kSentences, std::size(kSentences), kPseudocode, std::size(kPseudocode), DataKind::Stack, "pila",
+};
 
 DfsResult Dfs(const Graph& graph) {
   DfsResult result;

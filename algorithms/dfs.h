@@ -18,8 +18,14 @@ struct DfsResult {
   int32_t parent[kMaxVertices];  // -1 for a root
   // By record id; Unclassified for a record that no cell holds.
   EdgeClass edgeClass[kMaxEdgeRecords];
-  // Discover, Classify and Finish events in the order the search made them.
+  // A vertex discovered, a record classified, a vertex finished: each step in
+  // the order the search took it.
   Trace trace;
 };
 
+// The sentences of its steps, as Step::line numbers them.
+enum DfsLine : uint8_t { kDfsDiscoverRoot, kDfsDiscover, kDfsClassify, kDfsFinish };
+
 DfsResult Dfs(const Graph& graph);
+// What its steps say: a stack of the vertices under way.
+extern const StepTexts kDfsTexts;

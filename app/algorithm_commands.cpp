@@ -24,10 +24,6 @@
 
 namespace {
 
-// The fills of the search states: the depth-first search leaves every vertex
-// finished, and clique members are drawn as finished ones are.
-constexpr int32_t kFinishedState = 2;
-
 // A vertex not reached yet has no colour and is drawn white.
 void FoldColoring(const ColoringAttempt& attempt) {
   for (int i = 0; i < g_graph.VertexCount(); ++i) {

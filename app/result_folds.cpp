@@ -2,13 +2,6 @@
 
 #include "draw/palette.h"
 
-namespace {
-
-// The fills of the search states, as the vertex palette numbers them.
-constexpr int32_t kFinishedState = 2;
-
-}  // namespace
-
 void FoldDfs(Annotation& annotation, const Graph& graph, const DfsResult& result) {
   for (int i = 0; i < graph.VertexCount(); ++i) {
     VertexAnnotation& vertex = annotation.vertices[i];

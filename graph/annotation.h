@@ -26,6 +26,18 @@ constexpr COLORREF kWhiteFill = 0xFFFFFF;
 // distance, since going round the cycle once more lowers it again.
 constexpr COLORREF kUndefinedDistanceFill = 0xD2D2FF;
 
+// The fill states the searches give their vertices, as the vertex palette
+// (draw/palette.h) numbers its entries: the searches name them here, below
+// the drawing, and the palette holds the colour of each.
+enum VertexState : int32_t {
+  kWhiteState = 0,
+  kDiscoveredState = 1,   // grey: reached, not done
+  kFinishedState = 2,     // black: done; also a clique's members
+  kFirstColourState = 3,  // the colouring's colours follow, one state each
+};
+// The colouring's own colours, red to dark green: kFirstColourState on.
+constexpr int kColourStates = 8;
+
 struct VertexAnnotation {
   COLORREF fill = kWhiteFill;
   // Written below the centre when not kNoDistance.
