@@ -28,21 +28,9 @@ const char* const kPseudocode[] = {
     "  u nero, fine[u] = tempo++",
 };
 
-// The pseudocode lines each class is decided on.
-uint8_t ClassLine(EdgeClass edgeClass) {
-  switch (edgeClass) {
-    case EdgeClass::Tree:
-      return 5;
-    case EdgeClass::Back:
-      return 6;
-    case EdgeClass::Forward:
-      return 7;
-    case EdgeClass::Cross:
-    case EdgeClass::Unclassified:
-      break;
-  }
-  return 8;
-}
+// The pseudocode line each class is decided on, by EdgeClass: Tree, Back,
+// Cross, Forward.
+constexpr uint8_t kClassLine[] = {5, 6, 8, 7, 8};
 
 struct Walk {
   const Graph& graph;
@@ -52,8 +40,8 @@ struct Walk {
 
   void Classify(int u, int v, int id, EdgeClass edgeClass) {
     result.edgeClass[id] = edgeClass;
-    result.trace.push_back(
-        Step::Says(kDfsClassify, ClassLine(edgeClass), v, u).Marks(id, edgeClass));
+    result.trace.push_back(Step::Says(kDfsClassify, kClassLine[static_cast<int>(edgeClass)], v, u)
+                               .Marks(id, edgeClass));
   }
 
   void Visit(int u) {

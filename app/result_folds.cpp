@@ -64,3 +64,15 @@ LegendKind ShortestPathsLegend(const Graph& graph, const ShortestPaths& paths) {
   }
   return LegendKind::NegativeCycleAndRelaxableEdge;
 }
+
+void FoldColoring(Annotation& annotation, const Graph& graph, const ColoringAttempt& attempt) {
+  for (int i = 0; i < graph.VertexCount(); ++i) {
+    annotation.vertices[i].fill = VertexFill(attempt.state[i]);
+  }
+}
+
+void FoldClique(Annotation& annotation, const Graph& graph, const CliqueAttempt& attempt) {
+  for (int i = 0; i < graph.VertexCount(); ++i) {
+    annotation.vertices[i].fill = attempt.member[i] ? VertexFill(kFinishedState) : kWhiteFill;
+  }
+}

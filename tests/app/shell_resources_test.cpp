@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "app/menu_bar.h"
 #include "platform/resource_types.h"
 #include "resources/resources.h"
 #include "tests/app/support.h"
