@@ -374,6 +374,10 @@ bool PlaybackActive() { return State().active; }
 
 int PlaybackStep() { return State().step; }
 
+const Playback& CurrentPlayback() { return State().playback; }
+
+const Annotation& PlaybackPicture() { return State().picture; }
+
 void EndPlayback() {
   PlaybackState& state = State();
   if (!state.active) return;
