@@ -9,11 +9,13 @@
 
 #include "algorithms/bellman_ford.h"
 #include "algorithms/bfs.h"
+#include "algorithms/components.h"
 #include "algorithms/dfs.h"
 #include "app/algorithm_commands.h"
 #include "app/handout.h"
 #include "app/result_folds.h"
 #include "app/search_driver.h"
+#include "draw/palette.h"
 #include "resources/resource.h"
 
 namespace {
@@ -103,6 +105,34 @@ struct BellmanFordSearch {
   }
 };
 
+// Each component in a colour of its own, joined by the records its walk took.
+struct ComponentsSearch {
+  static ComponentsResult Run(const Graph& graph, int) { return ConnectedComponents(graph); }
+  static void Fold(Annotation& annotation, const Graph& graph, const ComponentsResult& result) {
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      annotation.vertices[v].fill = VertexFill(ComponentState(result.component[v]));
+      if (result.treeEdge[v] != Graph::kNoEdge)
+        annotation.edges[result.treeEdge[v]] = EdgeClass::Tree;
+    }
+  }
+  static Playback Start(const Graph& graph, const Annotation& before,
+                        const ComponentsResult& result) {
+    Annotation start = before;
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      start.vertices[v].fill = kWhiteFill;
+      if (result.treeEdge[v] != Graph::kNoEdge)
+        start.edges[result.treeEdge[v]] = EdgeClass::Unclassified;
+    }
+    return MakePlayback(graph, start, kComponentsTexts, result.trace, {DataKind::Stack});
+  }
+  static void Report(HWND, const ComponentsResult& result) {
+    char text[64];
+    wsprintfA(text, "Il grafo ha %d %s", result.count,
+              result.count == 1 ? "componente connessa" : "componenti connesse");
+    MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+  }
+};
+
 const AlgorithmCommand kCommands[] = {
     {IDM_GRAPH_INFO, "Graph &Info", 'I', false, kNeedsNothing, ResultWindow::Main, LegendKind::None,
      nullptr, "Graph Info: il tipo del grafo e il numero di vertici e di archi.\n", nullptr,
@@ -136,6 +166,12 @@ const AlgorithmCommand kCommands[] = {
      "Clique: mostra in nero una clique pi\xF9 grande possibile, cio\xE8 un insieme di vertici "
      "collegati tutti tra loro.\n",
      nullptr, RunCliqueCommand},
+    {40400, "Componenti &Connesse", 'C', true, kNeedsVertex, ResultWindow::Output, LegendKind::None,
+     "Componenti Connesse: il grafo non ha vertici",
+     "Componenti Connesse: divide i vertici in gruppi collegati da archi, in un verso o "
+     "nell'altro. Nella Output Window ogni componente ha un suo colore, e gli archi con cui la "
+     "visita la percorre sono verdi e spessi.\n",
+     &kComponentsTexts, RunSearch<ComponentsSearch>},
 };
 
 }  // namespace
