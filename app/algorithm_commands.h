@@ -3,7 +3,7 @@
 // which draw every attempt onto the main window as they go.
 #pragma once
 
-#include "app/algorithm_table.h"
+#include "app/algorithm_entry.h"
 #include "platform/win32.h"
 
 void RunGraphInfoCommand(HWND window, const AlgorithmCommand& command);  // "Graph &Info"

@@ -191,11 +191,3 @@ UINT UnusedApplicationId() {
   }
   return 0;
 }
-
-void PlainMenuText(const char* menuText, char* text, int size) {
-  int used = 0;
-  for (const char* c = menuText; *c != '\0' && *c != '\t' && used < size - 1; ++c) {
-    if (*c != '&') text[used++] = *c;
-  }
-  if (size > 0) text[used] = '\0';
-}

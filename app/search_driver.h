@@ -6,7 +6,7 @@
 // draws several attempts calls the steps itself.
 #pragma once
 
-#include "app/algorithm_table.h"
+#include "app/algorithm_entry.h"
 #include "app/globals.h"
 #include "app/placement.h"
 #include "app/playback.h"
