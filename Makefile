@@ -40,6 +40,7 @@ package: configure
 test: check test-release test-sanitize
 
 # The tree's own rules: every C++ file formatted, every include pointing down.
+# (scripts/check-cycles app lists the circles of includes left in app/.)
 check:
 	@scripts/check-format
 	@scripts/check-layers

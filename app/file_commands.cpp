@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/editing.h"
+#include "app/edit_mode.h"
 #include "app/file_guard.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"

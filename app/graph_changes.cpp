@@ -2,7 +2,7 @@
 // change of it.
 #include "app/graph_changes.h"
 
-#include "app/editing.h"
+#include "app/edit_mode.h"
 #include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/shell.h"
