@@ -26,6 +26,7 @@ namespace {
 using app_test::Boxes;
 using app_test::Choose;
 using app_test::RunProgram;
+namespace pt = platform::testing;
 
 std::string Plain(const AlgorithmCommand& command) {
   char text[64];
@@ -155,8 +156,9 @@ TEST_P(AlgorithmTableTest, TheMenuReachesItsDriver) {
   }});
 }
 
-// With "Passo a Passo" on, the last step is the folded result, and each step
-// names a sentence and a pseudocode line the entry has.
+// With "Passo a Passo" on, the last step is the folded result, each step
+// names a sentence and a pseudocode line the entry has, and each step's
+// partial repaint gives the pixels of a whole one.
 TEST_P(AlgorithmTableTest, ItsPlaybackEndsOnTheFoldedResult) {
   const AlgorithmCommand& command = GetParam();
   if (command.steps == nullptr) GTEST_SKIP() << "no playback";
@@ -175,6 +177,17 @@ TEST_P(AlgorithmTableTest, ItsPlaybackEndsOnTheFoldedResult) {
       char text[160];
       DescribeStep(playback, i, text, sizeof text);
       EXPECT_EQ(std::string(text).find('{'), std::string::npos) << text;
+    }
+    // Each step forward, then each back, shows what a whole repaint shows.
+    for (const WPARAM key : {VK_RIGHT, VK_LEFT}) {
+      for (int i = 0; i < StepCount(playback); ++i) {
+        OnOutputKey(key);
+        const pt::Image stepped = pt::ClientImage(g_outputWindow);
+        InvalidateRect(g_outputWindow, nullptr, TRUE);
+        UpdateWindow(g_outputWindow);
+        ASSERT_TRUE(stepped.pixels == pt::ClientImage(g_outputWindow).pixels)
+            << "at step " << PlaybackStep();
+      }
     }
     OnOutputKey(VK_END);
     EXPECT_EQ(PlaybackPicture(), g_annotation);
