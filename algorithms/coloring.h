@@ -39,8 +39,11 @@
 //   - a failed set stays failed as palettes grow and never reports a set it
 //     was not given: ColoringSolverTest.FailedSetsRememberExactlyWhatFailed-
 //     ThroughGrowth
-//   - searches outside a command change nothing it later reads:
+//   - ColorFrom outside the vertices or the counts leaves the states alone,
+//     and any count above the vertices behaves as kMaxColors:
 //     ColoringTest.CallsOutsideTheSearchChangeNothing
+//   - a start part way agrees with a start from A:
+//     ColoringTest.HardGraphsAgreeWithThemselvesFromAnyStart
 //
 // A regression is a slower worst case on the graphs that define it: run
 //   build/bench/bench_searches --benchmark_filter=coloring/
