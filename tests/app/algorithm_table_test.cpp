@@ -18,6 +18,7 @@
 #include "app/guide.h"
 #include "app/menu_bar.h"
 #include "app/playback_window.h"
+#include "app/search_driver.h"
 #include "resources/resource.h"
 #include "tests/app/support.h"
 
@@ -213,6 +214,47 @@ TEST(AlgorithmTable, TheUnusedIdentifierIsInTheRangeAndInNoMenu) {
   EXPECT_GE(id, kFirstApplicationId);
   EXPECT_LE(id, kLastApplicationId);
   for (size_t i = 0; i < kVerticelloMenu.itemCount; ++i) EXPECT_NE(kVerticelloMenu.items[i].id, id);
+}
+
+// What a command needs, checked before its search: a graph of the wrong kind
+// is refused with a beep and a warning naming the command; none of today's
+// commands asks for these yet.
+TEST(AlgorithmTable, AGraphOfTheWrongKindIsRefusedBeforeTheSearch) {
+  const struct {
+    uint32_t needs;
+    bool directed;
+    bool weighted;
+    int weight;
+    const char* warning;  // nullptr: the graph meets the needs
+  } cases[] = {
+      {kNeedsDirected, false, false, 1, "Prova: il grafo deve essere orientato"},
+      {kNeedsUndirected, true, false, 1, "Prova: il grafo deve essere non orientato"},
+      {kNeedsWeighted, true, false, 1, "Prova: il grafo deve essere pesato"},
+      {kNeedsNonNegative, true, true, -2, "Prova: nessun arco pu\xF2 avere peso negativo"},
+      {kNeedsNonNegative | kNeedsWeighted | kNeedsDirected, true, true, 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.needs);
+    RunProgram({[&] {
+      g_graph.SetDirected(c.directed);
+      g_graph.SetWeighted(c.weighted);
+      app_test::AddVertices(2);
+      g_graph.AddEdge(0, 1, c.weight);
+      const AlgorithmCommand command{
+          UnusedApplicationId(), "&Prova", 'P', false,   c.needs, ResultWindow::Output,
+          LegendKind::None,      nullptr,  "",  nullptr, nullptr};
+      const int beeps = pt::BeepCount();
+      EXPECT_EQ(MeetsNeeds(g_mainWindow, command), c.warning == nullptr);
+      if (c.warning == nullptr) {
+        EXPECT_TRUE(Boxes().empty());
+        return;
+      }
+      ASSERT_EQ(Boxes().size(), 1u);
+      EXPECT_EQ(Boxes()[0].text, c.warning);
+      EXPECT_EQ(Boxes()[0].style, static_cast<UINT>(MB_ICONWARNING));
+      EXPECT_EQ(pt::BeepCount(), beeps + 1);
+    }});
+  }
 }
 
 }  // namespace
