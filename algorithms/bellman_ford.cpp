@@ -8,11 +8,13 @@
 
 namespace {
 
-const char* const kSentences[] = {
-    "Passata {n} di {m} sugli archi",
-    "Arco {u}->{v} rilassato: distanza di {v} = {n}",
-    "Arco {u}->{v} ancora rilassabile: ciclo negativo",
-    "Ciclo negativo: arco {u}->{v}",
+const StepLine kLines[] = {
+    {"Passata {n} di {m} sugli archi", 2},
+    {"Arco {u}->{v} rilassato: distanza di {v} = {n}", 4, StepNumber::Distance, DataOp::Set,
+     EdgeClass::Tree},
+    {"Arco {u}->{v} ancora rilassabile: ciclo negativo", 5, StepNumber::None, DataOp::None,
+     EdgeClass::Back},
+    {"Ciclo negativo: arco {u}->{v}", 6, StepNumber::None, DataOp::None, EdgeClass::Back},
 };
 
 const char* const kPseudocode[] = {
@@ -45,11 +47,7 @@ void Relax(const Graph& graph, ShortestPaths& paths, int u, int v, int edge, int
     const int leaving = LeavingRecord(graph, paths, v, edge);
     paths.distance[v] = sum;
     paths.parent[v] = u;
-    paths.trace.push_back(Step::Says(kBfImprove, 4, v, u)
-                              .Writes(StepNumber::Distance, sum)
-                              .Marks(edge, EdgeClass::Tree)
-                              .Unmarks(leaving)
-                              .Data(DataOp::Set));
+    paths.trace.push_back(Step::Says(kBfImprove, v, u).Value(sum).Marks(edge).Unmarks(leaving));
   }
 }
 
@@ -66,13 +64,12 @@ void RelaxEveryCell(const Graph& graph, ShortestPaths& paths) {
 void NoteCycle(const Graph& graph, ShortestPaths& paths) {
   const int from = paths.violatingFrom;
   const int to = paths.violatingTo;
-  paths.trace.push_back(Step::Says(kBfViolation, 5, to, from)
-                            .Marks(graph.EdgeId(from, to), EdgeClass::Back)
-                            .Value(paths.sum));
+  paths.trace.push_back(
+      Step::Says(kBfViolation, to, from).Marks(graph.EdgeId(from, to)).Value(paths.sum));
   paths.cycle = WalkNegativeCycle(graph, paths.parent, from, to);
   for (int i = 0; i < paths.cycle.length; ++i) {
-    paths.trace.push_back(Step::Says(kBfCycle, 6, paths.cycle.vertex[i + 1], paths.cycle.vertex[i])
-                              .Marks(paths.cycle.edge[i], EdgeClass::Back));
+    paths.trace.push_back(Step::Says(kBfCycle, paths.cycle.vertex[i + 1], paths.cycle.vertex[i])
+                              .Marks(paths.cycle.edge[i]));
   }
 }
 
@@ -99,8 +96,7 @@ void FindViolatingCell(const Graph& graph, ShortestPaths& paths) {
 }  // namespace
 
 const StepTexts kBellmanFordTexts = {
-    kSentences, std::size(kSentences), kPseudocode, std::size(kPseudocode), DataKind::Row,
-    "distanze",
+    kLines, std::size(kLines), kPseudocode, std::size(kPseudocode), DataKind::Row, "distanze",
 };
 
 // All n - 1 passes run: a pass that changes nothing is not taken as the end.
@@ -116,7 +112,7 @@ ShortestPaths BellmanFord(const Graph& graph, int source) {
   const int passes = graph.VertexCount() - 1;
   paths.trace.reserve(passes + 4 * kMaxVertices);
   for (int pass = 1; pass <= passes; ++pass) {
-    paths.trace.push_back(Step::Says(kBfPass, 2, -1, passes).Value(pass));
+    paths.trace.push_back(Step::Says(kBfPass, -1, passes).Value(pass));
     RelaxEveryCell(graph, paths);
   }
   FindViolatingCell(graph, paths);

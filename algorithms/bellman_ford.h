@@ -36,7 +36,7 @@ struct ShortestPaths {
   Trace trace;
 };
 
-// The sentences of its steps, as Step::line numbers them.
+// The lines of its steps, as Step::line numbers them.
 enum BellmanFordLine : uint8_t { kBfPass, kBfImprove, kBfViolation, kBfCycle };
 
 // An empty graph, or a source that is not a vertex, gives every distance

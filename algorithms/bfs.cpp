@@ -6,10 +6,10 @@
 
 namespace {
 
-const char* const kSentences[] = {
-    "In coda {v} al livello 0 (sorgente)",
-    "In coda {v} al livello {n} (da {u})",
-    "Estratto {v} dalla coda: se ne esaminano i vicini",
+const StepLine kLines[] = {
+    {"In coda {v} al livello 0 (sorgente)", 1, StepNumber::Distance, DataOp::Push},
+    {"In coda {v} al livello {n} (da {u})", 5, StepNumber::Distance, DataOp::Push, EdgeClass::Tree},
+    {"Estratto {v} dalla coda: se ne esaminano i vicini", 3, StepNumber::None, DataOp::PopFront},
 };
 
 const char* const kPseudocode[] = {
@@ -23,7 +23,7 @@ const char* const kPseudocode[] = {
 }  // namespace
 
 const StepTexts kBfsTexts = {
-    kSentences, std::size(kSentences), kPseudocode, std::size(kPseudocode), DataKind::Queue, "coda",
+    kLines, std::size(kLines), kPseudocode, std::size(kPseudocode), DataKind::Queue, "coda",
 };
 
 BfsResult Bfs(const Graph& graph, int source) {
@@ -43,16 +43,10 @@ BfsResult Bfs(const Graph& graph, int source) {
   int tail = 0;
   queue[tail++] = source;
   result.level[source] = 0;
-  result.trace.push_back(Step::Says(kBfsEnqueueSource, 1, source)
-                             .Fill(kDiscoveredState)
-                             .Writes(StepNumber::Distance, 0)
-                             .Data(DataOp::Push));
+  result.trace.push_back(Step::Says(kBfsEnqueueSource, source).Fill(kDiscoveredState).Value(0));
   while (head < tail) {
     const int u = queue[head++];
-    result.trace.push_back(Step::Says(kBfsDequeue, 3, u)
-                               .Fill(kFinishedState)
-                               .Value(result.level[u])
-                               .Data(DataOp::PopFront));
+    result.trace.push_back(Step::Says(kBfsDequeue, u).Fill(kFinishedState).Value(result.level[u]));
     for (int v = 0; v < n; ++v) {
       const int id = graph.EdgeId(u, v);
       if (id == Graph::kNoEdge || result.level[v] != -1) continue;
@@ -60,11 +54,8 @@ BfsResult Bfs(const Graph& graph, int source) {
       result.parent[v] = u;
       result.treeEdge[v] = id;
       queue[tail++] = v;
-      result.trace.push_back(Step::Says(kBfsEnqueue, 5, v, u)
-                                 .Fill(kDiscoveredState)
-                                 .Writes(StepNumber::Distance, result.level[v])
-                                 .Marks(id, EdgeClass::Tree)
-                                 .Data(DataOp::Push));
+      result.trace.push_back(
+          Step::Says(kBfsEnqueue, v, u).Fill(kDiscoveredState).Value(result.level[v]).Marks(id));
     }
   }
   result.reached = tail;

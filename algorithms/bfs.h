@@ -25,7 +25,7 @@ struct BfsResult {
   Trace trace;
 };
 
-// The sentences of its steps, as Step::line numbers them.
+// The lines of its steps, as Step::line numbers them.
 enum BfsLine : uint8_t { kBfsEnqueueSource, kBfsEnqueue, kBfsDequeue };
 
 // A source that is not a vertex (an empty graph, say) reaches nothing.

@@ -6,10 +6,10 @@
 
 namespace {
 
-const char* const kSentences[] = {
-    "{v} apre la componente {n}",
-    "Estratto {v} dalla pila: se ne esaminano i vicini",
-    "{v} nella componente {n} (arco {u}-{v})",
+const StepLine kLines[] = {
+    {"{v} apre la componente {n}", 2, StepNumber::None, DataOp::Push},
+    {"Estratto {v} dalla pila: se ne esaminano i vicini", 4, StepNumber::None, DataOp::PopBack},
+    {"{v} nella componente {n} (arco {u}-{v})", 6, StepNumber::None, DataOp::Push, EdgeClass::Tree},
 };
 
 const char* const kPseudocode[] = {
@@ -31,7 +31,7 @@ int Joining(const Graph& graph, int u, int v) {
 }  // namespace
 
 const StepTexts kComponentsTexts = {
-    kSentences, std::size(kSentences), kPseudocode, std::size(kPseudocode), DataKind::Stack, "pila",
+    kLines, std::size(kLines), kPseudocode, std::size(kPseudocode), DataKind::Stack, "pila",
 };
 
 ComponentsResult ConnectedComponents(const Graph& graph) {
@@ -50,22 +50,18 @@ ComponentsResult ConnectedComponents(const Graph& graph) {
     result.component[s] = k;
     int depth = 0;
     stack[depth++] = s;
-    result.trace.push_back(
-        Step::Says(kComponentsOpen, 2, s).Fill(state).Value(k + 1).Data(DataOp::Push));
+    result.trace.push_back(Step::Says(kComponentsOpen, s).Fill(state).Value(k + 1));
     while (depth > 0) {
       const int u = stack[--depth];
-      result.trace.push_back(Step::Says(kComponentsTake, 4, u).Data(DataOp::PopBack));
+      result.trace.push_back(Step::Says(kComponentsTake, u));
       for (int v = 0; v < n; ++v) {
         const int id = Joining(graph, u, v);
         if (id == Graph::kNoEdge || result.component[v] >= 0) continue;
         result.component[v] = k;
         result.treeEdge[v] = id;
         stack[depth++] = v;
-        result.trace.push_back(Step::Says(kComponentsJoin, 6, v, u)
-                                   .Fill(state)
-                                   .Value(k + 1)
-                                   .Marks(id, EdgeClass::Tree)
-                                   .Data(DataOp::Push));
+        result.trace.push_back(
+            Step::Says(kComponentsJoin, v, u).Fill(state).Value(k + 1).Marks(id));
       }
     }
   }

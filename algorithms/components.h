@@ -22,7 +22,7 @@ struct ComponentsResult {
 
 ComponentsResult ConnectedComponents(const Graph& graph);
 
-// The sentences of its steps, as Step::line numbers them.
+// The lines of its steps, as Step::line numbers them.
 enum ComponentsLine : uint8_t { kComponentsOpen, kComponentsTake, kComponentsJoin };
 // What its steps say: the stack of vertices whose neighbours are still to see.
 extern const StepTexts kComponentsTexts;

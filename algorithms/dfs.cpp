@@ -9,11 +9,15 @@ namespace {
 
 enum class Colour { White, Grey, Black };
 
-const char* const kSentences[] = {
-    "Scoperto {v} al tempo {n} (radice)",
-    "Scoperto {v} al tempo {n} (da {u})",
-    "Arco {u}->{v}: {c}",
-    "Terminato {v} al tempo {n}",
+// Each class of record has a line of its own, by EdgeClass from kDfsTree.
+const StepLine kLines[] = {
+    {"Scoperto {v} al tempo {n} (radice)", 3, StepNumber::Discovery, DataOp::Push},
+    {"Scoperto {v} al tempo {n} (da {u})", 3, StepNumber::Discovery, DataOp::Push},
+    {"Terminato {v} al tempo {n}", 9, StepNumber::Finish, DataOp::PopBack},
+    {"Arco {u}->{v}: {c}", 5, StepNumber::None, DataOp::None, EdgeClass::Tree},
+    {"Arco {u}->{v}: {c}", 6, StepNumber::None, DataOp::None, EdgeClass::Back},
+    {"Arco {u}->{v}: {c}", 8, StepNumber::None, DataOp::None, EdgeClass::Cross},
+    {"Arco {u}->{v}: {c}", 7, StepNumber::None, DataOp::None, EdgeClass::Forward},
 };
 
 const char* const kPseudocode[] = {
@@ -28,10 +32,6 @@ const char* const kPseudocode[] = {
     "  u nero, fine[u] = tempo++",
 };
 
-// The pseudocode line each class is decided on, by EdgeClass: Tree, Back,
-// Cross, Forward.
-constexpr uint8_t kClassLine[] = {5, 6, 8, 7, 8};
-
 struct Walk {
   const Graph& graph;
   DfsResult& result;
@@ -40,18 +40,16 @@ struct Walk {
 
   void Classify(int u, int v, int id, EdgeClass edgeClass) {
     result.edgeClass[id] = edgeClass;
-    result.trace.push_back(Step::Says(kDfsClassify, kClassLine[static_cast<int>(edgeClass)], v, u)
-                               .Marks(id, edgeClass));
+    result.trace.push_back(Step::Says(kDfsTree + static_cast<int>(edgeClass), v, u).Marks(id));
   }
 
   void Visit(int u) {
     colour[u] = Colour::Grey;
     result.discovery[u] = clock++;
     const int from = result.parent[u];
-    result.trace.push_back(Step::Says(from < 0 ? kDfsDiscoverRoot : kDfsDiscover, 3, u, from)
+    result.trace.push_back(Step::Says(from < 0 ? kDfsDiscoverRoot : kDfsDiscover, u, from)
                                .Fill(kDiscoveredState)
-                               .Writes(StepNumber::Discovery, result.discovery[u])
-                               .Data(DataOp::Push));
+                               .Value(result.discovery[u]));
     for (int v = 0; v < graph.VertexCount(); ++v) {
       const int id = graph.EdgeId(u, v);
       if (id == Graph::kNoEdge) continue;
@@ -69,17 +67,14 @@ struct Walk {
     }
     colour[u] = Colour::Black;
     result.finish[u] = clock++;
-    result.trace.push_back(Step::Says(kDfsFinish, 9, u)
-                               .Fill(kFinishedState)
-                               .Writes(StepNumber::Finish, result.finish[u])
-                               .Data(DataOp::PopBack));
+    result.trace.push_back(Step::Says(kDfsFinish, u).Fill(kFinishedState).Value(result.finish[u]));
   }
 };
 
 }  // namespace
 
 const StepTexts kDfsTexts = {
-    kSentences, std::size(kSentences), kPseudocode, std::size(kPseudocode), DataKind::Stack, "pila",
+    kLines, std::size(kLines), kPseudocode, std::size(kPseudocode), DataKind::Stack, "pila",
 };
 
 DfsResult Dfs(const Graph& graph) {

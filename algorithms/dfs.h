@@ -23,8 +23,17 @@ struct DfsResult {
   Trace trace;
 };
 
-// The sentences of its steps, as Step::line numbers them.
-enum DfsLine : uint8_t { kDfsDiscoverRoot, kDfsDiscover, kDfsClassify, kDfsFinish };
+// The lines of its steps, as Step::line numbers them. The classifying lines follow kDfsTree in the
+// order of EdgeClass.
+enum DfsLine : uint8_t {
+  kDfsDiscoverRoot,
+  kDfsDiscover,
+  kDfsFinish,
+  kDfsTree,
+  kDfsBack,
+  kDfsCross,
+  kDfsForward,
+};
 
 DfsResult Dfs(const Graph& graph);
 // What its steps say: a stack of the vertices under way.

@@ -2,8 +2,8 @@
 // snapshots of the same contents compare equal.
 #include "algorithms/trace.h"
 
-void ApplyData(const Step& step, DataSnapshot& data) {
-  switch (step.data) {
+void ApplyData(const Step& step, const StepLine& line, DataSnapshot& data) {
+  switch (line.data) {
     case DataOp::None:
       return;
     case DataOp::Push:

@@ -1,7 +1,7 @@
 // The steps a search records while it runs, so that its work can be played
 // back one step at a time. Each step says what changes on the picture, which of
-// the search's sentences tells it, the pseudocode line it executes and how the
-// search's own data (its stack, queue or distance row) changes. Replaying every
+// the search's lines tells it (and with it the pseudocode line it executes)
+// and how the search's own data (its stack, queue or distance row) changes. Replaying every
 // step onto the picture from before the search gives the search's own result,
 // since the steps come from the search itself. Nothing here knows one search
 // from another: playback, the step line and the partial repaint read only this.
@@ -23,32 +23,26 @@ enum class DataKind : uint8_t { None, Stack, Queue, Row };
 
 // A step's vertex keeps its fill.
 constexpr int8_t kKeepFill = -1;
-// A step's record goes back to the class it had before the search.
-constexpr int8_t kStartClass = -1;
 
-// Sixteen bytes, so that a search on the complete graph records its hundreds
-// of steps for about what its walk costs. The sentence is an index into the
-// search's own StepTexts and is formatted only when shown.
+// Twelve bytes, so that a search on the complete graph records its hundreds
+// of steps for about what its walk costs: what every step of one sentence
+// does alike (the number it writes, the class its record takes, how it changes
+// the data, its pseudocode line) is said once, by its StepLine.
 struct Step {
-  uint8_t line = 0;        // the search's sentence
-  uint8_t pseudocode = 0;  // the pseudocode line, from 1
-  int8_t vertex = -1;      // the vertex the step is about, or -1
+  uint8_t line = 0;         // the search's StepLine
+  int8_t fill = kKeepFill;  // `vertex`'s new fill state (a VertexPalette index)
+  int8_t vertex = -1;       // the vertex the step is about, or -1
   // The vertex the step comes from, or -1; in a sentence that names no second
   // vertex, a second number (the count of Bellman-Ford's passes).
   int8_t other = -1;
-  int8_t fill = kKeepFill;               // `vertex`'s new fill state (a VertexPalette index)
-  StepNumber number = StepNumber::None;  // `vertex`'s number that takes `value`
-  int8_t edgeClass = kStartClass;        // the class `edge` takes
-  DataOp data = DataOp::None;            // with `vertex` as operand (and `value` for Set)
-  int16_t edge = Graph::kNoEdge;         // the record whose class changes
-  int16_t unmark = Graph::kNoEdge;       // a record back to its class before the search
-  int32_t value = 0;                     // time, level, distance or pass
+  int16_t edge = Graph::kNoEdge;    // the record that takes the line's class
+  int16_t unmark = Graph::kNoEdge;  // a record back to its class before the search
+  int32_t value = 0;                // time, level, distance or pass
 
-  // The one way steps are made: what the step says, then each change.
-  static constexpr Step Says(uint8_t line, uint8_t pseudocode, int vertex = -1, int other = -1) {
+  // The one way steps are made: the line, then the operands it uses.
+  static constexpr Step Says(uint8_t line, int vertex = -1, int other = -1) {
     Step step;
     step.line = line;
-    step.pseudocode = pseudocode;
     step.vertex = static_cast<int8_t>(vertex);
     step.other = static_cast<int8_t>(other);
     return step;
@@ -58,21 +52,14 @@ struct Step {
     step.fill = static_cast<int8_t>(state);
     return step;
   }
-  constexpr Step Writes(StepNumber which, int32_t number) const {
-    Step step = *this;
-    step.number = which;
-    step.value = number;
-    return step;
-  }
   constexpr Step Value(int32_t number) const {
     Step step = *this;
     step.value = number;
     return step;
   }
-  constexpr Step Marks(int id, EdgeClass edgeClass) const {
+  constexpr Step Marks(int id) const {
     Step step = *this;
     step.edge = static_cast<int16_t>(id);
-    step.edgeClass = static_cast<int8_t>(edgeClass);
     return step;
   }
   constexpr Step Unmarks(int id) const {
@@ -80,26 +67,32 @@ struct Step {
     step.unmark = static_cast<int16_t>(id);
     return step;
   }
-  constexpr Step Data(DataOp op) const {
-    Step step = *this;
-    step.data = op;
-    return step;
-  }
   bool operator==(const Step&) const = default;
+};
+static_assert(sizeof(Step) == 12);
+
+// One sentence of a search and what each of its steps does. In the text {v}
+// stands for the step's vertex, {u} for the vertex it comes from, {n} for its
+// value, {c} for the name of the line's class and {m} for the second number
+// (`other` read as a number).
+struct StepLine {
+  const char* text;
+  uint8_t pseudocode;                    // the pseudocode line it executes, from 1
+  StepNumber number = StepNumber::None;  // which number of the vertex takes the value
+  DataOp data = DataOp::None;            // with the vertex as operand (and the value for Set)
+  EdgeClass edgeClass = EdgeClass::Unclassified;  // the class the step's record takes
 };
 
 // The steps in order. The searches reserve their whole bound up front, so that
 // recording never reallocates while they run.
 using Trace = std::vector<Step>;
 
-// What a search's steps say, kept with the search. In a sentence {v} stands
-// for the step's vertex, {u} for the vertex it comes from, {n} for its value,
-// {c} for the name of the class it marks and {m} for the second number
-// (`other` read as a number). Every pseudocode line is Italian and the lines
-// say how ties are broken.
+// What a search's steps say, kept with the search: its lines, as Step::line
+// numbers them, and its pseudocode. Every pseudocode line is Italian and the
+// lines say how ties are broken.
 struct StepTexts {
-  const char* const* sentences;
-  int sentenceCount;
+  const StepLine* lines;
+  int lineCount;
   const char* const* pseudocode;
   int pseudocodeCount;
   DataKind data;
@@ -116,5 +109,5 @@ struct DataSnapshot {
   bool operator==(const DataSnapshot&) const = default;
 };
 
-// Applies one step's data change.
-void ApplyData(const Step& step, DataSnapshot& data);
+// Applies one step's data change, as its line says.
+void ApplyData(const Step& step, const StepLine& line, DataSnapshot& data);

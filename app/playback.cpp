@@ -1,8 +1,9 @@
 // A step's picture is replayed from the start each time: a trace holds at most
 // some thousands of steps, so this costs microseconds and makes a step back
-// exactly the inverse of a step forward. A record that a step gives back its
-// class before the search (Bellman-Ford's record of a parent that changed)
-// takes it from the starting picture.
+// exactly the inverse of a step forward. What a step changes is its own
+// operands read as its line says. A record that a step gives back its class
+// before the search (Bellman-Ford's record of a parent that changed) takes it
+// from the starting picture.
 #include "app/playback.h"
 
 #include <algorithm>
@@ -20,17 +21,13 @@ void ClearExaminedRecords(Playback& playback) {
   }
 }
 
-void Apply(const Step& step, const Annotation& start, Annotation& picture) {
+void Apply(const Step& step, const StepLine& line, const Annotation& start, Annotation& picture) {
   if (step.unmark != Graph::kNoEdge) picture.edges[step.unmark] = start.edges[step.unmark];
-  if (step.edge != Graph::kNoEdge) {
-    picture.edges[step.edge] = step.edgeClass == kStartClass
-                                   ? start.edges[step.edge]
-                                   : static_cast<EdgeClass>(step.edgeClass);
-  }
+  if (step.edge != Graph::kNoEdge) picture.edges[step.edge] = line.edgeClass;
   if (step.vertex < 0) return;
   VertexAnnotation& vertex = picture.vertices[step.vertex];
   if (step.fill != kKeepFill) vertex.fill = VertexFill(step.fill);
-  switch (step.number) {
+  switch (line.number) {
     case StepNumber::None:
       break;
     case StepNumber::Distance:
@@ -45,16 +42,25 @@ void Apply(const Step& step, const Annotation& start, Annotation& picture) {
   }
 }
 
-const char* ClassName(int8_t edgeClass) {
+// The line of a step; a step of no line of its texts changes nothing and says
+// nothing.
+const StepLine& LineOf(const Playback& playback, const Step& step) {
+  static const StepLine kNone = {"", 0};
+  const StepTexts* texts = playback.texts;
+  return texts != nullptr && step.line < texts->lineCount ? texts->lines[step.line] : kNone;
+}
+
+const char* ClassName(EdgeClass edgeClass) {
   static const char* const kNames[] = {"albero", "all'indietro",  "trasversale", "in avanti",
                                        "?",      "ciclo negativo"};
-  return edgeClass >= 0 && edgeClass <= 5 ? kNames[edgeClass] : "?";
+  const int index = static_cast<int>(edgeClass);
+  return index >= 0 && index <= 5 ? kNames[index] : "?";
 }
 
 char NameOf(int vertex) { return vertex >= 0 ? Graph::VertexName(vertex) : '?'; }
 
 // Writes what a {letter} of a sentence stands for; false for no such letter.
-bool Expand(const Step& step, char letter, char*& out, const char* end) {
+bool Expand(const Step& step, const StepLine& line, char letter, char*& out, const char* end) {
   char number[16];
   const char* text = number;
   switch (letter) {
@@ -73,7 +79,7 @@ bool Expand(const Step& step, char letter, char*& out, const char* end) {
       std::snprintf(number, sizeof number, "%d", step.other);
       break;
     case 'c':
-      text = ClassName(step.edgeClass);
+      text = ClassName(line.edgeClass);
       break;
     default:
       return false;
@@ -85,16 +91,14 @@ bool Expand(const Step& step, char letter, char*& out, const char* end) {
 // Windows-1252 has no arrow; "->" reads as one. The sentence is the search's
 // own; the text is cut at size - 1 characters.
 void Describe(const Playback& playback, const Step& step, char* text, int size) {
-  const StepTexts* texts = playback.texts;
+  const StepLine& line = LineOf(playback, step);
   char* out = text;
   const char* end = text + size - 1;
-  if (texts != nullptr && step.line < texts->sentenceCount) {
-    for (const char* c = texts->sentences[step.line]; *c != '\0' && out < end; ++c) {
-      if (c[0] == '{' && c[1] != '\0' && c[2] == '}' && Expand(step, c[1], out, end)) {
-        c += 2;
-      } else {
-        *out++ = *c;
-      }
+  for (const char* c = line.text; *c != '\0' && out < end; ++c) {
+    if (c[0] == '{' && c[1] != '\0' && c[2] == '}' && Expand(step, line, c[1], out, end)) {
+      c += 2;
+    } else {
+      *out++ = *c;
     }
   }
   *out = '\0';
@@ -162,20 +166,26 @@ int StepCount(const Playback& playback) { return static_cast<int>(playback.trace
 Annotation AnnotationAfter(const Playback& playback, int steps) {
   steps = std::clamp(steps, 0, StepCount(playback));
   Annotation picture = playback.start;
-  for (int i = 0; i < steps; ++i) Apply(playback.trace[i], playback.start, picture);
+  for (int i = 0; i < steps; ++i) {
+    const Step& step = playback.trace[i];
+    Apply(step, LineOf(playback, step), playback.start, picture);
+  }
   return picture;
 }
 
 DataSnapshot DataAfter(const Playback& playback, int steps) {
   steps = std::clamp(steps, 0, StepCount(playback));
   DataSnapshot data = playback.startData;
-  for (int i = 0; i < steps; ++i) ApplyData(playback.trace[i], data);
+  for (int i = 0; i < steps; ++i) {
+    const Step& step = playback.trace[i];
+    ApplyData(step, LineOf(playback, step), data);
+  }
   return data;
 }
 
 int PseudocodeLineAfter(const Playback& playback, int steps) {
   steps = std::clamp(steps, 0, StepCount(playback));
-  return steps == 0 ? 0 : playback.trace[steps - 1].pseudocode;
+  return steps == 0 ? 0 : LineOf(playback, playback.trace[steps - 1]).pseudocode;
 }
 
 void DescribeStep(const Playback& playback, int steps, char* text, int size) {

@@ -86,7 +86,7 @@ TEST(BfsTest, TraceEnqueuesAndDequeuesEachReachedVertexOnce) {
     const bool enqueue = step.line != kBfsDequeue;
     order += enqueue ? '+' : '-';
     order += Graph::VertexName(step.vertex);
-    EXPECT_EQ(step.data, enqueue ? DataOp::Push : DataOp::PopFront);
+    EXPECT_EQ(kBfsTexts.lines[step.line].data, enqueue ? DataOp::Push : DataOp::PopFront);
     if (enqueue) {
       EXPECT_EQ(step.value, result.level[step.vertex]);
       EXPECT_EQ(step.edge, result.treeEdge[step.vertex]);

@@ -51,10 +51,13 @@ TEST(TraceTest, DfsTraceReplaysToItsResultAndClassifiesEveryCellOnce) {
         case kDfsFinish:
           finish[step.vertex] = step.value;
           break;
-        case kDfsClassify:
+        case kDfsTree:
+        case kDfsBack:
+        case kDfsCross:
+        case kDfsForward:
           ++classified[step.other][step.vertex];
           EXPECT_EQ(step.edge, graph.EdgeId(step.other, step.vertex));
-          edgeClass[step.edge] = static_cast<EdgeClass>(step.edgeClass);
+          edgeClass[step.edge] = kDfsTexts.lines[step.line].edgeClass;
           break;
         default:
           ADD_FAILURE() << "unexpected step";

@@ -172,9 +172,10 @@ TEST_P(AlgorithmTableTest, ItsPlaybackEndsOnTheFoldedResult) {
     EXPECT_EQ(playback.texts, command.steps);
     for (int i = 1; i <= StepCount(playback); ++i) {
       const Step& step = playback.trace[i - 1];
-      EXPECT_LT(step.line, command.steps->sentenceCount) << i;
-      EXPECT_GE(step.pseudocode, 1) << i;
-      EXPECT_LE(step.pseudocode, command.steps->pseudocodeCount) << i;
+      ASSERT_LT(step.line, command.steps->lineCount) << i;
+      const int pseudocode = command.steps->lines[step.line].pseudocode;
+      EXPECT_GE(pseudocode, 1) << i;
+      EXPECT_LE(pseudocode, command.steps->pseudocodeCount) << i;
       char text[160];
       DescribeStep(playback, i, text, sizeof text);
       EXPECT_EQ(std::string(text).find('{'), std::string::npos) << text;
