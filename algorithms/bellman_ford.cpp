@@ -14,7 +14,10 @@ const StepLine kLines[] = {
      EdgeClass::Tree},
     {"Arco {u}->{v} ancora rilassabile: ciclo negativo", 5, StepNumber::None, DataOp::None,
      EdgeClass::Back},
-    {"Ciclo negativo: arco {u}->{v}", 6, StepNumber::None, DataOp::None, EdgeClass::Back},
+    {"Ciclo negativo: arco {u}->{v}", 6, StepNumber::None, DataOp::None, EdgeClass::NegativeCycle},
+    // The cycle's last record, with every vertex the cycle reaches in its value.
+    {"Ciclo negativo: arco {u}->{v}", 6, StepNumber::None, DataOp::None, EdgeClass::NegativeCycle,
+     kUndefinedDistanceState},
 };
 
 const char* const kPseudocode[] = {
@@ -67,9 +70,16 @@ void NoteCycle(const Graph& graph, ShortestPaths& paths) {
   paths.trace.push_back(
       Step::Says(kBfViolation, to, from).Marks(graph.EdgeId(from, to)).Value(paths.sum));
   paths.cycle = WalkNegativeCycle(graph, paths.parent, from, to);
+  bool reached[kMaxVertices];
+  ReachedFromCycle(graph, paths.cycle, reached);
+  int32_t reach = 0;
+  for (int k = 0; k < graph.VertexCount(); ++k) reach |= reached[k] ? int32_t{1} << k : 0;
   for (int i = 0; i < paths.cycle.length; ++i) {
-    paths.trace.push_back(Step::Says(kBfCycle, paths.cycle.vertex[i + 1], paths.cycle.vertex[i])
-                              .Marks(paths.cycle.edge[i]));
+    const bool last = i + 1 == paths.cycle.length;
+    paths.trace.push_back(Step::Says(last ? kBfCycleReach : kBfCycle, paths.cycle.vertex[i + 1],
+                                     paths.cycle.vertex[i])
+                              .Marks(paths.cycle.edge[i])
+                              .Value(last ? reach : 0));
   }
 }
 

@@ -37,7 +37,9 @@ struct ShortestPaths {
 };
 
 // The lines of its steps, as Step::line numbers them.
-enum BellmanFordLine : uint8_t { kBfPass, kBfImprove, kBfViolation, kBfCycle };
+// kBfCycleReach is the cycle's last record, which also marks what the cycle
+// reaches.
+enum BellmanFordLine : uint8_t { kBfPass, kBfImprove, kBfViolation, kBfCycle, kBfCycleReach };
 
 // An empty graph, or a source that is not a vertex, gives every distance
 // kNoDistance and no cycle.

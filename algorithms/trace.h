@@ -81,6 +81,9 @@ struct StepLine {
   StepNumber number = StepNumber::None;  // which number of the vertex takes the value
   DataOp data = DataOp::None;            // with the vertex as operand (and the value for Set)
   EdgeClass edgeClass = EdgeClass::Unclassified;  // the class the step's record takes
+  // When not kKeepFill: the step's value is a set of vertices (a bit per
+  // index) that take this fill state.
+  int8_t valueFill = kKeepFill;
 };
 
 // The steps in order. The searches reserve their whole bound up front, so that

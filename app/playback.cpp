@@ -21,12 +21,22 @@ void ClearExaminedRecords(Playback& playback) {
   }
 }
 
+// The palette's entry of a state, and the fills that lie past it.
+COLORREF FillOf(int32_t state) {
+  return state == kUndefinedDistanceState ? kUndefinedDistanceFill : VertexFill(state);
+}
+
 void Apply(const Step& step, const StepLine& line, const Annotation& start, Annotation& picture) {
   if (step.unmark != Graph::kNoEdge) picture.edges[step.unmark] = start.edges[step.unmark];
   if (step.edge != Graph::kNoEdge) picture.edges[step.edge] = line.edgeClass;
+  if (line.valueFill != kKeepFill) {
+    for (int k = 0; k < kMaxVertices; ++k) {
+      if ((step.value >> k) & 1) picture.vertices[k].fill = FillOf(line.valueFill);
+    }
+  }
   if (step.vertex < 0) return;
   VertexAnnotation& vertex = picture.vertices[step.vertex];
-  if (step.fill != kKeepFill) vertex.fill = VertexFill(step.fill);
+  if (step.fill != kKeepFill) vertex.fill = FillOf(step.fill);
   switch (line.number) {
     case StepNumber::None:
       break;

@@ -75,7 +75,7 @@ TEST(NegativeCycleTest, TwoCyclesNameOneWholeInTheTrace) {
   EXPECT_EQ(violation.edge, graph.EdgeId(paths.violatingFrom, paths.violatingTo));
   for (int i = 0; i < length; ++i) {
     const Step& step = trace[trace.size() - length + i];
-    EXPECT_EQ(step.line, kBfCycle);
+    EXPECT_EQ(step.line, i + 1 == length ? kBfCycleReach : kBfCycle);
     EXPECT_EQ(step.edge, paths.cycle.edge[i]);
   }
 }

@@ -106,7 +106,7 @@ TEST(TraceTest, BellmanFordTraceReplaysToItsDistancesAndParents) {
     }
     // A single vertex makes no pass and leaves no event at all.
     const bool endsWithCycle = !paths.trace.empty() && (paths.trace.back().line == kBfViolation ||
-                                                        paths.trace.back().line == kBfCycle);
+                                                        paths.trace.back().line == kBfCycleReach);
     EXPECT_EQ(endsWithCycle, paths.negativeCycle);
   }
 }

@@ -152,7 +152,8 @@ TEST_P(AlgorithmTableTest, TheMenuReachesItsDriver) {
       EXPECT_TRUE(IsWindowVisible(g_outputWindow));
       EXPECT_TRUE(g_annotation.legend == command.legend ||
                   (command.legend == LegendKind::Distances &&
-                   g_annotation.legend == LegendKind::NegativeCycle));
+                   (g_annotation.legend == LegendKind::NegativeCycle ||
+                    g_annotation.legend == LegendKind::NegativeCycleAndRelaxableEdge)));
     }
   }});
 }
