@@ -72,7 +72,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   // The empty graph of the start is what undo can come back to unchanged.
   ResetFileState();
   OpenFileFromCommandLine(commandLine);
-  OfferRecoveredGraph(g_mainWindow);
+  OfferRecoveredGraph(g_mainWindow, ShowRecoveredGraph);
 
   HACCEL accelerators = LoadAcceleratorsA(instance, g_appName);
   MSG message;
