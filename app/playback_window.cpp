@@ -114,9 +114,10 @@ void StartPlayback(Playback playback) {
   state.picture = AnnotationAfter(state.playback, 0);
   state.step = 0;
   state.active = true;
+  StartStepRepaint(g_outputWindow, state.playback.graph, state.picture);
   ShowOutputWindow();
   FitGraph(g_outputWindow, kStepLineHeight, true);
-  StartStepRepaint(g_outputWindow, state.playback.graph, state.picture);
+  PaintFirstStep();
 }
 
 bool PlaybackActive() { return State().active; }

@@ -271,8 +271,12 @@ void StartStepRepaint(HWND window, const Graph& graph, const Annotation& start) 
   state.start = start;
   if (!state.footprints) state.footprints = std::make_unique<Footprints>();
   ComputeFootprints(graph, *state.footprints);
+  FreeBackdrop(state.backdrop);
+}
+
+void PaintFirstStep() {
   RepaintWhole();
-  BuildBackdrop(state.backdrop);
+  BuildBackdrop(State().backdrop);
 }
 
 void StopStepRepaint() {

@@ -1,6 +1,7 @@
 // Start-up: the two window classes and windows, the initial check marks, and the
 // message loop that runs until the main window is destroyed. Every way out
 // returns 0: a failed start-up says nothing, and the quit message carries 0.
+#include "app/edit_mode.h"
 #include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"
@@ -8,6 +9,7 @@
 #include "app/playback_window.h"
 #include "app/recovery.h"
 #include "app/shell.h"
+#include "app/view.h"
 #include "platform/win32.h"
 #include "resources/resource.h"
 
@@ -55,6 +57,7 @@ void SetInitialMarks() {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
   g_instance = instance;
+  SetLeaveGesture(LeaveDrag);
   lstrcpyA(g_appName, "Verticello");
   lstrcpyA(g_statusText, "Editare un grafo");
 
