@@ -125,10 +125,18 @@ struct ComponentsSearch {
     }
     return MakePlayback(graph, start, kComponentsTexts, result.trace, {DataKind::Stack});
   }
-  static void Report(HWND, const ComponentsResult& result) {
-    char text[64];
+  static void Describe(const ComponentsResult& result, char* text) {
     wsprintfA(text, "Il grafo ha %d %s", result.count,
               result.count == 1 ? "componente connessa" : "componenti connesse");
+  }
+  static void Summarise(const ComponentsResult& result) {
+    char text[64];
+    Describe(result, text);
+    SetResultSummary(text);
+  }
+  static void Report(HWND, const ComponentsResult& result) {
+    char text[64];
+    Describe(result, text);
     MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
   }
 };
