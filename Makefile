@@ -39,10 +39,12 @@ package: configure
 # and undefined-behaviour sanitizers (tests labelled no-sanitize run only once).
 test: check test-release test-sanitize
 
-# The tree's own rules: every C++ file formatted, every include pointing down.
+# The tree's own rules: every C++ file formatted, every include pointing down,
+# and no circle of includes among the program's own units.
 check:
 	@scripts/check-format
 	@scripts/check-layers
+	@scripts/check-cycles app
 
 test-release: build fuzz-build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -4,15 +4,45 @@
 // defined, while every comparison stays signed.
 #include "algorithms/bellman_ford.h"
 
+#include <iterator>
+
 namespace {
+
+const StepLine kLines[] = {
+    {"Passata {n} di {m} sugli archi", 2},
+    {"Arco {u}->{v} rilassato: distanza di {v} = {n}", 4, StepNumber::Distance, DataOp::Set,
+     EdgeClass::Tree},
+    {"Arco {u}->{v} ancora rilassabile: ciclo negativo", 5, StepNumber::None, DataOp::None,
+     EdgeClass::Back},
+    {"Ciclo negativo: arco {u}->{v}", 6, StepNumber::None, DataOp::None, EdgeClass::NegativeCycle},
+    // The cycle's last record, with every vertex the cycle reaches in its value.
+    {"Ciclo negativo: arco {u}->{v}", 6, StepNumber::None, DataOp::None, EdgeClass::NegativeCycle,
+     kUndefinedDistanceState},
+    {"Passata {n} di {m}: nessuna distanza cambia, le passate seguenti non servono", 2},
+};
+
+const char* const kPseudocode[] = {
+    "d[s] = 0, ogni altra distanza 32767",
+    "ripeti n - 1 volte, finch\xE9 una passata cambia qualche distanza:",
+    "  per ogni arco u->v, righe e colonne in ordine di indice (prima l'indice minore)",
+    "    se d[u] + peso < d[v]: d[v] = d[u] + peso, padre[v] = u",
+    "per ogni arco u->v, nello stesso ordine: il primo con d[u] + peso < d[v]",
+    "  chiude un ciclo negativo, che si segue dai padri",
+};
 
 int32_t WrappingAdd(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
-void Note(ShortestPaths& paths, TraceKind kind, int vertex, int from, int edge, int32_t value) {
-  paths.trace.push_back(TraceEvent{kind, EdgeClass::Unclassified, static_cast<int8_t>(vertex),
-                                   static_cast<int8_t>(from), static_cast<int16_t>(edge), value});
+// The record of v's old parent leaves the tree unless it is still a parent's:
+// an undirected record can lead to both of its ends.
+int LeavingRecord(const Graph& graph, const ShortestPaths& paths, int v, int edge) {
+  const int old = paths.parent[v];
+  if (old < 0) return Graph::kNoEdge;
+  const int record = graph.EdgeId(old, v);
+  if (record == edge || (paths.parent[old] == v && graph.EdgeId(v, old) == record))
+    return Graph::kNoEdge;
+  return record;
 }
 
 // The occupied cells in row-major order, gathered once so that each pass walks
@@ -39,17 +69,18 @@ int GatherCells(const Graph& graph, Cell* cells) {
 }
 
 // Whether the pass lowered any distance.
-bool RelaxEveryCell(const Cell* cells, int count, ShortestPaths& paths) {
+bool RelaxEveryCell(const Graph& graph, const Cell* cells, int count, ShortestPaths& paths) {
   bool changed = false;
   for (int i = 0; i < count; ++i) {
     const Cell& cell = cells[i];
     const int32_t sum = WrappingAdd(paths.distance[cell.from], cell.weight);
-    if (sum < paths.distance[cell.to]) {
-      paths.distance[cell.to] = sum;
-      paths.parent[cell.to] = cell.from;
-      Note(paths, TraceKind::Improve, cell.to, cell.from, cell.id, sum);
-      changed = true;
-    }
+    if (sum >= paths.distance[cell.to]) continue;
+    const int leaving = LeavingRecord(graph, paths, cell.to, cell.id);
+    paths.distance[cell.to] = sum;
+    paths.parent[cell.to] = cell.from;
+    paths.trace.push_back(
+        Step::Says(kBfImprove, cell.to, cell.from).Value(sum).Marks(cell.id).Unmarks(leaving));
+    changed = true;
   }
   return changed;
 }
@@ -57,11 +88,19 @@ bool RelaxEveryCell(const Cell* cells, int count, ShortestPaths& paths) {
 void NoteCycle(const Graph& graph, ShortestPaths& paths) {
   const int from = paths.violatingFrom;
   const int to = paths.violatingTo;
-  Note(paths, TraceKind::Violation, to, from, graph.EdgeId(from, to), paths.sum);
+  paths.trace.push_back(
+      Step::Says(kBfViolation, to, from).Marks(graph.EdgeId(from, to)).Value(paths.sum));
   paths.cycle = WalkNegativeCycle(graph, paths.parent, from, to);
+  bool reached[kMaxVertices];
+  ReachedFromCycle(graph, paths.cycle, reached);
+  int32_t reach = 0;
+  for (int k = 0; k < graph.VertexCount(); ++k) reach |= reached[k] ? int32_t{1} << k : 0;
   for (int i = 0; i < paths.cycle.length; ++i) {
-    Note(paths, TraceKind::Cycle, paths.cycle.vertex[i + 1], paths.cycle.vertex[i],
-         paths.cycle.edge[i], 0);
+    const bool last = i + 1 == paths.cycle.length;
+    paths.trace.push_back(Step::Says(last ? kBfCycleReach : kBfCycle, paths.cycle.vertex[i + 1],
+                                     paths.cycle.vertex[i])
+                              .Marks(paths.cycle.edge[i])
+                              .Value(last ? reach : 0));
   }
 }
 
@@ -83,6 +122,10 @@ void FindViolatingCell(const Cell* cells, int count, ShortestPaths& paths) {
 
 }  // namespace
 
+const StepTexts kBellmanFordTexts = {
+    kLines, std::size(kLines), kPseudocode, std::size(kPseudocode), DataKind::Row, "distanze",
+};
+
 ShortestPaths BellmanFord(const Graph& graph, int source) {
   ShortestPaths paths;
   paths.source = source;
@@ -99,10 +142,13 @@ ShortestPaths BellmanFord(const Graph& graph, int source) {
   bool changed = true;
   while (changed && paths.passes < passes) {
     ++paths.passes;
-    Note(paths, TraceKind::Pass, -1, -1, Graph::kNoEdge, paths.passes);
-    changed = RelaxEveryCell(cells, count, paths);
+    paths.trace.push_back(Step::Says(kBfPass, -1, passes).Value(paths.passes));
+    changed = RelaxEveryCell(graph, cells, count, paths);
   }
   paths.stoppedEarly = paths.passes < passes;
+  // The pass that lowered nothing says that the passes end with it.
+  if (paths.stoppedEarly)
+    paths.trace.back() = Step::Says(kBfQuietPass, -1, passes).Value(paths.passes);
   // After a pass that changed nothing the check cannot find a cell either.
   if (!paths.stoppedEarly) FindViolatingCell(cells, count, paths);
   if (paths.negativeCycle) NoteCycle(graph, paths);

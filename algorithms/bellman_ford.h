@@ -6,8 +6,7 @@
 // another through a negative edge. Sums wrap around in 32 bits. Every
 // occupied cell is an edge from its row to its column, whatever the graph's
 // current type. The passes stop after the first one that lowers no distance:
-// every later pass, and the final check, would find the same sums and change
-// nothing either.
+// every later one would lower none either, and the check would find nothing.
 #pragma once
 
 #include <cstdint>
@@ -36,12 +35,28 @@ struct ShortestPaths {
   // last of them lowered no distance.
   int passes = 0;
   bool stoppedEarly = false;
-  // A Pass event before each pass that ran and an Improve event for each relaxation
-  // that lowered a distance; when a cycle was found, a Violation event for the
-  // violating cell and a Cycle event for each record of the named cycle.
+  // A step before each pass and one for each relaxation that lowered a
+  // distance; when a cycle was found, one for the violating cell and one for
+  // each record of the named cycle.
   Trace trace;
+};
+
+// The lines of its steps, as Step::line numbers them.
+// kBfCycleReach is the cycle's last record, which also marks what the cycle
+// reaches.
+// kBfQuietPass is a pass that lowered no distance before the last one: the
+// passes end there.
+enum BellmanFordLine : uint8_t {
+  kBfPass,
+  kBfImprove,
+  kBfViolation,
+  kBfCycle,
+  kBfCycleReach,
+  kBfQuietPass
 };
 
 // An empty graph, or a source that is not a vertex, gives every distance
 // kNoDistance and no cycle.
 ShortestPaths BellmanFord(const Graph& graph, int source = 0);
+// What its steps say: the row of distances.
+extern const StepTexts kBellmanFordTexts;

@@ -2,18 +2,29 @@
 // so 26 slots hold the whole run.
 #include "algorithms/bfs.h"
 
+#include <iterator>
+
 namespace {
 
-TraceEvent Event(TraceKind kind, int vertex, int from, int edge, int32_t value) {
-  return TraceEvent{kind,
-                    EdgeClass::Unclassified,
-                    static_cast<int8_t>(vertex),
-                    static_cast<int8_t>(from),
-                    static_cast<int16_t>(edge),
-                    value};
-}
+const StepLine kLines[] = {
+    {"In coda {v} al livello 0 (sorgente)", 1, StepNumber::Distance, DataOp::Push},
+    {"In coda {v} al livello {n} (da {u})", 5, StepNumber::Distance, DataOp::Push, EdgeClass::Tree},
+    {"Estratto {v} dalla coda: se ne esaminano i vicini", 3, StepNumber::None, DataOp::PopFront},
+};
+
+const char* const kPseudocode[] = {
+    "BFS(G, s): livello[s] = 0, s in coda",
+    "finch\xE9 la coda non \xE8 vuota:",
+    "  u = il primo della coda; u nero",
+    "  per ogni arco u->v, v in ordine di indice (a parit\xE0 il vertice di indice minore)",
+    "    se v non ha livello: livello[v] = livello[u] + 1, u->v nell'albero, v in coda",
+};
 
 }  // namespace
+
+const StepTexts kBfsTexts = {
+    kLines, std::size(kLines), kPseudocode, std::size(kPseudocode), DataKind::Queue, "coda",
+};
 
 BfsResult Bfs(const Graph& graph, int source) {
   BfsResult result;
@@ -32,10 +43,10 @@ BfsResult Bfs(const Graph& graph, int source) {
   int tail = 0;
   queue[tail++] = source;
   result.level[source] = 0;
-  result.trace.push_back(Event(TraceKind::Enqueue, source, -1, Graph::kNoEdge, 0));
+  result.trace.push_back(Step::Says(kBfsEnqueueSource, source).Fill(kDiscoveredState).Value(0));
   while (head < tail) {
     const int u = queue[head++];
-    result.trace.push_back(Event(TraceKind::Dequeue, u, -1, Graph::kNoEdge, result.level[u]));
+    result.trace.push_back(Step::Says(kBfsDequeue, u).Fill(kFinishedState).Value(result.level[u]));
     for (int v = 0; v < n; ++v) {
       const int id = graph.EdgeId(u, v);
       if (id == Graph::kNoEdge || result.level[v] != -1) continue;
@@ -43,7 +54,8 @@ BfsResult Bfs(const Graph& graph, int source) {
       result.parent[v] = u;
       result.treeEdge[v] = id;
       queue[tail++] = v;
-      result.trace.push_back(Event(TraceKind::Enqueue, v, u, id, result.level[v]));
+      result.trace.push_back(
+          Step::Says(kBfsEnqueue, v, u).Fill(kDiscoveredState).Value(result.level[v]).Marks(id));
     }
   }
   result.reached = tail;

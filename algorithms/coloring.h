@@ -1,6 +1,58 @@
 // The smallest vertex colouring with up to kMostColors colours, as a
 // backtracking search defines it: colours tried in ascending order, vertices
 // in index order, an edge in either cell direction joining two vertices.
+//
+// The map of the colouring solver.
+//
+// Contract: every attempt ColorGraph returns (its states included, on
+// failure too) is exactly what the plain backtracking leaves, the reference
+// that tests/algorithms/coloring_differential_test.cpp writes out
+// (PlainColoring), only without its k^n walks.
+//
+// Call path, each file's role:
+//   coloring.cpp               ColorGraph and ColorFrom: the lexicographic build
+//                              of the backtracking's answer from a few exact
+//                              colourability questions
+//   coloring_solver.cpp        CanColor: one question, answered by the two
+//                              searches below in rounds of doubling budgets
+//   coloring_contraction.cpp   the palette drawn into the graph, so that each
+//                              question is a plain one, all colours alike
+//   coloring_vertex_search.cpp SearchVertices: DSATUR branch and bound
+//   coloring_cover.cpp         CoverSearch: class-by-class partition search
+//   coloring_fractional.cpp    NeedsMoreColors: the fractional lower bound
+//   failed_sets.h              FailedSets: exact record of failed vertex sets
+//   search_masks.h             vertex sets as bit masks, the adjacency views
+//
+// Invariants each layer relies on, and the test that guards each:
+//   - the build asks only questions whose answer decides the backtracking's
+//     next state: ColoringDifferentialTest (every attempt, a start part way,
+//     the hard graphs' recorded results), ColoringTest.AttemptsOfSmallGraphs
+//   - CanColor is exact around a palette, the capped vertex getting its
+//     smallest colour: ColoringSolverTest.AroundAPaletteTheCappedVertexGets-
+//     ItsSmallestColour
+//   - a colouring either search reports is proper and uses colours below the
+//     count; "no colouring" only when none exists; kGaveUp only at the
+//     budget: ColoringSolverTest.ClassByClassSearchAgreesWithBacktracking,
+//     ...ClassByClassSearchGivesUpAtItsBudget
+//   - the fractional bound rules out only counts that fail:
+//     ColoringSolverTest.FractionalBoundRulesOutOnlyCountsThatFail
+//   - a failed set stays failed as palettes grow and never reports a set it
+//     was not given: ColoringSolverTest.FailedSetsRememberExactlyWhatFailed-
+//     ThroughGrowth
+//   - ColorFrom outside the vertices or the counts leaves the states alone,
+//     and any count above the vertices behaves as kMaxColors:
+//     ColoringTest.CallsOutsideTheSearchChangeNothing
+//   - a start part way agrees with a start from A:
+//     ColoringTest.HardGraphsAgreeWithThemselvesFromAnyStart
+//
+// A regression is a slower worst case on the graphs that define it: run
+//   build/bench/bench_searches --benchmark_filter=coloring/
+// (every attempt on the hardest graphs known, kClimbed, beside the plain
+// search; the table at its end names the slowest), and, for new hard graphs,
+//   build/bench/adversary --minutes 30 --out climbed.txt
+//   build/bench/adversary --measure climbed.txt
+// whose slowest graphs join kClimbed. The measurements behind the constants
+// are in docs/coloring-measurements.md.
 #pragma once
 
 #include <cstdint>

@@ -8,8 +8,7 @@
 // every colouring of the open vertices around the palette is, renamed, a
 // colouring of the contraction, and back. Asked this way a search may start
 // where the question is hardest instead of next to the palette, and treats all
-// colours as interchangeable: on climbed_coloring_7 a proof fell from 1.78 M
-// nodes to about 3 k.
+// colours as interchangeable (docs/coloring-measurements.md).
 #pragma once
 
 #include <cstdint>

@@ -51,15 +51,11 @@ using search::Count;
 using search::Lowest;
 using search::VertexSet;
 
-// Largest sets listed for the packing bound; past this many the bound falls
-// back to one set per class. 64 settled climbed_coloring_7 and _8, whose
-// proofs lean on packings of a few dozen largest sets.
+// Largest sets listed for the packing bound, past which it falls back to one
+// set per class: enough for proofs that lean on a few dozen of them.
 constexpr int kMaxLargestSets = 64;
 // Steps the packing bound may take at one node before it settles for one set
-// per class. Without a limit the first climb's graphs with 64 overlapping
-// largest sets spent 95% of their time there (66 ms); with 200 steps the
-// second climb's graphs, whose proofs lean on exact packings, took 60 M
-// instructions instead of 13 M.
+// per class: unlimited, it can take most of a search's time.
 constexpr long kPackingSteps = 20000;
 
 }  // namespace
@@ -391,8 +387,7 @@ bool Cover::Branch(VertexSet uncovered, int classes) {
   // class, itself and all its non-neighbours, cannot weigh that much is
   // left uncoloured. With weights the branch vertex is the one whose class
   // has the least room above that: its classes are the fewest that can be
-  // heavy enough (the graphs climbed against the fractional bound, whose
-  // bound equals their colour count, went from 20 ms to 7).
+  // heavy enough.
   // The clique cut first: on the graphs it matters for it cuts far more
   // nodes than the weights do, and costs less than choosing the branch.
   if (GreedyClique(uncovered, classesLeft + 1)) return false;

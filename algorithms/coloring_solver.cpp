@@ -35,25 +35,15 @@ namespace {
 using search::Bit;
 using search::VertexSet;
 
-// The first budgets of the two searches, small and in the ratio of their
-// step costs, so that a question costs at most a few times what the better
-// search for it needs. With 16,000 nodes and 256,000 steps the graphs climbed
-// against those budgets took up to 164 M instructions (a 2,000-node vertex
-// search had left climbed_directed_coloring_7 and _9 at 90 M in the class
-// search); with 1,000 and 16,000, and the first branching order back every
-// other round, the worst of the climbs until then fell to 93 M.
+// The measurements behind these are in docs/coloring-measurements.md.
+// Small first budgets in the ratio of the two searches' step costs, so that a
+// question costs at most a few times what the better search for it needs.
 constexpr long kFirstVertexBudget = 1000;
 constexpr long kFirstCoverBudget = 16000;
-// A question about a capped vertex comes with a colouring one vertex away as
-// its hint; the vertex search settles those it settles at all within a few
-// hundred nodes, and the others are mostly proofs, which on the climbed
-// graphs the class search makes. Of the 22,579 questions of 1,469 climbed
-// graphs, a first round of 200 nodes instead of 1,000 left 419 of the 2,696
-// capped questions the vertex search had settled to the class search and the
-// bound, and took 4% less time over all the capped ones.
+// A capped question comes with a colouring one vertex away as its hint: the
+// vertex search settles it within a few hundred nodes or not at all.
 constexpr long kFirstCappedVertexBudget = 200;
-// Steps of the fractional bound, asked once of a question that the first
-// vertex search left open: the proofs on the climbed graphs took 500 to 3,500.
+// Ample for the bound's proofs on the hardest graphs known, far below a frame.
 constexpr long kFractionalBudget = 20000;
 // Rounds with budgets; the last vertex search has none, so that every
 // question ends with an exact answer.
@@ -131,7 +121,7 @@ bool ColorFreely(const PlainQuestion& question, int colorCount, int8_t found[kMa
     if (round == 0 && capped) budget = kFirstCappedVertexBudget;
     // Every other round goes back to the first branching order with twice
     // the budget: graphs it settles quickly no longer wait for the rounds of
-    // the others (climbed_directed_coloring_7: 112 M instructions, now 68 M).
+    // the others.
     const uint32_t order = round % 2 == 0 ? 0 : round;
     const Answer vertices = SearchVertices(question.neighbours, colorCount, question.open, found,
                                            hint, order, budget, limited ? &limits : nullptr);

@@ -27,9 +27,8 @@ class FailedSets;
 // 16,000 * 2^r class-search steps, about 16 M nodes and 262 M steps in all
 // (seconds), and once the fractional bound of at most 20,000 steps
 // (coloring_fractional); only a question none of them settles goes on to an
-// unbudgeted vertex search, at most colorCount^n nodes. Of the 22,000
-// questions that 3,600 graphs (random, climbed and hunted) ask, none got past
-// round 5.
+// unbudgeted vertex search, at most colorCount^n nodes. How far real
+// questions get is in docs/coloring-measurements.md.
 //
 // `known`, when given, is a record of failed vertex sets shared by questions
 // about the same `neighbours` (the questions of one command): failures proved

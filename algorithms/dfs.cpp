@@ -3,9 +3,34 @@
 // classified by the colour and discovery time of the cell's head.
 #include "algorithms/dfs.h"
 
+#include <iterator>
+
 namespace {
 
 enum class Colour { White, Grey, Black };
+
+// Each class of record has a line of its own, by EdgeClass from kDfsTree.
+const StepLine kLines[] = {
+    {"Scoperto {v} al tempo {n} (radice)", 3, StepNumber::Discovery, DataOp::Push},
+    {"Scoperto {v} al tempo {n} (da {u})", 3, StepNumber::Discovery, DataOp::Push},
+    {"Terminato {v} al tempo {n}", 9, StepNumber::Finish, DataOp::PopBack},
+    {"Arco {u}->{v}: {c}", 5, StepNumber::None, DataOp::None, EdgeClass::Tree},
+    {"Arco {u}->{v}: {c}", 6, StepNumber::None, DataOp::None, EdgeClass::Back},
+    {"Arco {u}->{v}: {c}", 8, StepNumber::None, DataOp::None, EdgeClass::Cross},
+    {"Arco {u}->{v}: {c}", 7, StepNumber::None, DataOp::None, EdgeClass::Forward},
+};
+
+const char* const kPseudocode[] = {
+    "DFS(G): per ogni vertice u, in ordine di indice",
+    "  se u \xE8 bianco: VISITA(u)",
+    "VISITA(u): u grigio, scoperta[u] = tempo++",
+    "  per ogni arco u->v, v in ordine di indice (a parit\xE0 il vertice di indice minore)",
+    "    se v \xE8 bianco: u->v Tree, padre[v] = u, VISITA(v)",
+    "    se v \xE8 grigio: u->v Back",
+    "    se v \xE8 nero e scoperta[u] < scoperta[v]: u->v Forward",
+    "    altrimenti: u->v Cross",
+    "  u nero, fine[u] = tempo++",
+};
 
 struct Walk {
   const Graph& graph;
@@ -13,22 +38,18 @@ struct Walk {
   Colour colour[kMaxVertices];
   int32_t clock = 0;
 
-  void Record(TraceKind kind, int vertex, int from, int edge, EdgeClass edgeClass, int32_t value) {
-    result.trace.push_back(TraceEvent{kind, edgeClass, static_cast<int8_t>(vertex),
-                                      static_cast<int8_t>(from), static_cast<int16_t>(edge),
-                                      value});
-  }
-
   void Classify(int u, int v, int id, EdgeClass edgeClass) {
     result.edgeClass[id] = edgeClass;
-    Record(TraceKind::Classify, v, u, id, edgeClass, 0);
+    result.trace.push_back(Step::Says(kDfsTree + static_cast<int>(edgeClass), v, u).Marks(id));
   }
 
   void Visit(int u) {
     colour[u] = Colour::Grey;
     result.discovery[u] = clock++;
-    Record(TraceKind::Discover, u, result.parent[u], Graph::kNoEdge, EdgeClass::Unclassified,
-           result.discovery[u]);
+    const int from = result.parent[u];
+    result.trace.push_back(Step::Says(from < 0 ? kDfsDiscoverRoot : kDfsDiscover, u, from)
+                               .Fill(kDiscoveredState)
+                               .Value(result.discovery[u]));
     for (int v = 0; v < graph.VertexCount(); ++v) {
       const int id = graph.EdgeId(u, v);
       if (id == Graph::kNoEdge) continue;
@@ -46,11 +67,15 @@ struct Walk {
     }
     colour[u] = Colour::Black;
     result.finish[u] = clock++;
-    Record(TraceKind::Finish, u, -1, Graph::kNoEdge, EdgeClass::Unclassified, result.finish[u]);
+    result.trace.push_back(Step::Says(kDfsFinish, u).Fill(kFinishedState).Value(result.finish[u]));
   }
 };
 
 }  // namespace
+
+const StepTexts kDfsTexts = {
+    kLines, std::size(kLines), kPseudocode, std::size(kPseudocode), DataKind::Stack, "pila",
+};
 
 DfsResult Dfs(const Graph& graph) {
   DfsResult result;

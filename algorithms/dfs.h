@@ -18,8 +18,23 @@ struct DfsResult {
   int32_t parent[kMaxVertices];  // -1 for a root
   // By record id; Unclassified for a record that no cell holds.
   EdgeClass edgeClass[kMaxEdgeRecords];
-  // Discover, Classify and Finish events in the order the search made them.
+  // A vertex discovered, a record classified, a vertex finished: each step in
+  // the order the search took it.
   Trace trace;
 };
 
+// The lines of its steps, as Step::line numbers them. The classifying lines follow kDfsTree in the
+// order of EdgeClass.
+enum DfsLine : uint8_t {
+  kDfsDiscoverRoot,
+  kDfsDiscover,
+  kDfsFinish,
+  kDfsTree,
+  kDfsBack,
+  kDfsCross,
+  kDfsForward,
+};
+
 DfsResult Dfs(const Graph& graph);
+// What its steps say: a stack of the vertices under way.
+extern const StepTexts kDfsTexts;

@@ -24,8 +24,10 @@ namespace coloring {
 
 class FailedSets {
  public:
+  // Small, so that a question that needs few states pays for few.
   static constexpr size_t kFirstEntries = 1024;
-  static constexpr size_t kMostEntries = size_t{1} << 21;  // 8 MB, and 4 MB of filter
+  // A bound on memory: 8 MB, and 4 MB of filter.
+  static constexpr size_t kMostEntries = size_t{1} << 21;
 
   // Whether `set` is known not to fit into `classes` classes. Never for the
   // empty set, which always fits.
@@ -66,6 +68,7 @@ class FailedSets {
   // more classes than vertices.
   static constexpr int kMostClasses = (1 << (32 - kMaxVertices)) - 1;
   static_assert(kMostClasses >= kMaxVertices);
+  // The filter's first size, in bits of the set's hash: it grows with the table.
   static constexpr int kFirstFilterBits = 16;
   // Filter bits per table slot: with the table at most half full, about one
   // lookup in thirty of a set never added gets through to the table.

@@ -1,7 +1,10 @@
-// The event list a search records while it runs, so that its work can be played
-// back one step at a time. Each event carries what changes on the picture at
-// that step; replaying every event onto the picture from before the search
-// gives the search's own result, since the events come from the search itself.
+// The steps a search records while it runs, so that its work can be played
+// back one step at a time. Each step says what changes on the picture, which of
+// the search's lines tells it (and with it the pseudocode line it executes)
+// and how the search's own data (its stack, queue or distance row) changes. Replaying every
+// step onto the picture from before the search gives the search's own result,
+// since the steps come from the search itself. Nothing here knows one search
+// from another: playback, the step line and the partial repaint read only this.
 #pragma once
 
 #include <cstdint>
@@ -10,28 +13,104 @@
 #include "graph/annotation.h"
 #include "graph/graph.h"
 
-enum class TraceKind : uint8_t {
-  Discover,   // vertex grey at time `value`, reached from `from` (-1 for a root)
-  Finish,     // vertex black at time `value`
-  Classify,   // record `edge` in cell [from][vertex] takes `edgeClass`
-  Enqueue,    // vertex grey at level `value`, reached from `from` through `edge`
-  Dequeue,    // vertex black: its neighbours are being looked at
-  Pass,       // relaxation pass number `value` begins
-  Improve,    // vertex's distance becomes `value` through `edge` from `from`
-  Violation,  // cell [from][vertex] can still be relaxed: its record takes Back
-  Cycle,      // record `edge`, step [from][vertex] of the negative cycle, takes NegativeCycle
+// Which number below a vertex's centre a step writes.
+enum class StepNumber : uint8_t { None, Distance, Discovery, Finish };
+
+// How a step changes the search's data. A stack and a queue hold vertices;
+// a row holds one number per vertex.
+enum class DataOp : uint8_t { None, Push, PopBack, PopFront, Set };
+enum class DataKind : uint8_t { None, Stack, Queue, Row };
+
+// A step's vertex keeps its fill.
+constexpr int8_t kKeepFill = -1;
+
+// Twelve bytes, so that a search on the complete graph records its hundreds
+// of steps for about what its walk costs: what every step of one sentence
+// does alike (the number it writes, the class its record takes, how it changes
+// the data, its pseudocode line) is said once, by its StepLine.
+struct Step {
+  uint8_t line = 0;         // the search's StepLine
+  int8_t fill = kKeepFill;  // `vertex`'s new fill state (a VertexPalette index)
+  int8_t vertex = -1;       // the vertex the step is about, or -1
+  // The vertex the step comes from, or -1; in a sentence that names no second
+  // vertex, a second number (the count of Bellman-Ford's passes).
+  int8_t other = -1;
+  int16_t edge = Graph::kNoEdge;    // the record that takes the line's class
+  int16_t unmark = Graph::kNoEdge;  // a record back to its class before the search
+  int32_t value = 0;                // time, level, distance or pass
+
+  // The one way steps are made: the line, then the operands it uses.
+  static constexpr Step Says(uint8_t line, int vertex = -1, int other = -1) {
+    Step step;
+    step.line = line;
+    step.vertex = static_cast<int8_t>(vertex);
+    step.other = static_cast<int8_t>(other);
+    return step;
+  }
+  constexpr Step Fill(int32_t state) const {
+    Step step = *this;
+    step.fill = static_cast<int8_t>(state);
+    return step;
+  }
+  constexpr Step Value(int32_t number) const {
+    Step step = *this;
+    step.value = number;
+    return step;
+  }
+  constexpr Step Marks(int id) const {
+    Step step = *this;
+    step.edge = static_cast<int16_t>(id);
+    return step;
+  }
+  constexpr Step Unmarks(int id) const {
+    Step step = *this;
+    step.unmark = static_cast<int16_t>(id);
+    return step;
+  }
+  bool operator==(const Step&) const = default;
+};
+static_assert(sizeof(Step) == 12);
+
+// One sentence of a search and what each of its steps does. In the text {v}
+// stands for the step's vertex, {u} for the vertex it comes from, {n} for its
+// value, {c} for the name of the line's class and {m} for the second number
+// (`other` read as a number).
+struct StepLine {
+  const char* text;
+  uint8_t pseudocode;                    // the pseudocode line it executes, from 1
+  StepNumber number = StepNumber::None;  // which number of the vertex takes the value
+  DataOp data = DataOp::None;            // with the vertex as operand (and the value for Set)
+  EdgeClass edgeClass = EdgeClass::Unclassified;  // the class the step's record takes
+  // When not kKeepFill: the step's value is a set of vertices (a bit per
+  // index) that take this fill state.
+  int8_t valueFill = kKeepFill;
 };
 
-struct TraceEvent {
-  TraceKind kind;
-  EdgeClass edgeClass;
-  int8_t vertex;
-  int8_t from;
-  int16_t edge;  // record id, or Graph::kNoEdge
-  int32_t value;
-  bool operator==(const TraceEvent&) const = default;
+// The steps in order. The searches reserve their whole bound up front, so that
+// recording never reallocates while they run.
+using Trace = std::vector<Step>;
+
+// What a search's steps say, kept with the search: its lines, as Step::line
+// numbers them, and its pseudocode. Every pseudocode line is Italian and the
+// lines say how ties are broken.
+struct StepTexts {
+  const StepLine* lines;
+  int lineCount;
+  const char* const* pseudocode;
+  int pseudocodeCount;
+  DataKind data;
+  const char* dataName;  // "pila", "coda", "distanze"
 };
 
-// The events in order. The depth-first and breadth-first searches reserve their
-// whole bound up front, so that recording never reallocates while they run.
-using Trace = std::vector<TraceEvent>;
+// The search's data after some steps: a stack or queue of vertices, bottom or
+// front first, or one number per vertex.
+struct DataSnapshot {
+  DataKind kind = DataKind::None;
+  int count = 0;
+  int8_t vertices[kMaxVertices] = {};
+  int32_t row[kMaxVertices] = {};
+  bool operator==(const DataSnapshot&) const = default;
+};
+
+// Applies one step's data change, as its line says.
+void ApplyData(const Step& step, const StepLine& line, DataSnapshot& data);

@@ -1,13 +1,11 @@
-// The drivers of the four algorithm commands of the "Applicationi" menu. Each
-// is called by OnApplicationCommand with the main window's handle, runs its
-// search on g_graph, folds the result into g_annotation, draws and shows its
-// messages.
+// The drivers of the algorithm commands that do not fit RunSearch: graph
+// information, which runs no search, and the colouring and clique searches,
+// which draw every attempt onto the main window as they go.
 #pragma once
 
+#include "app/algorithm_entry.h"
 #include "platform/win32.h"
 
-void RunBfsCommand(HWND window);          // "&BFS"
-void RunDfsCommand(HWND window);          // "&DFS"
-void RunBellmanFordCommand(HWND window);  // "Bellmann Ford"
-void RunColoringCommand(HWND window);     // "Colorabilit\xE1"
-void RunCliqueCommand(HWND window);       // "Clique"
+void RunGraphInfoCommand(HWND window, const AlgorithmCommand& command);  // "Graph &Info"
+void RunColoringCommand(HWND window, const AlgorithmCommand& command);   // "Colorabilit\xE1"
+void RunCliqueCommand(HWND window, const AlgorithmCommand& command);     // "Clique"

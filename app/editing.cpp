@@ -9,6 +9,7 @@
 
 #include "app/arithmetic.h"
 #include "app/drag_view.h"
+#include "app/edit_mode.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"
 #include "app/shell.h"
@@ -29,8 +30,6 @@ constexpr COLORREF kBandColor = 0x00FF00;
 constexpr COLORREF kBandEraseColor = 0xFFFFFF;
 constexpr int kBandPenWidth = 2;
 
-constexpr char kPickSourceStatus[] = "Selezionare il vertice di partenza dell'arco";
-constexpr char kMoveStatus[] = "Premere su un vertice e trascinarlo nella nuova posizione";
 constexpr char kDraggingStatus[] =
     "Rilasciare il vertice nella nuova posizione (Esc lo rimette dov'era)";
 constexpr char kDeleteStatus[] =
@@ -38,31 +37,6 @@ constexpr char kDeleteStatus[] =
 constexpr char kReweighStatus[] = "Clic su un arco per cambiarne il peso";
 constexpr char kNotWeightedText[] =
     "Il grafo non \xE8 pesato: scegliere File > Nuovo Grafo > Pesato per dare un peso agli archi.";
-
-// The vertex being dragged: where it started, where the press caught it
-// relative to its centre (so that it does not jump under the pointer), and the
-// graph from before the drag, which becomes the undo step.
-struct VertexDrag {
-  int index = -1;
-  ScreenPoint start;
-  int grabX = 0;
-  int grabY = 0;
-  Graph before;
-};
-VertexDrag vertexDrag;
-
-// The end of the band drawn last, once one has been drawn. Until the first band
-// exists there is nothing to erase, and g_lastDragPoint's initial (0, 0) must not
-// become a white line. The band counts only while g_lastDragPoint still holds
-// its end, so a fresh start that resets the globals forgets it too. Otherwise it
-// is never forgotten, like g_lastDragPoint: the first move of a later drag
-// overdraws in white the line from the new press point to where the previous
-// drag's band ended. A band ending anywhere, on the diagonal x = y too, is
-// erased by the next move.
-bool bandDrawn = false;
-ScreenPoint bandEnd;
-
-bool BandEndStored() { return bandDrawn && bandEnd == g_lastDragPoint; }
 
 int SnapCoordinate(int c) {
   const int q = DivideTowardZero(c, kGridStep);
@@ -73,11 +47,6 @@ int SnapCoordinate(int c) {
 // FromXY keeps the low 16 bits: the snapped value is stored back as signed 16-bit.
 ScreenPoint Snapped(ScreenPoint point) {
   return ScreenPoint::FromXY(SnapCoordinate(point.X()), SnapCoordinate(point.Y()));
-}
-
-void ShowStatus(const char* text, BOOL erase) {
-  lstrcpyA(g_statusText, text);
-  RepaintMainWindow(erase);
 }
 
 void DrawBandLine(HDC dc, COLORREF color, ScreenPoint end) {
@@ -117,21 +86,14 @@ bool CrowdsAnotherVertex(int index, ScreenPoint point) {
 }
 
 ScreenPoint DraggedCentre(ScreenPoint pointer) {
-  return ScreenPoint::FromXY(pointer.X() + vertexDrag.grabX, pointer.Y() + vertexDrag.grabY);
-}
-
-void EndVertexDrag() {
-  EndVertexDragView();
-  vertexDrag.index = -1;
-  g_editMode = kModeMoveVertex;
-  lstrcpyA(g_statusText, kMoveStatus);
+  return ScreenPoint::FromXY(pointer.X() + g_vertexDrag.grabX, pointer.Y() + g_vertexDrag.grabY);
 }
 
 // The drop point is tested against the other vertices as they stand, without
 // the dragged one, which may sit anywhere by now.
 void DropVertex(ScreenPoint centre) {
-  const int index = vertexDrag.index;
-  g_graph.MoveVertex(index, vertexDrag.start);
+  const int index = g_vertexDrag.index;
+  g_graph.MoveVertex(index, g_vertexDrag.start);
   ScreenPoint target = centre;
   if (g_snapToGrid == 1 && !CrowdsAnotherVertex(index, Snapped(centre))) target = Snapped(centre);
   if (CrowdsAnotherVertex(index, target) || VertexReachesStatusBand(g_mainWindow, target)) {
@@ -139,21 +101,13 @@ void DropVertex(ScreenPoint centre) {
   } else {
     g_graph.MoveVertex(index, target);
   }
-  const Graph before = vertexDrag.before;
+  const Graph before = g_vertexDrag.before;
   EndVertexDrag();
   CommitGraphChange(before);
   RepaintMainWindow(TRUE);
 }
 
 EdgeCell EdgeUnder(ScreenPoint point) { return FindEdgeAt(g_graph, POINT{point.X(), point.Y()}); }
-
-void SelectMode(HWND window, EditMode mode, const char* status) {
-  LeaveDrag();
-  lstrcpyA(g_statusText, status);
-  RepaintMainWindow(TRUE);
-  MarkEditMode(window, mode);
-  g_editMode = mode;
-}
 
 }  // namespace
 
@@ -182,8 +136,7 @@ void OnEdgeDrag(ScreenPoint point) {
   if (BandEndStored()) DrawBandLine(dc, kBandEraseColor, g_lastDragPoint);
   g_lastDragPoint = point;
   DrawBandLine(dc, kBandColor, g_lastDragPoint);
-  bandDrawn = true;
-  bandEnd = point;
+  NoteBandEnd(point);
   ReleaseDC(g_mainWindow, dc);
 }
 
@@ -216,11 +169,11 @@ void OnEdgeTargetRelease(ScreenPoint point) {
 void OnMoveVertexPress(ScreenPoint point) {
   const int index = g_graph.FindVertexAt(point, kPickRadius);
   if (index == -1) return;
-  vertexDrag.index = index;
-  vertexDrag.start = g_graph.Position(index);
-  vertexDrag.grabX = vertexDrag.start.X() - point.X();
-  vertexDrag.grabY = vertexDrag.start.Y() - point.Y();
-  vertexDrag.before = g_graph;
+  g_vertexDrag.index = index;
+  g_vertexDrag.start = g_graph.Position(index);
+  g_vertexDrag.grabX = g_vertexDrag.start.X() - point.X();
+  g_vertexDrag.grabY = g_vertexDrag.start.Y() - point.Y();
+  g_vertexDrag.before = g_graph;
   g_editMode = kModeDragVertex;
   ShowStatus(kDraggingStatus, TRUE);
   BeginVertexDragView(index);
@@ -229,19 +182,19 @@ void OnMoveVertexPress(ScreenPoint point) {
 // Without the button the release happened outside the window, where no
 // message reports it: the vertex is dropped where it was last shown.
 void OnVertexDrag(ScreenPoint point, bool buttonHeld) {
-  if (vertexDrag.index < 0) return;
+  if (g_vertexDrag.index < 0) return;
   if (!buttonHeld) {
-    DropVertex(g_graph.Position(vertexDrag.index));
+    DropVertex(g_graph.Position(g_vertexDrag.index));
     return;
   }
   const ScreenPoint centre = DraggedCentre(point);
-  if (centre == g_graph.Position(vertexDrag.index)) return;
-  g_graph.MoveVertex(vertexDrag.index, centre);
+  if (centre == g_graph.Position(g_vertexDrag.index)) return;
+  g_graph.MoveVertex(g_vertexDrag.index, centre);
   ShowVertexDragStep();
 }
 
 void OnVertexRelease(ScreenPoint point) {
-  if (vertexDrag.index < 0) return;
+  if (g_vertexDrag.index < 0) return;
   DropVertex(DraggedCentre(point));
 }
 
@@ -275,31 +228,6 @@ void OnReweighClick(ScreenPoint point) {
   const Graph before = g_graph;
   g_graph.SetWeight(edge.from, edge.to, g_pendingWeight);
   if (CommitGraphChange(before)) RepaintMainWindow(TRUE);
-}
-
-bool LeaveDrag() {
-  if (g_editMode == kModeDragEdge) {
-    g_editMode = kModePickSource;
-    ShowStatus(kPickSourceStatus, TRUE);
-    return true;
-  }
-  if (g_editMode == kModeDragVertex) {
-    if (vertexDrag.index >= 0) g_graph.MoveVertex(vertexDrag.index, vertexDrag.start);
-    EndVertexDrag();
-    RepaintMainWindow(TRUE);
-    return true;
-  }
-  return false;
-}
-
-void MarkEditMode(HWND window, int mode) {
-  const int marked = mode == kModeDragEdge     ? kModePickSource
-                     : mode == kModeDragVertex ? kModeMoveVertex
-                                               : mode;
-  for (int item : {IDM_ADD_VERTEX, IDM_ADD_EDGE, IDM_MOVE_VERTEX, IDM_DELETE, IDM_REWEIGH,
-                   IDM_CHOOSE_SOURCE}) {
-    MarkMenuItem(window, item, item == marked);
-  }
 }
 
 int OnEditCommand(HWND window, WPARAM command) {

@@ -3,6 +3,7 @@
 // the Edit menu's commands for the modes that edit what is already drawn.
 #pragma once
 
+#include "app/edit_mode.h"
 #include "graph/graph.h"
 #include "platform/win32.h"
 
@@ -16,15 +17,6 @@ void OnVertexDrag(ScreenPoint point, bool buttonHeld);  // dragging a vertex, an
 void OnVertexRelease(ScreenPoint point);                // dragging a vertex, left release
 void OnDeleteClick(ScreenPoint point);                  // "&Elimina", left press
 void OnReweighClick(ScreenPoint point);                 // "&Modifica Peso", left press
-
-// Ends a gesture under way as if it had not started: a rubber band is wiped
-// (mode 35 back to 34), a dragged vertex goes back where it was. False when no
-// gesture was under way.
-bool LeaveDrag();
-
-// The check marks of the edit-mode items: only the item of `mode` is marked
-// (mode 35 marks "Aggiungi &Arco", a vertex drag "S&posta Vertice").
-void MarkEditMode(HWND window, int mode);
 
 // The mode commands IDM_MOVE_VERTEX, IDM_DELETE and IDM_REWEIGH, undo and redo,
 // and leaving a drag. Returns 1 for those identifiers, 0 for any other.

@@ -10,7 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/editing.h"
+#include "app/document.h"
+#include "app/edit_mode.h"
 #include "app/file_guard.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"
@@ -27,17 +28,8 @@
 #include "platform/saving.h"
 #include "platform/win32.h"
 
-char g_filePath[kPathCapacity];
-bool g_graphChanged = false;
-
 namespace {
 
-// The graph as it was last opened, saved or started: undoing back to it
-// leaves nothing unsaved.
-Graph g_savedGraph;
-
-constexpr char kProgramTitle[] = "Verticello Editor rev. 1";
-constexpr char kNoName[] = "Senza nome";
 constexpr char kGraphFilter[] = "Grafi GraphML (*.graphml)\0*.graphml\0Tutti i file\0*\0";
 constexpr char kOpenFilter[] =
     "Grafi (*.graphml *.dot *.gv)\0*.graphml;*.dot;*.gv\0Grafi GraphML (*.graphml)\0*.graphml\0"
@@ -45,11 +37,6 @@ constexpr char kOpenFilter[] =
 constexpr char kPictureFilter[] = "Immagine PNG (*.png)\0*.png\0Immagine SVG (*.svg)\0*.svg\0";
 // The status line stays clear of vertices laid out on a circle.
 constexpr LONG kStatusLineHeight = 20;
-
-const char* BaseName(const char* path) {
-  const char* slash = std::strrchr(path, '/');
-  return slash != nullptr ? slash + 1 : path;
-}
 
 // A warning box whose text is longer than wsprintfA's kilobyte: reasons quote
 // paths and parts of files.
@@ -203,32 +190,6 @@ void PrintPage(HDC dc) {
 }
 
 }  // namespace
-
-void MarkGraphChanged() {
-  const bool changed = !(g_graph == g_savedGraph);
-  if (changed) {
-    ScheduleRecoveryCopy();
-  } else {
-    // Back to what the file holds: there is nothing to recover.
-    DropRecoveryCopy();
-  }
-  if (changed == g_graphChanged) return;
-  g_graphChanged = changed;
-  ShowFileTitle();
-}
-
-void ShowFileTitle() {
-  if (g_filePath[0] == '\0' && !g_graphChanged) {
-    SetWindowTextA(g_mainWindow, kProgramTitle);
-    return;
-  }
-  const std::string title = FileTitle() + (g_graphChanged ? "*" : "") + " \x97 " + kProgramTitle;
-  SetWindowTextA(g_mainWindow, title.c_str());
-}
-
-std::string FileTitle() {
-  return g_filePath[0] != '\0' ? platform::ShownPath(BaseName(g_filePath)) : kNoName;
-}
 
 bool ConfirmDiscardChanges(HWND window) {
   if (!g_graphChanged) return true;

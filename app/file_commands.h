@@ -1,29 +1,12 @@
 // Keeping the graph: the File commands that make, open, save, print and export
-// it, the unsaved-changes state shown in the title, the question asked before
-// changes would be lost, and the file named on the command line.
+// it, the question asked before changes would be lost, and the file named on
+// the command line. The file, whether the graph changed since and the title
+// are the document's (document.h).
 #pragma once
 
-#include <string>
-
+#include "app/document.h"
 #include "graph/graph.h"
 #include "platform/win32.h"
-
-constexpr int kPathCapacity = 4096;
-
-// The file the graph was opened from or saved to last ("" for none), and
-// whether the graph changed since.
-extern char g_filePath[kPathCapacity];
-extern bool g_graphChanged;
-
-// Every change of the graph, and every undo and redo, calls this: the graph
-// counts as changed while it differs from the one last opened or saved.
-void MarkGraphChanged();
-
-// "grafo.graphml* \x97 Verticello Editor rev. 1" (without the * when saved),
-// "Senza nome* \x97 ..." for changes without a file, the plain title for none.
-void ShowFileTitle();
-// The file's name without its folder as the user reads it, or "Senza nome".
-std::string FileTitle();
 
 // Asks "Salvare le modifiche al grafo?" when there are unsaved changes. True
 // when the work may go on: nothing to save, saved, or not wanted; false when

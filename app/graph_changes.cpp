@@ -2,9 +2,10 @@
 // change of it.
 #include "app/graph_changes.h"
 
-#include "app/editing.h"
-#include "app/file_commands.h"
+#include "app/document.h"
+#include "app/edit_mode.h"
 #include "app/globals.h"
+#include "app/recovery.h"
 #include "app/shell.h"
 #include "app/source_vertex.h"
 #include "resources/resource.h"
@@ -36,6 +37,19 @@ void AfterStep(HWND window) {
 }
 
 }  // namespace
+
+void MarkGraphChanged() {
+  const bool changed = !(g_graph == g_savedGraph);
+  if (changed) {
+    ScheduleRecoveryCopy();
+  } else {
+    // Back to what the file holds: there is nothing to recover.
+    DropRecoveryCopy();
+  }
+  if (changed == g_graphChanged) return;
+  g_graphChanged = changed;
+  ShowFileTitle();
+}
 
 bool CommitGraphChange(const Graph& before) {
   if (before == g_graph) return false;

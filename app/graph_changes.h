@@ -10,6 +10,11 @@
 
 extern History g_history;
 
+// Every change of the graph, and every undo and redo, calls this: the graph
+// counts as changed while it differs from the one last opened or saved
+// (document.h), and its recovery copy is kept or dropped to match.
+void MarkGraphChanged();
+
 // Call after changing g_graph, with its copy from just before. Does nothing
 // and returns false when the graph is the same.
 bool CommitGraphChange(const Graph& before);

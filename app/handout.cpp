@@ -1,6 +1,6 @@
 #include "app/handout.h"
 
-#include "app/file_commands.h"
+#include "app/document.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"
 #include "app/playback_window.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/globals.h"
+#include "app/guide.h"
 #include "app/placement.h"
 #include "resources/resources.h"
 
@@ -35,7 +36,7 @@ HelpState help;
 
 // A paragraph that opens the guide or follows a blank line is a heading.
 bool IsHeading(const char* text) {
-  return text == kHelpText || (text[-1] == '\n' && text[-2] == '\n');
+  return text == HelpText() || (text[-1] == '\n' && text[-2] == '\n');
 }
 
 RECT ClientOf(HWND window) {
@@ -49,7 +50,7 @@ RECT ClientOf(HWND window) {
 int LayOut(HDC dc, HDC measure, const RECT& client, int top) {
   const int width = std::max(1, static_cast<int>(client.right) - 2 * kMargin - kBarWidth);
   int y = kMargin;
-  for (const char* p = kHelpText; *p != '\0';) {
+  for (const char* p = HelpText(); *p != '\0';) {
     const char* end = p;
     while (*end != '\0' && *end != '\n') ++end;
     const int length = static_cast<int>(end - p);

@@ -1,8 +1,9 @@
 // A step's picture is replayed from the start each time: a trace holds at most
-// some thousands of events, so this costs microseconds and makes a step back
-// exactly the inverse of a step forward. Bellman-Ford's tree is the records of
-// the parents at that moment, so a record that stops being a parent's gets back
-// the class it had before the search.
+// some thousands of steps, so this costs microseconds and makes a step back
+// exactly the inverse of a step forward. What a step changes is its own
+// operands read as its line says. A record that a step gives back its class
+// before the search (Bellman-Ford's record of a parent that changed) takes it
+// from the starting picture.
 #include "app/playback.h"
 
 #include <algorithm>
@@ -13,141 +14,122 @@
 
 namespace {
 
-constexpr int32_t kDiscoveredState = 1;
-constexpr int32_t kFinishedState = 2;
-
 // The records the search looks at, so that they start unclassified.
 void ClearExaminedRecords(Playback& playback) {
-  for (const TraceEvent& event : playback.trace) {
-    if (event.edge != Graph::kNoEdge) playback.start.edges[event.edge] = EdgeClass::Unclassified;
+  for (const Step& step : playback.trace) {
+    if (step.edge != Graph::kNoEdge) playback.start.edges[step.edge] = EdgeClass::Unclassified;
   }
 }
 
-void ApplyBellmanFord(const Playback& playback, int steps, Annotation& picture) {
-  int parentRecord[kMaxVertices];
-  std::fill(parentRecord, parentRecord + kMaxVertices, Graph::kNoEdge);
-  int markCount = 0;
-  int marked[kMaxVertices + 1];
-  EdgeClass mark[kMaxVertices + 1];
-  NegativeCycle cycle;
-  for (int i = 0; i < steps; ++i) {
-    const TraceEvent& event = playback.trace[i];
-    if (event.kind == TraceKind::Improve) {
-      picture.vertices[event.vertex].distance = event.value;
-      parentRecord[event.vertex] = event.edge;
-    } else if (event.kind == TraceKind::Violation || event.kind == TraceKind::Cycle) {
-      if (markCount <= kMaxVertices) {
-        marked[markCount] = event.edge;
-        mark[markCount++] =
-            event.kind == TraceKind::Cycle ? EdgeClass::NegativeCycle : EdgeClass::Back;
-      }
-      if (event.kind == TraceKind::Cycle && cycle.length < kMaxVertices)
-        cycle.vertex[cycle.length++] = event.from;
+// The palette's entry of a state, and the fills that lie past it.
+COLORREF FillOf(int32_t state) {
+  return state == kUndefinedDistanceState ? kUndefinedDistanceFill : VertexFill(state);
+}
+
+void Apply(const Step& step, const StepLine& line, const Annotation& start, Annotation& picture) {
+  if (step.unmark != Graph::kNoEdge) picture.edges[step.unmark] = start.edges[step.unmark];
+  if (step.edge != Graph::kNoEdge) picture.edges[step.edge] = line.edgeClass;
+  if (line.valueFill != kKeepFill) {
+    for (int k = 0; k < kMaxVertices; ++k) {
+      if ((step.value >> k) & 1) picture.vertices[k].fill = FillOf(line.valueFill);
     }
   }
-  for (int record : parentRecord) {
-    if (record != Graph::kNoEdge) picture.edges[record] = EdgeClass::Tree;
-  }
-  for (int i = 0; i < markCount; ++i) picture.edges[marked[i]] = mark[i];
-  // The cycle's reach once the whole cycle is on the picture.
-  if (steps == StepCount(playback) && cycle.length > 0) {
-    bool undefined[kMaxVertices];
-    ReachedFromCycle(playback.graph, cycle, undefined);
-    for (int k = 0; k < playback.graph.VertexCount(); ++k) {
-      if (undefined[k]) picture.vertices[k].fill = kUndefinedDistanceFill;
-    }
+  if (step.vertex < 0) return;
+  VertexAnnotation& vertex = picture.vertices[step.vertex];
+  if (step.fill != kKeepFill) vertex.fill = FillOf(step.fill);
+  switch (line.number) {
+    case StepNumber::None:
+      break;
+    case StepNumber::Distance:
+      vertex.distance = step.value;
+      break;
+    case StepNumber::Discovery:
+      vertex.discovery = step.value;
+      break;
+    case StepNumber::Finish:
+      vertex.finish = step.value;
+      break;
   }
 }
 
-void Apply(const TraceEvent& event, Annotation& picture) {
-  VertexAnnotation* vertex = event.vertex >= 0 ? &picture.vertices[event.vertex] : nullptr;
-  switch (event.kind) {
-    case TraceKind::Discover:
-      vertex->fill = VertexFill(kDiscoveredState);
-      vertex->discovery = event.value;
+// The line of a step; a step of no line of its texts changes nothing and says
+// nothing.
+const StepLine& LineOf(const Playback& playback, const Step& step) {
+  static const StepLine kNone = {"", 0};
+  const StepTexts* texts = playback.texts;
+  return texts != nullptr && step.line < texts->lineCount ? texts->lines[step.line] : kNone;
+}
+
+const char* ClassName(EdgeClass edgeClass) {
+  static const char* const kNames[] = {"albero", "all'indietro",  "trasversale", "in avanti",
+                                       "?",      "ciclo negativo"};
+  const int index = static_cast<int>(edgeClass);
+  return index >= 0 && index <= 5 ? kNames[index] : "?";
+}
+
+char NameOf(int vertex) { return vertex >= 0 ? Graph::VertexName(vertex) : '?'; }
+
+// Writes what a {letter} of a sentence stands for; false for no such letter.
+bool Expand(const Step& step, const StepLine& line, char letter, char*& out, const char* end) {
+  char number[16];
+  const char* text = number;
+  switch (letter) {
+    case 'v':
+      number[0] = NameOf(step.vertex);
+      number[1] = '\0';
       break;
-    case TraceKind::Finish:
-      vertex->fill = VertexFill(kFinishedState);
-      vertex->finish = event.value;
+    case 'u':
+      number[0] = NameOf(step.other);
+      number[1] = '\0';
       break;
-    case TraceKind::Classify:
-      picture.edges[event.edge] = event.edgeClass;
+    case 'n':
+      std::snprintf(number, sizeof number, "%d", step.value);
       break;
-    case TraceKind::Enqueue:
-      vertex->fill = VertexFill(kDiscoveredState);
-      vertex->distance = event.value;
-      if (event.edge != Graph::kNoEdge) picture.edges[event.edge] = EdgeClass::Tree;
+    case 'm':
+      std::snprintf(number, sizeof number, "%d", step.other);
       break;
-    case TraceKind::Dequeue:
-      vertex->fill = VertexFill(kFinishedState);
+    case 'c':
+      text = ClassName(line.edgeClass);
       break;
     default:
-      break;
+      return false;
   }
+  while (*text != '\0' && out < end) *out++ = *text++;
+  return true;
 }
 
-// Windows-1252 has no arrow; "->" reads as one.
-int Describe(const Playback& playback, const TraceEvent& event, char* text, int size) {
-  const char vertex = event.vertex >= 0 ? Graph::VertexName(event.vertex) : '?';
-  const char from = event.from >= 0 ? Graph::VertexName(event.from) : '?';
-  switch (event.kind) {
-    case TraceKind::Discover:
-      if (event.from < 0)
-        return std::snprintf(text, size, "Scoperto %c al tempo %d (radice)", vertex, event.value);
-      return std::snprintf(text, size, "Scoperto %c al tempo %d (da %c)", vertex, event.value,
-                           from);
-    case TraceKind::Finish:
-      return std::snprintf(text, size, "Terminato %c al tempo %d", vertex, event.value);
-    case TraceKind::Classify: {
-      static const char* const kNames[] = {"albero", "all'indietro",  "trasversale", "in avanti",
-                                           "?",      "ciclo negativo"};
-      return std::snprintf(text, size, "Arco %c->%c: %s", from, vertex,
-                           kNames[static_cast<int>(event.edgeClass)]);
+// Windows-1252 has no arrow; "->" reads as one. The sentence is the search's
+// own; the text is cut at size - 1 characters.
+void Describe(const Playback& playback, const Step& step, char* text, int size) {
+  const StepLine& line = LineOf(playback, step);
+  char* out = text;
+  const char* end = text + size - 1;
+  for (const char* c = line.text; *c != '\0' && out < end; ++c) {
+    if (c[0] == '{' && c[1] != '\0' && c[2] == '}' && Expand(step, line, c[1], out, end)) {
+      c += 2;
+    } else {
+      *out++ = *c;
     }
-    case TraceKind::Enqueue:
-      if (event.from < 0)
-        return std::snprintf(text, size, "In coda %c al livello 0 (sorgente)", vertex);
-      return std::snprintf(text, size, "In coda %c al livello %d (da %c)", vertex, event.value,
-                           from);
-    case TraceKind::Dequeue:
-      return std::snprintf(text, size, "Estratto %c dalla coda: se ne esaminano i vicini", vertex);
-    case TraceKind::Pass: {
-      const int passes = playback.graph.VertexCount() - 1;
-      // Only a pass that lowered no distance ends the trace before the last one.
-      if (event.value < passes && &event == &playback.trace.back()) {
-        return std::snprintf(text, size,
-                             "Passata %d di %d: nessuna distanza cambia, le passate seguenti non "
-                             "servono",
-                             event.value, passes);
-      }
-      return std::snprintf(text, size, "Passata %d di %d sugli archi", event.value, passes);
-    }
-    case TraceKind::Improve:
-      return std::snprintf(text, size, "Arco %c->%c rilassato: distanza di %c = %d", from, vertex,
-                           vertex, event.value);
-    case TraceKind::Violation:
-      return std::snprintf(text, size, "Arco %c->%c ancora rilassabile: ciclo negativo", from,
-                           vertex);
-    case TraceKind::Cycle:
-      return std::snprintf(text, size, "Ciclo negativo: arco %c->%c", from, vertex);
   }
-  return 0;
-}
-
-Playback Begin(PlaybackSearch search, const Graph& graph, const Annotation& before,
-               const Trace& trace) {
-  Playback playback;
-  playback.search = search;
-  playback.graph = graph;
-  playback.start = before;
-  playback.trace = trace;
-  return playback;
+  *out = '\0';
 }
 
 }  // namespace
 
+Playback MakePlayback(const Graph& graph, const Annotation& start, const StepTexts& texts,
+                      const Trace& trace, const DataSnapshot& startData) {
+  Playback playback;
+  playback.graph = graph;
+  playback.start = start;
+  playback.startData = startData;
+  playback.texts = &texts;
+  playback.trace = trace;
+  return playback;
+}
+
 Playback MakeDfsPlayback(const Graph& graph, const Annotation& before, const DfsResult& result) {
-  Playback playback = Begin(PlaybackSearch::Dfs, graph, before, result.trace);
+  Playback playback = MakePlayback(graph, before, kDfsTexts, result.trace);
+  playback.startData.kind = DataKind::Stack;
   for (int i = 0; i < graph.VertexCount(); ++i) {
     VertexAnnotation& vertex = playback.start.vertices[i];
     vertex.fill = kWhiteFill;
@@ -160,7 +142,8 @@ Playback MakeDfsPlayback(const Graph& graph, const Annotation& before, const Dfs
 }
 
 Playback MakeBfsPlayback(const Graph& graph, const Annotation& before, const BfsResult& result) {
-  Playback playback = Begin(PlaybackSearch::Bfs, graph, before, result.trace);
+  Playback playback = MakePlayback(graph, before, kBfsTexts, result.trace);
+  playback.startData.kind = DataKind::Queue;
   for (int i = 0; i < graph.VertexCount(); ++i) {
     playback.start.vertices[i] = VertexAnnotation{};
   }
@@ -174,11 +157,15 @@ Playback MakeBfsPlayback(const Graph& graph, const Annotation& before, const Bfs
 
 Playback MakeBellmanFordPlayback(const Graph& graph, const Annotation& before,
                                  const ShortestPaths& paths) {
-  Playback playback = Begin(PlaybackSearch::BellmanFord, graph, before, paths.trace);
+  Playback playback = MakePlayback(graph, before, kBellmanFordTexts, paths.trace);
+  playback.startData.kind = DataKind::Row;
   const int n = graph.VertexCount();
   for (int i = 0; i < n; ++i) {
-    playback.start.vertices[i].distance = i == paths.source ? 0 : kNoDistance;
+    const int32_t distance = i == paths.source ? 0 : kNoDistance;
+    playback.start.vertices[i].distance = distance;
+    playback.startData.row[i] = distance;
   }
+  playback.startData.count = n;
   playback.start.legend = ShortestPathsLegend(graph, paths);
   if (paths.source >= 0 && paths.source < n) playback.start.source = paths.source;
   return playback;
@@ -189,12 +176,26 @@ int StepCount(const Playback& playback) { return static_cast<int>(playback.trace
 Annotation AnnotationAfter(const Playback& playback, int steps) {
   steps = std::clamp(steps, 0, StepCount(playback));
   Annotation picture = playback.start;
-  if (playback.search == PlaybackSearch::BellmanFord) {
-    ApplyBellmanFord(playback, steps, picture);
-  } else {
-    for (int i = 0; i < steps; ++i) Apply(playback.trace[i], picture);
+  for (int i = 0; i < steps; ++i) {
+    const Step& step = playback.trace[i];
+    Apply(step, LineOf(playback, step), playback.start, picture);
   }
   return picture;
+}
+
+DataSnapshot DataAfter(const Playback& playback, int steps) {
+  steps = std::clamp(steps, 0, StepCount(playback));
+  DataSnapshot data = playback.startData;
+  for (int i = 0; i < steps; ++i) {
+    const Step& step = playback.trace[i];
+    ApplyData(step, LineOf(playback, step), data);
+  }
+  return data;
+}
+
+int PseudocodeLineAfter(const Playback& playback, int steps) {
+  steps = std::clamp(steps, 0, StepCount(playback));
+  return steps == 0 ? 0 : LineOf(playback, playback.trace[steps - 1]).pseudocode;
 }
 
 void DescribeStep(const Playback& playback, int steps, char* text, int size) {

@@ -1,79 +1,29 @@
-// A step redraws only what it changed: the vertices and edges whose annotation
-// differs, each as the boxes of its footprint, and the step line. Those boxes
-// are invalidated one by one (the update region keeps them apart) and painted
-// in WM_PAINTs that draw only the elements meeting them, so a step costs a few
-// strokes instead of the whole graph, with the pixels a full repaint gives.
-//
-// Each box is drawn from the place in Draw's order of the change it belongs
-// to: what lies under that change is right already. What a narrowing edge
-// leaves cannot be drawn over, and in a complete graph some hundreds of curves
-// cross one edge, so it is not wiped and drawn again from the first edge on.
-// It is copied back from a bitmap of the picture at step 0, the backdrop, and
-// only the edges that differ from step 0 there are drawn again, each from its
-// own place, with what lies over them. During Bellman-Ford's playback, where
-// edges narrow at every change of parent, those are the tree's edges, at most
-// one a vertex.
+// Playback in the output window: the state of the one playback, its keys and
+// its step line. What a step repaints, and how, is step_repaint's.
 #include "app/playback_window.h"
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 #include "app/globals.h"
 #include "app/placement.h"
 #include "app/shell.h"
+#include "app/step_repaint.h"
 #include "app/view.h"
 #include "draw/draw.h"
-#include "draw/footprint.h"
 #include "draw/legend.h"
 #include "resources/resource.h"
 
 namespace {
 
-// Beyond this many boxes (Home and End jump over many events) the whole
-// window is repainted instead.
-constexpr int kMostBoxes = 160;
 constexpr int kStepLineHeight = 18;
-
-// Boxes to paint, each with the place in Draw's order it is drawn from.
-struct BoxList {
-  int count = 0;
-  RECT boxes[kMostBoxes];
-  int firsts[kMostBoxes];
-
-  bool Full() const { return count >= kMostBoxes; }
-  void Add(const RECT& box, int first) {
-    if (count < kMostBoxes) {
-      boxes[count] = box;
-      firsts[count] = first;
-    }
-    ++count;
-  }
-};
-
-// The picture at step 0 without the step line, at the client size it was
-// drawn for.
-struct Backdrop {
-  HDC dc = nullptr;
-  HBITMAP bitmap = nullptr;
-  HGDIOBJ previous = nullptr;
-  RECT client{0, 0, 0, 0};
-};
 
 struct PlaybackState {
   bool stepByStep = false;
   bool active = false;
   Playback playback;
-  std::unique_ptr<Footprints> footprints;
-  Annotation start;
   Annotation picture;
   int step = 0;
-  Backdrop backdrop;
-  // The boxes the WM_PAINT under way was asked for; none outside a step. A
-  // restoring paint copies the backdrop and draws only the vertices and the
-  // step line over it.
-  const BoxList* pending = nullptr;
-  bool pendingRestore = false;
 };
 
 PlaybackState& State() {
@@ -92,13 +42,6 @@ RECT StepLineRect(HWND window) {
   return RECT{0, 0, client.right, kStepLineHeight};
 }
 
-bool MeetsAny(const RECT& box, const RECT* boxes, int count) {
-  for (int i = 0; i < count; ++i) {
-    if (Overlap(box, boxes[i])) return true;
-  }
-  return false;
-}
-
 void DrawStepLine(HDC dc, HWND window) {
   const PlaybackState& state = State();
   char text[160];
@@ -107,197 +50,23 @@ void DrawStepLine(HDC dc, HWND window) {
   DrawTextA(dc, text, -1, &line, DT_SINGLELINE);
 }
 
-// What a step changed, in two kinds. A change covers its old drawing when the
-// new one paints every pixel the old one did: any vertex (same disk), an edge
-// whose pen does not get narrower. Those are drawn over, each with everything
-// after it in Draw's order that meets it. Any other change (a wide tree edge
-// going back to a thin one) is wiped, with the step line.
-struct Changes {
-  BoxList cover;
-  BoxList vertices;
-  BoxList wipe;
-};
-
-void AddBoxes(const Footprint& footprint, int order, BoxList& list) {
-  for (int i = 0; i < footprint.count; ++i) list.Add(footprint.boxes[i], order);
-}
-
-Changes ChangesBetween(const Annotation& from, const Annotation& to) {
-  const PlaybackState& state = State();
-  const Graph& graph = state.playback.graph;
-  Changes changes;
-  const int n = graph.VertexCount();
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) {
-      const int id = graph.EdgeId(i, j);
-      if (id == Graph::kNoEdge || from.edges[id] == to.edges[id]) continue;
-      const bool covers = PenFor(to.edges[id]).width >= PenFor(from.edges[id]).width;
-      AddBoxes(state.footprints->cell[i][j], CellOrder(graph, i, j),
-               covers ? changes.cover : changes.wipe);
-    }
-  }
-  for (int v = 0; v < n; ++v) {
-    if (!(from.vertices[v] == to.vertices[v]))
-      AddBoxes(state.footprints->vertex[v], VertexOrder(graph, v), changes.vertices);
-  }
-  return changes;
-}
-
-void FreeBackdrop(Backdrop& backdrop) {
-  if (backdrop.dc != nullptr) {
-    SelectObject(backdrop.dc, backdrop.previous);
-    DeleteDC(backdrop.dc);
-  }
-  if (backdrop.bitmap != nullptr) DeleteObject(backdrop.bitmap);
-  backdrop = Backdrop{};
-}
-
-// The whole paint of step 0 less its step line, into a bitmap like the window's.
-bool BuildBackdrop(Backdrop& backdrop) {
-  FreeBackdrop(backdrop);
-  const PlaybackState& state = State();
-  const RECT client = ClientOf(g_outputWindow);
-  if (client.right <= 0 || client.bottom <= 0) return false;
-  HDC window = GetDC(g_outputWindow);
-  if (window == nullptr) return false;
-  backdrop.dc = CreateCompatibleDC(window);
-  backdrop.bitmap = backdrop.dc != nullptr
-                        ? CreateCompatibleBitmap(window, client.right, client.bottom)
-                        : nullptr;
-  ReleaseDC(g_outputWindow, window);
-  if (backdrop.bitmap != nullptr) backdrop.previous = SelectObject(backdrop.dc, backdrop.bitmap);
-  if (backdrop.previous == nullptr) {
-    FreeBackdrop(backdrop);
-    return false;
-  }
-  backdrop.client = client;
-  FillRect(backdrop.dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  SetTextColor(backdrop.dc, 0);
-  DrawLegend(backdrop.dc, state.playback.graph, state.start, client);
-  Draw(backdrop.dc, state.playback.graph, state.start);
-  return true;
-}
-
-// A resize moves the legend and leaves the bitmap the wrong size.
-bool BackdropFits() {
-  PlaybackState& state = State();
-  const RECT client = ClientOf(g_outputWindow);
-  const RECT& drawn = state.backdrop.client;
-  if (state.backdrop.dc != nullptr && drawn.right == client.right && drawn.bottom == client.bottom)
-    return true;
-  return BuildBackdrop(state.backdrop);
-}
-
-// The backdrop under `picture` is wrong where an edge is drawn narrower than at
-// step 0: drawing the edge again would not cover what the backdrop holds of it.
-bool BackdropUnder(const Annotation& picture) {
-  const PlaybackState& state = State();
-  for (int id = 0; id < state.playback.graph.RecordCount(); ++id) {
-    if (PenFor(picture.edges[id]).width < PenFor(state.start.edges[id]).width) return false;
-  }
-  return true;
-}
-
-// Where, within `wipe`, the edges that `picture` draws unlike step 0 reach,
-// each from its own place in Draw's order: the backdrop is right everywhere
-// else in it. False when that takes more boxes than a paint holds.
-bool ReachesWithin(const Annotation& picture, const BoxList& wipe, BoxList& reaches) {
-  const PlaybackState& state = State();
-  const Graph& graph = state.playback.graph;
-  const int n = graph.VertexCount();
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) {
-      const int id = graph.EdgeId(i, j);
-      if (id == Graph::kNoEdge || picture.edges[id] == state.start.edges[id]) continue;
-      const Footprint& footprint = state.footprints->cell[i][j];
-      if (!Meets(footprint, wipe.boxes, wipe.count)) continue;
-      for (int b = 0; b < footprint.count; ++b) {
-        for (int w = 0; w < wipe.count; ++w) {
-          if (Overlap(footprint.boxes[b], wipe.boxes[w]))
-            reaches.Add(Intersection(footprint.boxes[b], wipe.boxes[w]), CellOrder(graph, i, j));
-        }
-      }
-      if (reaches.Full()) return false;
-    }
-  }
-  return true;
-}
-
-void RepaintWhole() {
-  InvalidateRect(g_outputWindow, nullptr, TRUE);
-  UpdateWindow(g_outputWindow);
-}
-
-// One WM_PAINT over exactly these boxes.
-void PaintBoxes(const BoxList& list, BOOL erase, bool restore = false) {
-  PlaybackState& state = State();
-  for (int i = 0; i < list.count; ++i) InvalidateRect(g_outputWindow, &list.boxes[i], erase);
-  state.pending = &list;
-  state.pendingRestore = restore;
-  UpdateWindow(g_outputWindow);
-  state.pending = nullptr;
-  state.pendingRestore = false;
-}
-
-// Boxes of one element share its place. Those of elements whose boxes do not
-// meet are painted apart, so that an edge drawn for one is clipped to it and
-// brings in nothing in the others; elements whose boxes meet share a paint,
-// so that what lies over both is drawn once.
-void PaintApart(const BoxList& list) {
-  int owner[kMostBoxes];  // a box of the same paint, down to the paint's first box
-  for (int i = 0; i < list.count; ++i) owner[i] = i;
-  auto root = [&owner](int i) {
-    while (owner[i] != i) i = owner[i] = owner[owner[i]];
-    return i;
-  };
-  for (int a = 0; a < list.count; ++a) {
-    for (int b = a + 1; b < list.count; ++b) {
-      if (list.firsts[a] == list.firsts[b] || Overlap(list.boxes[a], list.boxes[b])) {
-        const int ra = root(a), rb = root(b);
-        if (ra != rb) owner[std::max(ra, rb)] = std::min(ra, rb);
-      }
-    }
-  }
-  BoxList paint;
-  for (int r = 0; r < list.count; ++r) {
-    if (root(r) != r) continue;
-    paint.count = 0;
-    for (int i = r; i < list.count; ++i) {
-      if (root(i) == r) paint.Add(list.boxes[i], list.firsts[i]);
-    }
-    PaintBoxes(paint, FALSE);
-  }
-}
-
-// The wiped boxes get the backdrop back, with the vertices and the step line,
-// and what differs from step 0 in them joins the covering changes. Without a
-// backdrop that serves, they are erased and all that meets them drawn again.
-void PaintWipe(const Annotation& picture, BoxList& wipe, BoxList& cover) {
-  BoxList reaches;
-  if (BackdropUnder(picture) && ReachesWithin(picture, wipe, reaches) && BackdropFits()) {
-    PaintBoxes(wipe, FALSE, true);
-    for (int i = 0; i < reaches.count; ++i) cover.Add(reaches.boxes[i], reaches.firsts[i]);
-    return;
-  }
-  std::fill(wipe.firsts, wipe.firsts + wipe.count, 0);
-  PaintBoxes(wipe, TRUE);
-}
-
 // The part of the step line that the texts of both steps take: the rest of
 // it shows the picture, which the step leaves alone there. A few pixels more
 // for glyphs reaching past their advance.
 RECT StepTextBox(int from, int to) {
   const PlaybackState& state = State();
   RECT line = StepLineRect(g_outputWindow);
-  if (state.backdrop.dc == nullptr) return line;
+  HDC dc = GetDC(g_outputWindow);
+  if (dc == nullptr) return line;
   LONG right = 0;
   for (const int step : {from, to}) {
     char text[160];
     DescribeStep(state.playback, step, text, sizeof text);
     RECT box = line;
-    DrawTextA(state.backdrop.dc, text, -1, &box, DT_SINGLELINE | DT_CALCRECT);
+    DrawTextA(dc, text, -1, &box, DT_SINGLELINE | DT_CALCRECT);
     right = std::max(right, box.right + 4);
   }
+  ReleaseDC(g_outputWindow, dc);
   line.right = std::min(line.right, right);
   return line;
 }
@@ -309,31 +78,16 @@ void GoTo(int step) {
   const int before = state.step;
   // Whatever was waiting is painted first, so the next paints cover only the step.
   UpdateWindow(g_outputWindow);
-  const Annotation next = AnnotationAfter(state.playback, step);
-  Changes changes = ChangesBetween(state.picture, next);
-  state.picture = next;
+  const Annotation from = state.picture;
+  state.picture = AnnotationAfter(state.playback, step);
   state.step = step;
   // The footprints are graph pixels; a zoomed window takes the step whole.
   if (!ViewOf(g_outputWindow).Actual()) {
-    RepaintWhole();
+    InvalidateRect(g_outputWindow, nullptr, TRUE);
+    UpdateWindow(g_outputWindow);
     return;
   }
-  BoxList& wipe = changes.wipe;
-  BoxList& cover = changes.cover;
-  wipe.Add(StepTextBox(before, step), 0);
-  if (wipe.Full() || cover.Full() || changes.vertices.Full()) {
-    RepaintWhole();
-    return;
-  }
-  PaintWipe(next, wipe, cover);
-  if (cover.Full()) {
-    RepaintWhole();
-    return;
-  }
-  if (cover.count > 0) PaintApart(cover);
-  // Apart from the edges: a vertex's disk meets the ends of all its edges,
-  // which drawn for the disk would bring in everything over them.
-  if (changes.vertices.count > 0) PaintBoxes(changes.vertices, FALSE);
+  RepaintStep(from, state.picture, StepTextBox(before, step));
 }
 
 }  // namespace
@@ -345,8 +99,7 @@ void ResetPlayback() {
   state.stepByStep = false;
   state.active = false;
   state.step = 0;
-  state.pending = nullptr;
-  FreeBackdrop(state.backdrop);
+  StopStepRepaint();
 }
 
 void ToggleStepByStep(HWND window) {
@@ -358,28 +111,30 @@ void ToggleStepByStep(HWND window) {
 void StartPlayback(Playback playback) {
   PlaybackState& state = State();
   state.playback = std::move(playback);
-  if (!state.footprints) state.footprints = std::make_unique<Footprints>();
-  ComputeFootprints(state.playback.graph, *state.footprints);
-  state.start = AnnotationAfter(state.playback, 0);
-  state.picture = state.start;
+  state.picture = AnnotationAfter(state.playback, 0);
   state.step = 0;
   state.active = true;
+  StartStepRepaint(g_outputWindow, state.playback.graph, state.picture);
   ShowOutputWindow();
   FitGraph(g_outputWindow, kStepLineHeight, true);
-  RepaintWhole();
-  BuildBackdrop(state.backdrop);
+  PaintFirstStep();
 }
 
 bool PlaybackActive() { return State().active; }
 
 int PlaybackStep() { return State().step; }
 
+const Playback& CurrentPlayback() { return State().playback; }
+
+const Annotation& PlaybackPicture() { return State().picture; }
+
 void EndPlayback() {
   PlaybackState& state = State();
   if (!state.active) return;
   state.active = false;
-  FreeBackdrop(state.backdrop);
-  RepaintWhole();
+  StopStepRepaint();
+  InvalidateRect(g_outputWindow, nullptr, TRUE);
+  UpdateWindow(g_outputWindow);
 }
 
 bool ShownPlaybackStep(Graph* graph, Annotation* picture, char* line, int size) {
@@ -446,32 +201,7 @@ void PaintOutputWindow(HWND window) {
     EndPaint(window, &paint);
     return;
   }
-  // Steps paint boxes only at 100% (GoTo), so only a whole paint meets a view.
-  const bool pending = state.pending != nullptr;
-  const RECT graphPaint = GraphBoxOf(window, paint.rcPaint);
-  const RECT* clientBoxes = pending ? state.pending->boxes : &paint.rcPaint;
-  const RECT* boxes = pending ? state.pending->boxes : &graphPaint;
-  const int count = pending ? state.pending->count : 1;
-  const Graph& graph = state.playback.graph;
-  if (pending && state.pendingRestore) {
-    // Box by box: the bounding box of a long edge's boxes is most of the window.
-    for (int i = 0; i < count; ++i) {
-      const RECT& box = boxes[i];
-      BitBlt(dc, box.left, box.top, box.right - box.left, box.bottom - box.top, state.backdrop.dc,
-             box.left, box.top, SRCCOPY);
-    }
-    DrawWithin(dc, graph, state.picture, *state.footprints, boxes, count, VertexOrder(graph, 0));
-  } else {
-    const int whole = 0;
-    const int* firsts = pending ? state.pending->firsts : &whole;
-    // The legend lies under everything, so only a paint from the start draws it.
-    if (std::all_of(firsts, firsts + count, [](int first) { return first == 0; }) &&
-        MeetsAny(LegendRect(graph, state.picture, client), clientBoxes, count))
-      DrawLegend(dc, graph, state.picture, client);
-    ApplyView(window, dc);
-    DrawFrom(dc, graph, state.picture, *state.footprints, boxes, firsts, count);
-    ClearView(dc);
-  }
-  if (MeetsAny(StepLineRect(window), clientBoxes, count)) DrawStepLine(dc, window);
+  const StepPaint painted = PaintStepPicture(dc, paint, state.picture);
+  if (StepPaintMeets(painted, StepLineRect(window))) DrawStepLine(dc, window);
   EndPaint(window, &paint);
 }

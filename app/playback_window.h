@@ -22,6 +22,9 @@ int PlaybackStep();
 // export: the graph searched, the picture after the current step and the step
 // line. False, filling nothing, when no playback runs.
 bool ShownPlaybackStep(Graph* graph, Annotation* picture, char* line, int size);
+// The playback under way (or the last one) and its picture at the current step.
+const Playback& CurrentPlayback();
+const Annotation& PlaybackPicture();
 // Back to the result: the output window shows g_graph with g_annotation.
 void EndPlayback();
 

@@ -8,7 +8,7 @@
 #include <ctime>
 #include <string>
 
-#include "app/file_commands.h"
+#include "app/document.h"
 #include "app/file_guard.h"
 #include "app/globals.h"
 #include "app/graph_file.h"
@@ -78,7 +78,7 @@ std::string SavedAtText(long long savedAt) {
   return text;
 }
 
-bool Restore(HWND window, const platform::RecoveryCopy& copy) {
+bool Restore(HWND window, const platform::RecoveryCopy& copy, ShowRecovered show) {
   platform::GraphmlDocument document;
   platform::GraphmlError error;
   Graph graph;
@@ -89,7 +89,7 @@ bool Restore(HWND window, const platform::RecoveryCopy& copy) {
     reason = DescribeReadFailure(error);
   } else if (GraphFromDocument(document, g_graph.Name(), area, &graph, &notes, &reason)) {
     const std::string path = FromLatin1Utf8(GraphValue(document, kFileKey));
-    ShowRecoveredGraph(window, graph, path.size() < kPathCapacity ? path.c_str() : "");
+    show(window, graph, path.size() < kPathCapacity ? path.c_str() : "");
     RestoreFileStamp(g_filePath, GraphValue(document, kStampKey));
     return true;
   }
@@ -130,7 +130,7 @@ void DropRecoveryCopy() {
   platform::RemoveRecoveryCopy();
 }
 
-void OfferRecoveredGraph(HWND window) {
+void OfferRecoveredGraph(HWND window, ShowRecovered show) {
   for (const platform::RecoveryCopy& copy : platform::AbandonedRecoveryCopies()) {
     const std::string question = "\xC8 stato trovato un grafo non salvato del " +
                                  SavedAtText(copy.savedAt) + ". Recuperarlo?";
@@ -140,7 +140,7 @@ void OfferRecoveredGraph(HWND window) {
       continue;
     }
     // A box that went without an answer leaves the copy for the next start.
-    if (answer != IDYES || !Restore(window, copy)) continue;
+    if (answer != IDYES || !Restore(window, copy, show)) continue;
     // This run's copy exists before the old one goes.
     KeepRecoveryCopyNow();
     platform::DiscardRecoveryCopy(copy);

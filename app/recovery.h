@@ -6,6 +6,7 @@
 // offered back.
 #pragma once
 
+#include "graph/graph.h"
 #include "platform/win32.h"
 
 constexpr UINT_PTR kRecoveryTimer = 36;
@@ -21,4 +22,7 @@ void DropRecoveryCopy();
 
 // Asks about each copy left by an earlier run, newest first: "Sì" shows it as
 // unsaved work (known by its file's name if it had one), "No" deletes it.
-void OfferRecoveredGraph(HWND window);
+// `show` puts a recovered graph on screen (the file commands' ShowRecoveredGraph),
+// so that the copies need not know the commands that keep files.
+using ShowRecovered = void (*)(HWND window, const Graph& graph, const char* path);
+void OfferRecoveredGraph(HWND window, ShowRecovered show);

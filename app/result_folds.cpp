@@ -2,13 +2,6 @@
 
 #include "draw/palette.h"
 
-namespace {
-
-// The fills of the search states, as the vertex palette numbers them.
-constexpr int32_t kFinishedState = 2;
-
-}  // namespace
-
 void FoldDfs(Annotation& annotation, const Graph& graph, const DfsResult& result) {
   for (int i = 0; i < graph.VertexCount(); ++i) {
     VertexAnnotation& vertex = annotation.vertices[i];
@@ -70,4 +63,16 @@ LegendKind ShortestPathsLegend(const Graph& graph, const ShortestPaths& paths) {
     if (paths.cycle.edge[i] == violating) return LegendKind::NegativeCycle;
   }
   return LegendKind::NegativeCycleAndRelaxableEdge;
+}
+
+void FoldColoring(Annotation& annotation, const Graph& graph, const ColoringAttempt& attempt) {
+  for (int i = 0; i < graph.VertexCount(); ++i) {
+    annotation.vertices[i].fill = VertexFill(attempt.state[i]);
+  }
+}
+
+void FoldClique(Annotation& annotation, const Graph& graph, const CliqueAttempt& attempt) {
+  for (int i = 0; i < graph.VertexCount(); ++i) {
+    annotation.vertices[i].fill = attempt.member[i] ? VertexFill(kFinishedState) : kWhiteFill;
+  }
 }

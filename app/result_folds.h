@@ -1,10 +1,14 @@
-// How each search's result goes into the annotation both windows paint. The
-// commands fold the result at once; playback builds the same picture event by
-// event, and its last step must come out equal to these.
+// How each search's result goes into the annotation both windows paint: the
+// longer folds, which the table of the algorithm commands names (a fold of a
+// few lines may sit in its entry). The commands fold the result at once;
+// playback builds the same picture step by step, and its last step must come
+// out equal to these.
 #pragma once
 
 #include "algorithms/bellman_ford.h"
 #include "algorithms/bfs.h"
+#include "algorithms/clique.h"
+#include "algorithms/coloring.h"
 #include "algorithms/dfs.h"
 #include "graph/annotation.h"
 #include "graph/graph.h"
@@ -22,3 +26,8 @@ void FoldBfs(Annotation& annotation, const Graph& graph, const BfsResult& result
 void FoldShortestPaths(Annotation& annotation, const Graph& graph, const ShortestPaths& paths);
 // Distances, or a negative cycle with the violating edge on it or apart.
 LegendKind ShortestPathsLegend(const Graph& graph, const ShortestPaths& paths);
+// Each coloured vertex in its colour's fill; a vertex not reached yet has no
+// colour and is drawn white.
+void FoldColoring(Annotation& annotation, const Graph& graph, const ColoringAttempt& attempt);
+// The members drawn as finished vertices are, the others white.
+void FoldClique(Annotation& annotation, const Graph& graph, const CliqueAttempt& attempt);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/editing.h"
+#include "app/edit_mode.h"
 #include "app/globals.h"
 #include "app/shell.h"
 #include "draw/geometry.h"

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/editing.h"
 #include "app/globals.h"
 #include "app/shell.h"
 #include "draw/footprint.h"
@@ -34,6 +33,8 @@ struct Pan {
 Pan pan;
 int wheelRest = 0;  // of a touchpad's turns smaller than a notch
 
+bool (*leaveGesture)() = nullptr;
+
 // The wheel and the middle button only invalidate: the paint comes once the
 // input waiting is done, so a fast turn of the wheel paints once, not a
 // notch at a time.
@@ -43,7 +44,7 @@ enum class Paint { Now, WhenIdle };
 // were drawn for the view being changed.
 void SetView(HWND window, int zoom, POINT origin, bool chosen, Paint paint = Paint::Now) {
   GraphView& view = ViewOf(window);
-  if (window == g_mainWindow) LeaveDrag();
+  if (window == g_mainWindow && leaveGesture != nullptr) leaveGesture();
   view.zoom = std::clamp(zoom, kLeastZoom, kMostZoom);
   view.origin = origin;
   view.chosen = chosen;
@@ -131,6 +132,8 @@ GraphView& ViewOf(HWND window) {
   otherView = GraphView{};
   return otherView;
 }
+
+void SetLeaveGesture(bool (*leave)()) { leaveGesture = leave; }
 
 void ResetViews() {
   mainView = GraphView{};

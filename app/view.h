@@ -24,6 +24,10 @@ struct GraphView {
 GraphView& ViewOf(HWND window);
 // Every window back to 100%, as at start-up.
 void ResetViews();
+// What ends a gesture under way in the main window before its view changes
+// (the gesture's backdrop and band were drawn for the old view). The program
+// gives LeaveDrag at start; the view knows nothing of the gestures.
+void SetLeaveGesture(bool (*leave)());
 
 // Maps the DC's drawing through the window's view; nothing for a view at 100%.
 void ApplyView(HWND window, HDC dc);

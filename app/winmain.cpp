@@ -1,6 +1,7 @@
 // Start-up: the two window classes and windows, the initial check marks, and the
 // message loop that runs until the main window is destroyed. Every way out
 // returns 0: a failed start-up says nothing, and the quit message carries 0.
+#include "app/edit_mode.h"
 #include "app/file_commands.h"
 #include "app/globals.h"
 #include "app/graph_changes.h"
@@ -9,6 +10,7 @@
 #include "app/playback_window.h"
 #include "app/recovery.h"
 #include "app/shell.h"
+#include "app/view.h"
 #include "platform/win32.h"
 #include "resources/resource.h"
 
@@ -56,6 +58,7 @@ void SetInitialMarks() {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
   g_instance = instance;
+  SetLeaveGesture(LeaveDrag);
   lstrcpyA(g_appName, "Verticello");
   lstrcpyA(g_statusText, "Editare un grafo");
 
@@ -73,7 +76,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   // The empty graph of the start is what undo can come back to unchanged.
   ResetFileState();
   OpenFileFromCommandLine(commandLine);
-  OfferRecoveredGraph(g_mainWindow);
+  OfferRecoveredGraph(g_mainWindow, ShowRecoveredGraph);
 
   HACCEL accelerators = LoadAcceleratorsA(instance, g_appName);
   MSG message;

@@ -25,6 +25,21 @@ constexpr COLORREF kWhiteFill = 0xFFFFFF;
 // The fill of a vertex a negative cycle reaches: the number it carries is no
 // distance, since going round the cycle once more lowers it again.
 constexpr COLORREF kUndefinedDistanceFill = 0xD2D2FF;
+// The fill state of such a vertex in a search's steps: past the palette's
+// entries, which hold only the searches' own states and colours.
+constexpr int32_t kUndefinedDistanceState = 17;
+
+// The fill states the searches give their vertices, as the vertex palette
+// (draw/palette.h) numbers its entries: the searches name them here, below
+// the drawing, and the palette holds the colour of each.
+enum VertexState : int32_t {
+  kWhiteState = 0,
+  kDiscoveredState = 1,   // grey: reached, not done
+  kFinishedState = 2,     // black: done; also a clique's members
+  kFirstColourState = 3,  // the colouring's colours follow, one state each
+};
+// The colouring's own colours, red to dark green: kFirstColourState on.
+constexpr int kColourStates = 8;
 
 struct VertexAnnotation {
   COLORREF fill = kWhiteFill;

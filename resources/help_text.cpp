@@ -1,11 +1,14 @@
 // The guide that "&Help..." and F1 show in the help window: how to draw, edit,
 // keep, view and run everything, in the program's Italian (Windows-1252). The
-// first paragraph and each after a blank line is a heading.
+// first paragraph and each after a blank line is a heading. What it says of
+// each algorithm command comes from the table of those commands, which puts
+// the pieces here around its paragraphs and lists.
 #include "resources/resources.h"
 
 const char kHelpCaption[] = "Guida di Verticello";
 
-const char kHelpText[] =
+// Then the commands that start from the chosen source.
+const char kHelpEditing[] =
     "DISEGNARE (menu Edit)\n"
     "Aggiungi Vertice: un clic nell'area bianca pone un vertice. I vertici si chiamano A, B, C... "
     "nell'ordine di creazione, al massimo 26; un clic a meno di 50 pixel da un vertice non ne "
@@ -25,8 +28,11 @@ const char kHelpText[] =
     "linea o sul suo peso, elimina l'arco.\n"
     "Modifica Peso: in un grafo pesato, un clic su un arco riapre \"Peso dell'arco\" con il peso "
     "attuale.\n"
-    "Scegli Sorgente: un clic su un vertice lo rende la sorgente di BFS e Bellmann Ford; "
-    "all'inizio \xE8 A.\n"
+    "Scegli Sorgente: un clic su un vertice lo rende la sorgente di ";
+
+// Then a paragraph for each algorithm command.
+const char kHelpAlgorithms[] =
+    "; all'inizio \xE8 A.\n"
     "Annulla (Ctrl+Z) e Ripeti (Ctrl+Y o Ctrl+Maiusc+Z): ogni modifica del grafo \xE8 un passo.\n"
     "Completa il Grafo: aggiunge tutti gli archi mancanti, con peso 1.\n"
     "\n"
@@ -72,26 +78,13 @@ const char kHelpText[] =
     "\n"
     "GLI ALGORITMI (menu Applicationi)\n"
     "Ogni comando mostra solo il proprio risultato; File > Clear lo cancella, e cos\xEC ogni "
-    "modifica del grafo.\n"
-    "Graph Info: il tipo del grafo e il numero di vertici e di archi.\n"
-    "BFS: visita in ampiezza dalla sorgente, livello per livello. Nella Output Window ogni "
-    "vertice raggiunto mostra il suo livello (il numero di archi dalla sorgente), gli archi "
-    "dell'albero sono verdi e spessi, i vertici non raggiunti restano bianchi.\n"
-    "DFS: visita in profondit\xE0 da A, poi dai vertici non ancora visitati. Nella Output Window "
-    "ogni vertice mostra i "
-    "tempi di scoperta/fine e gli archi hanno il colore della loro classe: verdi e spessi quelli "
-    "dell'albero, blu all'indietro, viola in avanti, rossi trasversali.\n"
-    "Bellmann Ford: le distanze minime dalla sorgente, scritte sotto i vertici nella Output "
-    "Window, con "
-    "gli archi dei cammini minimi in verde. Un ciclo negativo viene segnalato con i suoi "
-    "vertici; nella Output Window i suoi archi sono rossi e spessi, l'arco che lo ha rivelato, "
-    "se non ne fa parte, resta blu, e i vertici che il ciclo raggiunge sono rosa: i loro numeri "
-    "non sono distanze.\n"
-    "Colorabilit\xE1: colora i vertici con il minor numero di colori, fino a 11, in modo che due "
-    "vertici collegati abbiano colori diversi.\n"
-    "Clique: mostra in nero una clique pi\xF9 grande possibile, cio\xE8 un insieme di vertici "
-    "collegati tutti tra loro.\n"
-    "Passo a Passo: quando \xE8 segnato, DFS, BFS e Bellmann Ford mostrano nella Output Window "
+    "modifica del grafo.\n";
+
+// Then the commands that play back, and kHelpClosing.
+const char kHelpStepByStep[] = "Passo a Passo: quando \xE8 segnato, ";
+
+const char kHelpClosing[] =
+    " mostrano nella Output Window "
     "un passo della ricerca alla volta: Destra o Spazio va avanti, Sinistra indietro, Home e Fine "
     "al primo e all'ultimo passo, Esc mostra il risultato.\n"
     "\n"

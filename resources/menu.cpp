@@ -1,5 +1,7 @@
 // The main window's menu bar "VERTICELLO". A popup's entries follow it; MF_END
-// marks the last entry of each level, the last popup of the bar included.
+// marks the last entry of each level, the last popup of the bar included. The
+// algorithm commands come from their table (app/algorithm_table.h), which puts
+// them first in the Applicationi popup, above its separator.
 #include "platform/resource_types.h"
 #include "resources/resource.h"
 #include "resources/resources.h"
@@ -8,7 +10,9 @@ namespace {
 
 constexpr UINT kLast = MF_END;
 
-const platform::MenuItemTemplate kItems[] = {
+}  // namespace
+
+const platform::MenuItemTemplate kMenuBarItems[] = {
     {MF_POPUP, 0, "&File"},
     {0, IDM_CLEAR, "&Clear"},
     {MF_POPUP, 0, "&Nuovo Grafo"},
@@ -68,13 +72,6 @@ const platform::MenuItemTemplate kItems[] = {
     {kLast, IDM_LAYOUT_FORCES, "A &forze"},
 
     {MF_POPUP, 0, "&Applicationi"},
-    {0, IDM_GRAPH_INFO, "Graph &Info"},
-    {0, IDM_BFS, "&BFS"},
-    {0, IDM_DFS, "&DFS"},
-    {0, IDM_BELLMAN_FORD, "Bellmann Ford"},
-    {MF_SEPARATOR, 0, ""},
-    {0, IDM_COLORING, "Colorabilit\xE1"},
-    {0, IDM_CLIQUE, "Clique"},
     {MF_SEPARATOR, 0, ""},
     {kLast, IDM_STEP_BY_STEP, "Passo a &Passo"},
 
@@ -89,11 +86,4 @@ const platform::MenuItemTemplate kItems[] = {
     {kLast, IDM_ABOUT, "&About Verticello ...Lucevolo..."},
 };
 
-}  // namespace
-
-const platform::MenuTemplate kVerticelloMenu = {
-    "VERTICELLO",
-    MAKELANGID(LANG_ITALIAN, SUBLANG_ITALIAN),
-    kItems,
-    sizeof kItems / sizeof kItems[0],
-};
+const size_t kMenuBarItemCount = sizeof kMenuBarItems / sizeof kMenuBarItems[0];

@@ -32,7 +32,9 @@
 #define IDM_REDO 40204
 // Escape: leaves a drag. A key only, in no menu.
 #define IDM_LEAVE_DRAG 40205
-// Applicationi
+// Applicationi: the first six algorithm commands. Their table
+// (app/algorithm_table.cpp) gives every later one an identifier of
+// 40400-40499, a range no test uses as "an identifier no item carries".
 #define IDM_GRAPH_INFO 49
 #define IDM_DFS 50
 #define IDM_BFS 51

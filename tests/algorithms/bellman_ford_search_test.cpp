@@ -377,21 +377,26 @@ ShortestPaths AllPasses(const Graph& graph, int source) {
   const int n = graph.VertexCount();
   if (source < 0 || source >= n) return paths;
   paths.distance[source] = 0;
-  auto note = [&](TraceKind kind, int vertex, int from, int edge, int32_t value) {
-    paths.trace.push_back(TraceEvent{kind, EdgeClass::Unclassified, static_cast<int8_t>(vertex),
-                                     static_cast<int8_t>(from), static_cast<int16_t>(edge), value});
-  };
   for (int pass = 1; pass <= n - 1; ++pass) {
-    note(TraceKind::Pass, -1, -1, Graph::kNoEdge, pass);
+    paths.trace.push_back(Step::Says(kBfPass, -1, n - 1).Value(pass));
     for (int j = 0; j < n; ++j) {
       for (int k = 0; k < n; ++k) {
         const Edge* edge = graph.EdgeAt(j, k);
         if (edge == nullptr) continue;
         const int32_t sum = Wrap(int64_t{paths.distance[j]} + edge->weight);
         if (sum >= paths.distance[k]) continue;
+        // The record of k's old parent leaves the tree, unless it is the new
+        // one or still leads to k's old parent from k.
+        const int old = paths.parent[k];
+        const int record = old >= 0 ? graph.EdgeId(old, k) : Graph::kNoEdge;
+        const bool stays = record == graph.EdgeId(j, k) ||
+                           (old >= 0 && paths.parent[old] == k && graph.EdgeId(k, old) == record);
         paths.distance[k] = sum;
         paths.parent[k] = j;
-        note(TraceKind::Improve, k, j, graph.EdgeId(j, k), sum);
+        paths.trace.push_back(Step::Says(kBfImprove, k, j)
+                                  .Value(sum)
+                                  .Marks(graph.EdgeId(j, k))
+                                  .Unmarks(stays ? Graph::kNoEdge : record));
       }
     }
   }
@@ -405,23 +410,35 @@ ShortestPaths AllPasses(const Graph& graph, int source) {
     paths.tailDistance = paths.distance[j];
     paths.weight = graph.EdgeAt(j, k)->weight;
     paths.sum = Wrap(int64_t{paths.distance[j]} + paths.weight);
-    note(TraceKind::Violation, k, j, graph.EdgeId(j, k), paths.sum);
+    paths.trace.push_back(
+        Step::Says(kBfViolation, k, j).Marks(graph.EdgeId(j, k)).Value(paths.sum));
     paths.cycle = WalkNegativeCycle(graph, paths.parent, j, k);
+    bool reached[kMaxVertices];
+    ReachedFromCycle(graph, paths.cycle, reached);
+    int32_t reach = 0;
+    for (int v = 0; v < n; ++v) reach |= reached[v] ? int32_t{1} << v : 0;
     for (int i = 0; i < paths.cycle.length; ++i) {
-      note(TraceKind::Cycle, paths.cycle.vertex[i + 1], paths.cycle.vertex[i], paths.cycle.edge[i],
-           0);
+      const bool last = i + 1 == paths.cycle.length;
+      paths.trace.push_back(Step::Says(last ? kBfCycleReach : kBfCycle, paths.cycle.vertex[i + 1],
+                                       paths.cycle.vertex[i])
+                                .Marks(paths.cycle.edge[i])
+                                .Value(last ? reach : 0));
     }
   }
   return paths;
 }
 
 // The all-passes trace up to and including the first pass that lowered
-// nothing: the passes after it add only their own empty Pass events.
+// nothing before the last, which then says that the passes end there: the
+// passes after it add only their own empty steps.
 Trace UpToTheFirstQuietPass(const Trace& trace) {
   for (size_t i = 0; i < trace.size(); ++i) {
-    const bool quiet = trace[i].kind == TraceKind::Pass &&
-                       (i + 1 == trace.size() || trace[i + 1].kind != TraceKind::Improve);
-    if (quiet) return Trace(trace.begin(), trace.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    const bool quiet = trace[i].line == kBfPass && trace[i].value < trace[i].other &&
+                       (i + 1 == trace.size() || trace[i + 1].line != kBfImprove);
+    if (!quiet) continue;
+    Trace cut(trace.begin(), trace.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    cut.back().line = kBfQuietPass;
+    return cut;
   }
   return trace;
 }
@@ -473,9 +490,10 @@ TEST(BellmanFordTest, StoppingEarlyChangesNothingOnTenThousandRandomGraphs) {
     }
     ASSERT_EQ(paths.trace, UpToTheFirstQuietPass(all.trace));
     const int wouldRun = std::max(graph.VertexCount() - 1, 0);
-    const int ran = static_cast<int>(
-        std::count_if(paths.trace.begin(), paths.trace.end(),
-                      [](const TraceEvent& e) { return e.kind == TraceKind::Pass; }));
+    const int ran =
+        static_cast<int>(std::count_if(paths.trace.begin(), paths.trace.end(), [](const Step& e) {
+          return e.line == kBfPass || e.line == kBfQuietPass;
+        }));
     ASSERT_EQ(paths.passes, source < graph.VertexCount() ? ran : 0);
     ASSERT_EQ(paths.stoppedEarly, source < graph.VertexCount() && ran < wouldRun);
     early += paths.stoppedEarly ? 1 : 0;

@@ -77,18 +77,20 @@ TEST(BfsTest, NoSourceVertexReachesNothing) {
 }
 
 // The trace: every reached vertex enqueued once and dequeued once, in queue
-// order, each Enqueue naming the tree edge it came through.
+// order, each enqueueing naming the tree edge it came through.
 TEST(BfsTest, TraceEnqueuesAndDequeuesEachReachedVertexOnce) {
   const Graph graph = MakeGraph(kUndirected, 5, "AB AC BD CD");
   const BfsResult result = Bfs(graph, 0);
   std::string order;
-  for (const TraceEvent& event : result.trace) {
-    order += event.kind == TraceKind::Enqueue ? '+' : '-';
-    order += Graph::VertexName(event.vertex);
-    if (event.kind == TraceKind::Enqueue) {
-      EXPECT_EQ(event.value, result.level[event.vertex]);
-      EXPECT_EQ(event.edge, result.treeEdge[event.vertex]);
-      EXPECT_EQ(event.from, result.parent[event.vertex]);
+  for (const Step& step : result.trace) {
+    const bool enqueue = step.line != kBfsDequeue;
+    order += enqueue ? '+' : '-';
+    order += Graph::VertexName(step.vertex);
+    EXPECT_EQ(kBfsTexts.lines[step.line].data, enqueue ? DataOp::Push : DataOp::PopFront);
+    if (enqueue) {
+      EXPECT_EQ(step.value, result.level[step.vertex]);
+      EXPECT_EQ(step.edge, result.treeEdge[step.vertex]);
+      EXPECT_EQ(step.other, result.parent[step.vertex]);
     }
   }
   EXPECT_EQ(order, "+A-A+B+C-B+D-C-D");

@@ -2,7 +2,7 @@
 // every vertex at 0 after a failed size, and the closing box.
 #include <gtest/gtest.h>
 
-#include "app/algorithm_commands.h"
+#include "resources/resource.h"
 #include "tests/algorithms/search_command_fixture.h"
 
 namespace {
@@ -17,7 +17,7 @@ TEST_F(CliqueCommandTest, TwoEdgesShowThreeFailedSizesThenTheLaterPair) {
   AddVertices(5);
   AddEdges({{0, 1}, {3, 4}});
   const auto none = Fills({0, 0, 0, 0, 0});
-  EXPECT_EQ(Drawings(RunCliqueCommand), (Sequence{none, none, none, Fills({0, 0, 0, 2, 2})}));
+  EXPECT_EQ(Drawings(IDM_CLIQUE), (Sequence{none, none, none, Fills({0, 0, 0, 2, 2})}));
   EXPECT_EQ(CentrePixels(), Fills({0, 0, 0, 2, 2}));
   ASSERT_EQ(pt::MessageBoxes().size(), 1u);
   const pt::MessageBoxCall& box = pt::MessageBoxes()[0];
@@ -30,7 +30,7 @@ TEST_F(CliqueCommandTest, TwoEdgesShowThreeFailedSizesThenTheLaterPair) {
 TEST_F(CliqueCommandTest, EdgeFromTheHigherIndexDoesNotCount) {
   AddVertices(2);
   AddEdges({{1, 0}});
-  EXPECT_EQ(Drawings(RunCliqueCommand), (Sequence{Fills({0, 0}), Fills({0, 2})}));
+  EXPECT_EQ(Drawings(IDM_CLIQUE), (Sequence{Fills({0, 0}), Fills({0, 2})}));
   ASSERT_EQ(pt::MessageBoxes().size(), 1u);
   EXPECT_EQ(pt::MessageBoxes()[0].text, "Il Grafo contiene una clique di 1 vertice");
 }
@@ -39,13 +39,13 @@ TEST_F(CliqueCommandTest, CompleteGraphOf26SucceedsAtOnce) {
   AddVertices(26);
   Complete();
   const std::vector<COLORREF> all(26, VertexFill(2));
-  EXPECT_EQ(Drawings(RunCliqueCommand), (Sequence{all}));
+  EXPECT_EQ(Drawings(IDM_CLIQUE), (Sequence{all}));
   ASSERT_EQ(pt::MessageBoxes().size(), 1u);
   EXPECT_EQ(pt::MessageBoxes()[0].text, "Il Grafo contiene una clique di 26 vertic\xED");
 }
 
 TEST_F(CliqueCommandTest, EmptyGraphEndsSilently) {
-  EXPECT_TRUE(Drawings(RunCliqueCommand).empty());
+  EXPECT_TRUE(Drawings(IDM_CLIQUE).empty());
   EXPECT_TRUE(pt::MessageBoxes().empty());
 }
 

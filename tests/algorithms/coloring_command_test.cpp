@@ -2,7 +2,7 @@
 // with the states the attempt left, and the closing box.
 #include <gtest/gtest.h>
 
-#include "app/algorithm_commands.h"
+#include "resources/resource.h"
 #include "tests/algorithms/search_command_fixture.h"
 
 namespace {
@@ -16,7 +16,7 @@ TEST_F(ColoringCommandTest, TriangleShowsBothFailedAttemptsThenThreeColours) {
   AddVertices(3);
   g_graph.SetDirected(false);
   AddEdges({{0, 1}, {1, 2}, {2, 0}});
-  const auto drawings = Drawings(RunColoringCommand);
+  const auto drawings = Drawings(IDM_COLORING);
   EXPECT_EQ(drawings, (Sequence{Fills({0, 0, -1}), Fills({1, 1, 1}), Fills({0, 1, 2})}));
   EXPECT_EQ(CentrePixels(), Fills({0, 1, 2}));
   ASSERT_EQ(pt::MessageBoxes().size(), 1u);
@@ -29,7 +29,7 @@ TEST_F(ColoringCommandTest, TriangleShowsBothFailedAttemptsThenThreeColours) {
 
 TEST_F(ColoringCommandTest, OneColourIsSingular) {
   AddVertices(2);
-  const auto drawings = Drawings(RunColoringCommand);
+  const auto drawings = Drawings(IDM_COLORING);
   EXPECT_EQ(drawings, (Sequence{Fills({0, 0})}));
   ASSERT_EQ(pt::MessageBoxes().size(), 1u);
   EXPECT_EQ(pt::MessageBoxes()[0].text, "Il Grafo \xE9 colorabile con 1 colore");
@@ -38,7 +38,7 @@ TEST_F(ColoringCommandTest, OneColourIsSingular) {
 TEST_F(ColoringCommandTest, CompleteGraphOf26FailsElevenTimesAtOnce) {
   AddVertices(26);
   Complete();
-  const auto drawings = Drawings(RunColoringCommand);
+  const auto drawings = Drawings(IDM_COLORING);
   ASSERT_EQ(drawings.size(), 11u);
   std::vector<COLORREF> last(26, VertexFill(-1));
   for (int i = 0; i <= 11; ++i) last[i] = VertexFill(10);
@@ -53,7 +53,7 @@ TEST_F(ColoringCommandTest, CompleteGraphOf26FailsElevenTimesAtOnce) {
 }
 
 TEST_F(ColoringCommandTest, EmptyGraphEndsSilently) {
-  EXPECT_TRUE(Drawings(RunColoringCommand).empty());
+  EXPECT_TRUE(Drawings(IDM_COLORING).empty());
   EXPECT_TRUE(pt::MessageBoxes().empty());
 }
 

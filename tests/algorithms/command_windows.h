@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/algorithm_table.h"
 #include "app/globals.h"
 #include "app/placement.h"
 #include "draw/draw.h"
@@ -43,6 +44,14 @@ inline HWND MakeWindow(const char* className, const char* title, int x) {
 
 // Both windows made, the main one shown and painted, every box answered OK, and
 // the paint counters at zero when the test body starts.
+// Runs the command of `id` as the Applicationi menu does, through its entry of
+// the table.
+inline void RunAlgorithm(UINT id, HWND window) {
+  const AlgorithmCommand* command = FindAlgorithmCommand(id);
+  ASSERT_NE(command, nullptr) << id;
+  command->run(window, *command);
+}
+
 class CommandWindowsTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/algorithm_commands.h"
 #include "app/globals.h"
 #include "draw/draw.h"
 #include "draw/palette.h"
 #include "graph/graph.h"
 #include "platform/testing.h"
+#include "resources/resource.h"
 #include "tests/algorithms/command_windows.h"
 
 namespace {
@@ -30,6 +30,7 @@ constexpr COLORREF kCrossColor = 0x1721D2;
 
 using command_test::g_mainPaints;
 using command_test::g_outputPaints;
+using command_test::RunAlgorithm;
 
 bool AllWhite(const pt::Image& image) {
   if (image.pixels.empty()) return false;
@@ -59,7 +60,7 @@ TEST_F(PathCommandsTest, DfsShowsTheOutputWindowAndDrawsTheSearchAtOnce) {
     ASSERT_TRUE(g_graph.AddEdge(from, to, 1));
   }
 
-  RunDfsCommand(g_mainWindow);
+  RunAlgorithm(IDM_DFS, g_mainWindow);
 
   // Drawn by the command itself: the window has not been painted yet.
   EXPECT_TRUE(IsWindowVisible(g_outputWindow));
@@ -83,7 +84,7 @@ TEST_F(PathCommandsTest, BellmanFordDrawsTreeAndDistancesOnTheOutputWindow) {
   ASSERT_TRUE(g_graph.AddEdge(0, 2, 9));
   pt::StartRecording();
 
-  RunBellmanFordCommand(g_mainWindow);
+  RunAlgorithm(IDM_BELLMAN_FORD, g_mainWindow);
 
   EXPECT_TRUE(IsWindowVisible(g_outputWindow));
   EXPECT_EQ(g_outputPaints, 0);
@@ -112,7 +113,7 @@ TEST_F(PathCommandsTest, BellmanFordNegativeCycleShowsBothBoxesThenTheCycle) {
   AddVertexAt(240, 80);
   ASSERT_TRUE(g_graph.AddEdge(0, 1, -3));
 
-  RunBellmanFordCommand(g_mainWindow);
+  RunAlgorithm(IDM_BELLMAN_FORD, g_mainWindow);
 
   const auto& boxes = pt::MessageBoxes();
   ASSERT_EQ(boxes.size(), 2u);
@@ -152,7 +153,7 @@ TEST_F(PathCommandsTest, BellmanFordShowsTheCycleApartFromTheEdgeThatRevealedIt)
     ASSERT_TRUE(g_graph.AddEdge(from, to, weight));
   }
   pt::StartRecording();
-  RunBellmanFordCommand(g_mainWindow);
+  RunAlgorithm(IDM_BELLMAN_FORD, g_mainWindow);
   pt::StopRecording();
   ASSERT_EQ(pt::MessageBoxes().size(), 2u);
   EXPECT_EQ(pt::MessageBoxes()[0].text,
@@ -181,7 +182,9 @@ TEST_F(PathCommandsTest, BellmanFordShowsTheCycleApartFromTheEdgeThatRevealedIt)
   EXPECT_EQ(g_annotation.vertices[1].distance, -5);
 }
 
-TEST_F(PathCommandsTest, BellmanFordKeepsWhatADepthFirstSearchLeft) {
+// Every search starts from clean results, whoever calls its driver: nothing
+// of the depth-first search stays under Bellman-Ford's picture.
+TEST_F(PathCommandsTest, BellmanFordAfterADepthFirstSearchStartsClean) {
   g_graph.SetWeighted(true);
   AddSquare();
   for (auto [from, to, weight] :
@@ -195,20 +198,19 @@ TEST_F(PathCommandsTest, BellmanFordKeepsWhatADepthFirstSearchLeft) {
     }
     return letters;
   };
-  RunDfsCommand(g_mainWindow);
+  RunAlgorithm(IDM_DFS, g_mainWindow);
   ASSERT_EQ(classes(), "TTBTC");
 
-  RunBellmanFordCommand(g_mainWindow);
+  RunAlgorithm(IDM_BELLMAN_FORD, g_mainWindow);
 
-  // B->C is off the new tree but keeps its earlier Tree mark; D->C joins it.
-  EXPECT_EQ(classes(), "TTBTT");
+  // B->C is off the new tree and loses the depth-first search's Tree mark.
+  EXPECT_EQ(classes(), "TUUTT");
   const int32_t distances[] = {0, 1, 1, 1};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(g_annotation.vertices[i].distance, distances[i]) << i;
-    EXPECT_EQ(g_annotation.vertices[i].fill, VertexFill(2)) << i;
+    EXPECT_EQ(g_annotation.vertices[i].fill, kWhiteFill) << i;
+    EXPECT_EQ(g_annotation.vertices[i].discovery, -1) << i;
   }
-  EXPECT_EQ(g_annotation.vertices[3].discovery, 5);
-  EXPECT_EQ(g_annotation.vertices[3].finish, 6);
   EXPECT_TRUE(pt::MessageBoxes().empty());
 }
 
@@ -216,7 +218,7 @@ TEST_F(PathCommandsTest, BellmanFordKeepsWhatADepthFirstSearchLeft) {
 // output window, and Bellman-Ford reports nothing.
 struct Command {
   const char* name;
-  void (*run)(HWND window);
+  UINT id;
 };
 
 void PrintTo(const Command& command, std::ostream* out) { *out << command.name; }
@@ -225,7 +227,7 @@ class EmptyGraphCommandTest : public PathCommandsTest,
                               public ::testing::WithParamInterface<Command> {};
 
 TEST_P(EmptyGraphCommandTest, ShowsTheEmptyOutputWindow) {
-  GetParam().run(g_mainWindow);
+  RunAlgorithm(GetParam().id, g_mainWindow);
   pt::ProcessEvents();
   EXPECT_TRUE(IsWindowVisible(g_outputWindow));
   EXPECT_TRUE(AllWhite(pt::ClientImage(g_outputWindow)));
@@ -234,8 +236,8 @@ TEST_P(EmptyGraphCommandTest, ShowsTheEmptyOutputWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, EmptyGraphCommandTest,
-                         ::testing::Values(Command{"Dfs", &RunDfsCommand},
-                                           Command{"BellmanFord", &RunBellmanFordCommand}),
+                         ::testing::Values(Command{"Dfs", IDM_DFS},
+                                           Command{"BellmanFord", IDM_BELLMAN_FORD}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

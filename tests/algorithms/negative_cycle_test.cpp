@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Graphs, CycleCaseTest, ::testing::ValuesIn(kCycleCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Two cycles: the walk names one of them, whole and negative, and its records
-// end the trace as Cycle events after the Violation event.
+// end the trace, one step each, after the violating record's step.
 TEST(NegativeCycleTest, TwoCyclesNameOneWholeInTheTrace) {
   const Graph graph = MakeGraph(kDirected, 5, "AB BC:-3 CB:1 AD DE:-5 ED:1");
   const ShortestPaths paths = BellmanFord(graph, 0);
@@ -70,13 +70,13 @@ TEST(NegativeCycleTest, TwoCyclesNameOneWholeInTheTrace) {
   const Trace& trace = paths.trace;
   const int length = paths.cycle.length;
   ASSERT_GE(static_cast<int>(trace.size()), length + 1);
-  const TraceEvent& violation = trace[trace.size() - length - 1];
-  EXPECT_EQ(violation.kind, TraceKind::Violation);
+  const Step& violation = trace[trace.size() - length - 1];
+  EXPECT_EQ(violation.line, kBfViolation);
   EXPECT_EQ(violation.edge, graph.EdgeId(paths.violatingFrom, paths.violatingTo));
   for (int i = 0; i < length; ++i) {
-    const TraceEvent& event = trace[trace.size() - length + i];
-    EXPECT_EQ(event.kind, TraceKind::Cycle);
-    EXPECT_EQ(event.edge, paths.cycle.edge[i]);
+    const Step& step = trace[trace.size() - length + i];
+    EXPECT_EQ(step.line, i + 1 == length ? kBfCycleReach : kBfCycle);
+    EXPECT_EQ(step.edge, paths.cycle.edge[i]);
   }
 }
 

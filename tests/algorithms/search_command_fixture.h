@@ -1,4 +1,4 @@
-// The colouring and clique command drivers in-process, on the windows of
+// The colouring and clique commands in-process, on the windows of
 // command_windows.h; the drawings they make are read back from the GDI
 // recorder, one vertex disk (Ellipse) per vertex and drawing.
 #pragma once
@@ -35,13 +35,12 @@ class SearchCommandTest : public command_test::CommandWindowsTest {
       for (int j = i + 1; j < g_graph.VertexCount(); ++j) g_graph.AddEdge(i, j, 1);
   }
 
-  // Runs a driver with the recorder on; returns the disk fills of every
-  // drawing it made, drawing by drawing.
-  template <typename Driver>
-  std::vector<std::vector<COLORREF>> Drawings(Driver driver) {
+  // Runs the command of `id` with the recorder on; returns the disk fills of
+  // every drawing it made, drawing by drawing.
+  std::vector<std::vector<COLORREF>> Drawings(UINT id) {
     command_test::g_mainPaints = command_test::g_outputPaints = 0;
     pt::StartRecording();
-    driver(g_mainWindow);
+    command_test::RunAlgorithm(id, g_mainWindow);
     pt::StopRecording();
     EXPECT_EQ(command_test::g_mainPaints + command_test::g_outputPaints, 0)
         << "the drivers draw at once and never repaint";

@@ -1,4 +1,4 @@
-// The event traces of the depth-first search and Bellman-Ford on seeded random
+// The step traces of the depth-first search and Bellman-Ford on seeded random
 // graphs: replayed on their own they give the numbers the search returned, so
 // the trace is the search's own record and not a second account of it.
 #include <gtest/gtest.h>
@@ -40,22 +40,27 @@ TEST(TraceTest, DfsTraceReplaysToItsResultAndClassifiesEveryCellOnce) {
     int discovery[kMaxVertices], finish[kMaxVertices], classified[kMaxVertices][kMaxVertices] = {};
     EdgeClass edgeClass[kMaxEdgeRecords];
     for (EdgeClass& c : edgeClass) c = EdgeClass::Unclassified;
-    for (const TraceEvent& event : result.trace) {
-      switch (event.kind) {
-        case TraceKind::Discover:
-          discovery[event.vertex] = event.value;
-          EXPECT_EQ(event.from, result.parent[event.vertex]);
+    for (const Step& step : result.trace) {
+      switch (step.line) {
+        case kDfsDiscoverRoot:
+        case kDfsDiscover:
+          discovery[step.vertex] = step.value;
+          EXPECT_EQ(step.other, result.parent[step.vertex]);
+          EXPECT_EQ(step.line == kDfsDiscoverRoot, step.other < 0);
           break;
-        case TraceKind::Finish:
-          finish[event.vertex] = event.value;
+        case kDfsFinish:
+          finish[step.vertex] = step.value;
           break;
-        case TraceKind::Classify:
-          ++classified[event.from][event.vertex];
-          EXPECT_EQ(event.edge, graph.EdgeId(event.from, event.vertex));
-          edgeClass[event.edge] = event.edgeClass;
+        case kDfsTree:
+        case kDfsBack:
+        case kDfsCross:
+        case kDfsForward:
+          ++classified[step.other][step.vertex];
+          EXPECT_EQ(step.edge, graph.EdgeId(step.other, step.vertex));
+          edgeClass[step.edge] = kDfsTexts.lines[step.line].edgeClass;
           break;
         default:
-          ADD_FAILURE() << "unexpected event";
+          ADD_FAILURE() << "unexpected step";
       }
     }
     const int n = graph.VertexCount();
@@ -84,20 +89,20 @@ TEST(TraceTest, BellmanFordTraceReplaysToItsDistancesAndParents) {
       parent[v] = -1;
     }
     int passes = 0;
-    for (const TraceEvent& event : paths.trace) {
-      if (event.kind == TraceKind::Pass) {
-        EXPECT_EQ(event.value, ++passes);
+    for (const Step& step : paths.trace) {
+      if (step.line == kBfPass || step.line == kBfQuietPass) {
+        EXPECT_EQ(step.value, ++passes);
       }
-      if (event.kind != TraceKind::Improve) continue;
-      EXPECT_LT(event.value, distance[event.vertex]);
-      EXPECT_EQ(event.edge, graph.EdgeId(event.from, event.vertex));
-      distance[event.vertex] = event.value;
-      parent[event.vertex] = event.from;
+      if (step.line != kBfImprove) continue;
+      EXPECT_LT(step.value, distance[step.vertex]);
+      EXPECT_EQ(step.edge, graph.EdgeId(step.other, step.vertex));
+      distance[step.vertex] = step.value;
+      parent[step.vertex] = step.other;
     }
     EXPECT_EQ(passes, paths.passes);
     // Stopping early is told by a last pass that lowers nothing.
     if (paths.stoppedEarly) {
-      EXPECT_EQ(paths.trace.back().kind, TraceKind::Pass);
+      EXPECT_EQ(paths.trace.back().line, kBfQuietPass);
     }
     EXPECT_EQ(paths.stoppedEarly, passes < n - 1);
     for (int v = 0; v < n; ++v) {
@@ -105,9 +110,8 @@ TEST(TraceTest, BellmanFordTraceReplaysToItsDistancesAndParents) {
       EXPECT_EQ(parent[v], paths.parent[v]);
     }
     // A single vertex makes no pass and leaves no event at all.
-    const bool endsWithCycle =
-        !paths.trace.empty() && (paths.trace.back().kind == TraceKind::Violation ||
-                                 paths.trace.back().kind == TraceKind::Cycle);
+    const bool endsWithCycle = !paths.trace.empty() && (paths.trace.back().line == kBfViolation ||
+                                                        paths.trace.back().line == kBfCycleReach);
     EXPECT_EQ(endsWithCycle, paths.negativeCycle);
   }
 }

@@ -144,4 +144,52 @@ TEST(PlaybackTest, EachKindOfStepIsToldInOneLine) {
   EXPECT_STREQ(small, "Passo 1/9: ");
 }
 
+std::string Held(const DataSnapshot& data) {
+  std::string text;
+  for (int i = 0; i < data.count; ++i) {
+    if (data.kind == DataKind::Row) {
+      text += std::to_string(data.row[i]) + " ";
+    } else {
+      text += Graph::VertexName(data.vertices[i]);
+    }
+  }
+  return text;
+}
+
+// Each step carries how it changes the search's data: the stack of the depth-
+// first search, the queue of the breadth-first one, Bellman-Ford's distances.
+TEST(PlaybackTest, EachStepShowsTheSearchsData) {
+  Graph graph("Prova");
+  graph.SetWeighted(true);
+  for (int i = 0; i < 3; ++i) graph.AddVertex(ScreenPoint::FromXY(60 * i, 60));
+  graph.AddEdge(0, 1, 3);
+  graph.AddEdge(1, 2, 4);
+  const Playback dfs = MakeDfsPlayback(graph, Annotation{}, Dfs(graph));
+  const Playback bfs = MakeBfsPlayback(graph, Annotation{}, Bfs(graph, 0));
+  const Playback paths = MakeBellmanFordPlayback(graph, Annotation{}, BellmanFord(graph, 0));
+  const struct {
+    const Playback* playback;
+    int step;
+    const char* held;
+    int line;
+  } cases[] = {
+      {&dfs, 0, "", 0},
+      {&dfs, 3, "AB", 3},
+      {&dfs, 5, "ABC", 3},
+      {&dfs, 6, "AB", 9},
+      {&dfs, 99, "", 9},
+      {&bfs, 1, "A", 1},
+      {&bfs, 2, "", 3},
+      {&bfs, 3, "B", 5},
+      {&bfs, 5, "C", 5},
+      {&paths, 0, "0 32767 32767 ", 0},
+      {&paths, 2, "0 3 32767 ", 4},
+      {&paths, 99, "0 3 7 ", 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Held(DataAfter(*c.playback, c.step)), c.held) << c.step;
+    EXPECT_EQ(PseudocodeLineAfter(*c.playback, c.step), c.line) << c.step;
+  }
+}
+
 }  // namespace

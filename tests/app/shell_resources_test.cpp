@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "app/algorithm_table.h"
+#include "app/menu_bar.h"
 #include "platform/resource_types.h"
 #include "resources/resources.h"
 #include "tests/app/support.h"
@@ -37,6 +39,19 @@ std::string Outline(const platform::MenuTemplate& menu) {
   size_t index = 0;
   RenderLevel(menu, index, 0, out);
   if (index != menu.itemCount) out += "(entries after the end of the bar)\n";
+  return out;
+}
+
+// The Applicationi items after the six the program started with, as Outline
+// renders them: they come from the table of algorithm commands, which its own
+// test holds to the menu.
+std::string LaterAlgorithmItems() {
+  std::string out;
+  for (size_t i = 6; i < AlgorithmCommands().size(); ++i) {
+    const AlgorithmCommand& command = AlgorithmCommands()[i];
+    if (command.separatorBefore) out += "  ---\n";
+    out += "  " + std::string(command.menuText) + " =" + std::to_string(command.id) + "\n";
+  }
   return out;
 }
 
@@ -106,17 +121,18 @@ TEST(MenuResourceTest, TheBarHoldsTheItalianMenusInOrder) {
             "  Bellmann Ford =40009\n"
             "  ---\n"
             "  Colorabilit\xE1 =40010\n"
-            "  Clique =40011\n"
-            "  ---\n"
-            "  Passo a &Passo =40300\n"
-            "&Visualizza\n"
-            "  &Ingrandisci\tCtrl++ =40500\n"
-            "  &Riduci\tCtrl+- =40501\n"
-            "  &Adatta alla finestra\tCtrl+0 =40502\n"
-            "  &Dimensione reale\tCtrl+1 =40503\n"
-            "&Help\n"
-            "  &Help...\tF1 =241\n"
-            "  &About Verticello ...Lucevolo... =242\n");
+            "  Clique =40011\n" +
+                LaterAlgorithmItems() +
+                "  ---\n"
+                "  Passo a &Passo =40300\n"
+                "&Visualizza\n"
+                "  &Ingrandisci\tCtrl++ =40500\n"
+                "  &Riduci\tCtrl+- =40501\n"
+                "  &Adatta alla finestra\tCtrl+0 =40502\n"
+                "  &Dimensione reale\tCtrl+1 =40503\n"
+                "&Help\n"
+                "  &Help...\tF1 =241\n"
+                "  &About Verticello ...Lucevolo... =242\n");
   for (size_t i = 0; i < kVerticelloMenu.itemCount; ++i) {
     EXPECT_EQ(kVerticelloMenu.items[i].flags & (MF_CHECKED | MF_GRAYED), 0u) << i;
   }

@@ -7,7 +7,9 @@
 
 #include "app/globals.h"
 #include "app/graph_changes.h"
+#include "app/guide.h"
 #include "app/help_window.h"
+#include "app/menu_bar.h"
 #include "resources/resource.h"
 #include "resources/resources.h"
 #include "tests/app/support.h"
@@ -99,7 +101,7 @@ TEST(HelpCommand, ShowsTheGuideInAWindowOfItsOwnWithoutABeep) {
 // The guide must let a reader find every command of the Edit and Applicationi
 // menus: each is named in it as the menu shows it.
 TEST(HelpCommand, TheGuideNamesEveryEditAndApplicationCommand) {
-  const std::string guide = kHelpText;
+  const std::string guide = HelpText();
   bool inside = false;
   for (size_t i = 0; i < kVerticelloMenu.itemCount; ++i) {
     const platform::MenuItemTemplate& item = kVerticelloMenu.items[i];

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/algorithm_table.h"
 #include "app/globals.h"
 #include "app/shell.h"
 #include "resources/resource.h"
@@ -158,7 +159,7 @@ TEST(ShellDispatchTest, HandledCommandsReturnOneAndOthersFallThrough) {
     for (const auto& c : cases) {
       EXPECT_EQ(OnCommand(g_mainWindow, WM_COMMAND, c.wParam, 0), c.onCommand) << c.wParam;
     }
-    for (WPARAM id : {0, 18, 241, 242, 40005, 52, 40012}) {
+    for (WPARAM id : {0u, 18u, 241u, 242u, 40005u, 52u, UnusedApplicationId()}) {
       EXPECT_EQ(OnApplicationCommand(g_mainWindow, id, 0), 0) << id;
     }
     EXPECT_EQ(OnApplicationCommand(g_mainWindow, IDM_GRAPH_INFO, 0), 1);

@@ -373,6 +373,9 @@ bool IsMouse(const Action& action) {
 bool MayRewrite(const Snapshot& before, const Action& action) {
   if (IsCommand(action, IDM_UNDO) || IsCommand(action, IDM_REDO)) return true;
   if (action.kind == ActionKind::Command) return before.mode == kModeDragVertex;
+  // Input to the output window while the main window holds the button reaches
+  // the main window as a move, which carries the dragged vertex or drops it.
+  if (action.kind == ActionKind::OutputInput) return before.mode == kModeDragVertex;
   if (!IsMouse(action)) return false;
   return before.mode == kModeMoveVertex || before.mode == kModeDragVertex ||
          before.mode == kModeDelete || before.mode == kModeReweigh;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/algorithm_table.h"
 #include "app/globals.h"
 #include "app/playback_window.h"
 #include "platform/testing.h"
@@ -43,31 +44,51 @@ namespace {
 
 namespace pt = platform::testing;
 
-const UINT kMenuCommands[] = {
-    IDM_CLEAR,          IDM_UNDIRECTED,   IDM_DIRECTED,      IDM_UNWEIGHTED, IDM_WEIGHTED,
-    IDM_PRINT,          IDM_SAVE_AS,      IDM_EXIT,          IDM_ADD_VERTEX, IDM_ADD_EDGE,
-    IDM_COMPLETE_GRAPH, IDM_SNAP_TO_GRID, IDM_GRAPH_INFO,    IDM_BFS,        IDM_DFS,
-    IDM_BELLMAN_FORD,   IDM_COLORING,     IDM_CLIQUE,        IDM_HELP,       IDM_ABOUT,
-    IDM_MOVE_VERTEX,    IDM_DELETE,       IDM_REWEIGH,       IDM_UNDO,       IDM_REDO,
-    IDM_LEAVE_DRAG,     IDM_STEP_BY_STEP, IDM_CHOOSE_SOURCE,
-};
+// The commands of the menu bar, the algorithm commands from their table in
+// the place they held when the list was written by hand, so that a seed keeps
+// its meaning.
+std::vector<UINT> MenuCommands() {
+  std::vector<UINT> ids = {
+      IDM_CLEAR,      IDM_UNDIRECTED, IDM_DIRECTED,       IDM_UNWEIGHTED,
+      IDM_WEIGHTED,   IDM_PRINT,      IDM_SAVE_AS,        IDM_EXIT,
+      IDM_ADD_VERTEX, IDM_ADD_EDGE,   IDM_COMPLETE_GRAPH, IDM_SNAP_TO_GRID,
+  };
+  for (const AlgorithmCommand& command : AlgorithmCommands()) ids.push_back(command.id);
+  for (UINT id : {IDM_HELP, IDM_ABOUT, IDM_MOVE_VERTEX, IDM_DELETE, IDM_REWEIGH, IDM_UNDO, IDM_REDO,
+                  IDM_LEAVE_DRAG, IDM_STEP_BY_STEP, IDM_CHOOSE_SOURCE}) {
+    ids.push_back(id);
+  }
+  return ids;
+}
+const std::vector<UINT> kMenuCommands = MenuCommands();
 // Identifiers no item carries, and a menu identifier with a notification code.
-const UINT kStrayCommands[] = {0, 3, 22, 52, 40012, 65535, 0x10000 | IDM_ADD_EDGE};
+const std::vector<UINT> kStrayCommands = {
+    0, 3, 22, 52, UnusedApplicationId(), 65535, 0x10000 | IDM_ADD_EDGE};
 
 struct MenuPath {
   char popup;
-  const char* letters;
+  std::string letters;
   UINT id;
 };
-const MenuPath kMenuPaths[] = {
-    {'F', "C", IDM_CLEAR},      {'F', "NN", IDM_UNDIRECTED},  {'F', "NO", IDM_DIRECTED},
-    {'F', "NP", IDM_WEIGHTED},  {'F', "P", IDM_PRINT},        {'F', "S", IDM_SAVE_AS},
-    {'F', "X", IDM_EXIT},       {'E', "V", IDM_ADD_VERTEX},   {'E', "A", IDM_ADD_EDGE},
-    {'A', "I", IDM_GRAPH_INFO}, {'A', "B", IDM_BFS},          {'A', "D", IDM_DFS},
-    {'H', "H", IDM_HELP},       {'H', "A", IDM_ABOUT},        {'E', "P", IDM_MOVE_VERTEX},
-    {'E', "E", IDM_DELETE},     {'E', "M", IDM_REWEIGH},      {'E', "N", IDM_UNDO},
-    {'E', "R", IDM_REDO},       {'A', "P", IDM_STEP_BY_STEP}, {'E', "O", IDM_CHOOSE_SOURCE},
-};
+// Every item with a mnemonic, the algorithm commands' from their table.
+std::vector<MenuPath> MenuPaths() {
+  std::vector<MenuPath> paths = {
+      {'F', "C", IDM_CLEAR},     {'F', "NN", IDM_UNDIRECTED}, {'F', "NO", IDM_DIRECTED},
+      {'F', "NP", IDM_WEIGHTED}, {'F', "P", IDM_PRINT},       {'F', "S", IDM_SAVE_AS},
+      {'F', "X", IDM_EXIT},      {'E', "V", IDM_ADD_VERTEX},  {'E', "A", IDM_ADD_EDGE},
+  };
+  for (const AlgorithmCommand& command : AlgorithmCommands()) {
+    if (command.mnemonic != 0) paths.push_back({'A', std::string(1, command.mnemonic), command.id});
+  }
+  const MenuPath rest[] = {
+      {'H', "H", IDM_HELP},   {'H', "A", IDM_ABOUT},        {'E', "P", IDM_MOVE_VERTEX},
+      {'E', "E", IDM_DELETE}, {'E', "M", IDM_REWEIGH},      {'E', "N", IDM_UNDO},
+      {'E', "R", IDM_REDO},   {'A', "P", IDM_STEP_BY_STEP}, {'E', "O", IDM_CHOOSE_SOURCE},
+  };
+  paths.insert(paths.end(), std::begin(rest), std::end(rest));
+  return paths;
+}
+const std::vector<MenuPath> kMenuPaths = MenuPaths();
 
 // The editing keys and the commands the accelerator table gives them.
 struct KeyPath {
@@ -331,9 +352,9 @@ class Storm {
                           CloseMenus();
                           pt::AltKey(g_mainWindow, path.popup);
                           pt::ProcessEvents();
-                          for (const char* c = path.letters; *c != '\0'; ++c) {
+                          for (const char c : path.letters) {
                             if (!IsWindow(g_mainWindow)) return;
-                            pt::KeyClick(g_mainWindow, *c);
+                            pt::KeyClick(g_mainWindow, c);
                             pt::ProcessEvents();
                           }
                         }});

@@ -1,0 +1,201 @@
+// The table of the algorithm commands, in the order of their menu. Each entry
+// names its search's driver: RunSearch over a small struct that says how to
+// run the search, fold its result into the annotation, start its playback and
+// report, or a driver of its own for a command that draws several attempts.
+#include "app/algorithm_table.h"
+
+#include <cstdio>
+#include <iterator>
+
+#include "algorithms/bellman_ford.h"
+#include "algorithms/bfs.h"
+#include "algorithms/components.h"
+#include "algorithms/dfs.h"
+#include "app/algorithm_commands.h"
+#include "app/handout.h"
+#include "app/result_folds.h"
+#include "app/search_driver.h"
+#include "draw/palette.h"
+#include "resources/resource.h"
+
+namespace {
+
+struct BfsSearch {
+  static BfsResult Run(const Graph& graph, int source) { return Bfs(graph, source); }
+  static void Fold(Annotation& annotation, const Graph& graph, const BfsResult& result) {
+    FoldBfs(annotation, graph, result);
+  }
+  static Playback Start(const Graph& graph, const Annotation& before, const BfsResult& result) {
+    return MakeBfsPlayback(graph, before, result);
+  }
+  static void Describe(const BfsResult& result, char* text) {
+    wsprintfA(text, "BFS da %c: %d %s", Graph::VertexName(result.source), result.reached,
+              result.reached == 1 ? "vertice raggiunto" : "vertici raggiunti");
+  }
+  static void Summarise(const BfsResult& result) {
+    char text[64];
+    Describe(result, text);
+    SetResultSummary(text);
+  }
+  static void Report(HWND, const BfsResult& result) {
+    char text[64];
+    Describe(result, text);
+    MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+  }
+};
+
+struct DfsSearch {
+  static DfsResult Run(const Graph& graph, int) { return Dfs(graph); }
+  static void Fold(Annotation& annotation, const Graph& graph, const DfsResult& result) {
+    FoldDfs(annotation, graph, result);
+  }
+  static Playback Start(const Graph& graph, const Annotation& before, const DfsResult& result) {
+    return MakeDfsPlayback(graph, before, result);
+  }
+  static void Summarise(const DfsResult& result) {
+    int count[5] = {};
+    for (int id = 0; id < g_graph.RecordCount(); ++id) {
+      const int edgeClass = static_cast<int>(result.edgeClass[id]);
+      if (edgeClass >= 0 && edgeClass < 4) ++count[edgeClass];
+    }
+    char text[128];
+    wsprintfA(text, "DFS: archi %d albero, %d all'indietro, %d in avanti, %d trasversali",
+              count[static_cast<int>(EdgeClass::Tree)], count[static_cast<int>(EdgeClass::Back)],
+              count[static_cast<int>(EdgeClass::Forward)],
+              count[static_cast<int>(EdgeClass::Cross)]);
+    SetResultSummary(text);
+  }
+};
+
+// A negative cycle is reported in two boxes first; then the output window
+// shows it, its records marked Back.
+struct BellmanFordSearch {
+  static ShortestPaths Run(const Graph& graph, int source) { return BellmanFord(graph, source); }
+  static void Fold(Annotation& annotation, const Graph& graph, const ShortestPaths& paths) {
+    FoldShortestPaths(annotation, graph, paths);
+  }
+  static Playback Start(const Graph& graph, const Annotation& before, const ShortestPaths& paths) {
+    return MakeBellmanFordPlayback(graph, before, paths);
+  }
+  static void Summarise(const ShortestPaths& paths) {
+    char text[192];
+    const char source = Graph::VertexName(paths.source);
+    if (!paths.negativeCycle) {
+      std::snprintf(text, sizeof text, "Bellmann Ford da %c: distanze minime", source);
+    } else if (paths.cycle.length > 0) {
+      const int used =
+          std::snprintf(text, sizeof text, "Bellmann Ford da %c: ciclo negativo ", source);
+      FormatCycle(paths.cycle, text + used, static_cast<int>(sizeof text) - used);
+    } else {
+      std::snprintf(text, sizeof text, "Bellmann Ford da %c: esistono cicli negativi", source);
+    }
+    SetResultSummary(text);
+  }
+  static void Announce(HWND window, const ShortestPaths& paths) {
+    if (!paths.negativeCycle) return;
+    char text[192];
+    int used = std::snprintf(text, sizeof text, "Ciclo negativo !\n %d > %d + %d = %d",
+                             paths.headDistance, paths.tailDistance, paths.weight, paths.sum);
+    if (paths.cycle.length > 0) {
+      used += std::snprintf(text + used, sizeof text - used, "\nCiclo: ");
+      FormatCycle(paths.cycle, text + used, static_cast<int>(sizeof text) - used);
+    }
+    MessageBoxA(g_mainWindow, text, "", MB_ICONINFORMATION);
+    MessageBoxA(window, "Esistono cicli negativi !", g_graph.Name(), MB_ICONINFORMATION);
+  }
+};
+
+// Each component in a colour of its own, joined by the records its walk took.
+struct ComponentsSearch {
+  static ComponentsResult Run(const Graph& graph, int) { return ConnectedComponents(graph); }
+  static void Fold(Annotation& annotation, const Graph& graph, const ComponentsResult& result) {
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      annotation.vertices[v].fill = VertexFill(ComponentState(result.component[v]));
+      if (result.treeEdge[v] != Graph::kNoEdge)
+        annotation.edges[result.treeEdge[v]] = EdgeClass::Tree;
+    }
+  }
+  static Playback Start(const Graph& graph, const Annotation& before,
+                        const ComponentsResult& result) {
+    Annotation start = before;
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      start.vertices[v].fill = kWhiteFill;
+      if (result.treeEdge[v] != Graph::kNoEdge)
+        start.edges[result.treeEdge[v]] = EdgeClass::Unclassified;
+    }
+    return MakePlayback(graph, start, kComponentsTexts, result.trace, {DataKind::Stack});
+  }
+  static void Describe(const ComponentsResult& result, char* text) {
+    wsprintfA(text, "Il grafo ha %d %s", result.count,
+              result.count == 1 ? "componente connessa" : "componenti connesse");
+  }
+  static void Summarise(const ComponentsResult& result) {
+    char text[64];
+    Describe(result, text);
+    SetResultSummary(text);
+  }
+  static void Report(HWND, const ComponentsResult& result) {
+    char text[64];
+    Describe(result, text);
+    MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+  }
+};
+
+const AlgorithmCommand kCommands[] = {
+    {IDM_GRAPH_INFO, "Graph &Info", 'I', false, kNeedsNothing, ResultWindow::Main, LegendKind::None,
+     nullptr, "Graph Info: il tipo del grafo e il numero di vertici e di archi.\n", nullptr,
+     RunGraphInfoCommand},
+    {IDM_BFS, "&BFS", 'B', false, kNeedsVertex | kNeedsSource, ResultWindow::Output,
+     LegendKind::Levels, "BFS: il grafo non ha vertici",
+     "BFS: visita in ampiezza dalla sorgente, livello per livello. Nella Output Window ogni "
+     "vertice raggiunto mostra il suo livello (il numero di archi dalla sorgente), gli archi "
+     "dell'albero sono verdi e spessi, i vertici non raggiunti restano bianchi.\n",
+     &kBfsTexts, RunSearch<BfsSearch>},
+    {IDM_DFS, "&DFS", 'D', false, kNeedsNothing, ResultWindow::Output, LegendKind::EdgeClasses,
+     nullptr,
+     "DFS: visita in profondit\xE0 da A, poi dai vertici non ancora visitati. Nella Output Window "
+     "ogni vertice mostra i tempi di scoperta/fine e gli archi hanno il colore della loro classe: "
+     "verdi e spessi quelli dell'albero, blu all'indietro, viola in avanti, rossi trasversali.\n",
+     &kDfsTexts, RunSearch<DfsSearch>},
+    {IDM_BELLMAN_FORD, "Bellmann Ford", 0, false, kNeedsSource, ResultWindow::Output,
+     LegendKind::Distances, nullptr,
+     "Bellmann Ford: le distanze minime dalla sorgente, scritte sotto i vertici nella Output "
+     "Window, con gli archi dei cammini minimi in verde. Un ciclo negativo viene segnalato con i "
+     "suoi vertici; nella Output Window i suoi archi sono rossi e spessi, l'arco che lo ha "
+     "rivelato, se non ne fa parte, resta blu, e i vertici che il ciclo raggiunge sono rosa: i "
+     "loro numeri non sono distanze.\n",
+     &kBellmanFordTexts, RunSearch<BellmanFordSearch>},
+    {IDM_COLORING, "Colorabilit\xE1", 0, true, kNeedsNothing, ResultWindow::Main, LegendKind::None,
+     nullptr,
+     "Colorabilit\xE1: colora i vertici con il minor numero di colori, fino a 11, in modo che due "
+     "vertici collegati abbiano colori diversi.\n",
+     nullptr, RunColoringCommand},
+    {IDM_CLIQUE, "Clique", 0, false, kNeedsNothing, ResultWindow::Main, LegendKind::None, nullptr,
+     "Clique: mostra in nero una clique pi\xF9 grande possibile, cio\xE8 un insieme di vertici "
+     "collegati tutti tra loro.\n",
+     nullptr, RunCliqueCommand},
+    {40400, "Componenti &Connesse", 'C', true, kNeedsVertex, ResultWindow::Output, LegendKind::None,
+     "Componenti Connesse: il grafo non ha vertici",
+     "Componenti Connesse: divide i vertici in gruppi collegati da archi, in un verso o "
+     "nell'altro. Nella Output Window ogni componente ha un suo colore, e gli archi con cui la "
+     "visita la percorre sono verdi e spessi.\n",
+     &kComponentsTexts, RunSearch<ComponentsSearch>},
+};
+
+}  // namespace
+
+std::span<const AlgorithmCommand> AlgorithmCommands() { return kCommands; }
+
+const AlgorithmCommand* FindAlgorithmCommand(UINT id) {
+  for (const AlgorithmCommand& command : kCommands) {
+    if (command.id == id) return &command;
+  }
+  return nullptr;
+}
+
+UINT UnusedApplicationId() {
+  for (UINT id = kFirstApplicationId; id <= kLastApplicationId; ++id) {
+    if (FindAlgorithmCommand(id) == nullptr) return id;
+  }
+  return 0;
+}

@@ -1,0 +1,344 @@
+// The output window's repaint from one step of a playback to the next. A step
+// redraws only what it changed: the vertices and edges whose annotation
+// differs, each as the boxes of its footprint, and the step line. Those boxes
+// are invalidated one by one (the update region keeps them apart) and painted
+// in WM_PAINTs that draw only the elements meeting them, so a step costs a few
+// strokes instead of the whole graph, with the pixels a full repaint gives.
+//
+// Each box is drawn from the place in Draw's order of the change it belongs
+// to: what lies under that change is right already. What a narrowing edge
+// leaves cannot be drawn over, and in a complete graph some hundreds of curves
+// cross one edge, so it is not wiped and drawn again from the first edge on.
+// It is copied back from a bitmap of the picture at step 0, the backdrop, and
+// only the edges that differ from step 0 there are drawn again, each from its
+// own place, with what lies over them. During Bellman-Ford's playback, where
+// edges narrow at every change of parent, those are the tree's edges, at most
+// one a vertex.
+#include "app/step_repaint.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/view.h"
+#include "draw/draw.h"
+#include "draw/footprint.h"
+#include "draw/legend.h"
+
+namespace {
+
+// Beyond this many boxes (Home and End jump over many events) the whole
+// window is repainted instead.
+constexpr int kMostBoxes = 160;
+
+// Boxes to paint, each with the place in Draw's order it is drawn from.
+struct BoxList {
+  int count = 0;
+  RECT boxes[kMostBoxes];
+  int firsts[kMostBoxes];
+
+  bool Full() const { return count >= kMostBoxes; }
+  void Add(const RECT& box, int first) {
+    if (count < kMostBoxes) {
+      boxes[count] = box;
+      firsts[count] = first;
+    }
+    ++count;
+  }
+};
+
+// The picture at step 0 without the step line, at the client size it was
+// drawn for.
+struct Backdrop {
+  HDC dc = nullptr;
+  HBITMAP bitmap = nullptr;
+  HGDIOBJ previous = nullptr;
+  RECT client{0, 0, 0, 0};
+};
+
+struct RepaintState {
+  HWND window = nullptr;
+  const Graph* graph = nullptr;
+  std::unique_ptr<Footprints> footprints;
+  Annotation start;
+  Backdrop backdrop;
+  // The boxes the WM_PAINT under way was asked for; none outside a step. A
+  // restoring paint copies the backdrop and draws only the vertices over it.
+  const BoxList* pending = nullptr;
+  bool pendingRestore = false;
+};
+
+RepaintState& State() {
+  static RepaintState state;
+  return state;
+}
+
+RECT ClientOf(HWND window) {
+  RECT client{0, 0, 0, 0};
+  GetClientRect(window, &client);
+  return client;
+}
+
+bool MeetsAny(const RECT& box, const RECT* boxes, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (Overlap(box, boxes[i])) return true;
+  }
+  return false;
+}
+
+// What a step changed, in two kinds. A change covers its old drawing when the
+// new one paints every pixel the old one did: any vertex (same disk), an edge
+// whose pen does not get narrower. Those are drawn over, each with everything
+// after it in Draw's order that meets it. Any other change (a wide tree edge
+// going back to a thin one) is wiped, with the step line.
+struct Changes {
+  BoxList cover;
+  BoxList vertices;
+  BoxList wipe;
+};
+
+void AddBoxes(const Footprint& footprint, int order, BoxList& list) {
+  for (int i = 0; i < footprint.count; ++i) list.Add(footprint.boxes[i], order);
+}
+
+Changes ChangesBetween(const Annotation& from, const Annotation& to) {
+  const RepaintState& state = State();
+  const Graph& graph = *state.graph;
+  Changes changes;
+  const int n = graph.VertexCount();
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      const int id = graph.EdgeId(i, j);
+      if (id == Graph::kNoEdge || from.edges[id] == to.edges[id]) continue;
+      const bool covers = PenFor(to.edges[id]).width >= PenFor(from.edges[id]).width;
+      AddBoxes(state.footprints->cell[i][j], CellOrder(graph, i, j),
+               covers ? changes.cover : changes.wipe);
+    }
+  }
+  for (int v = 0; v < n; ++v) {
+    if (!(from.vertices[v] == to.vertices[v]))
+      AddBoxes(state.footprints->vertex[v], VertexOrder(graph, v), changes.vertices);
+  }
+  return changes;
+}
+
+void FreeBackdrop(Backdrop& backdrop) {
+  if (backdrop.dc != nullptr) {
+    SelectObject(backdrop.dc, backdrop.previous);
+    DeleteDC(backdrop.dc);
+  }
+  if (backdrop.bitmap != nullptr) DeleteObject(backdrop.bitmap);
+  backdrop = Backdrop{};
+}
+
+// The whole paint of step 0 less its step line, into a bitmap like the window's.
+bool BuildBackdrop(Backdrop& backdrop) {
+  FreeBackdrop(backdrop);
+  const RepaintState& state = State();
+  const RECT client = ClientOf(state.window);
+  if (client.right <= 0 || client.bottom <= 0) return false;
+  HDC window = GetDC(state.window);
+  if (window == nullptr) return false;
+  backdrop.dc = CreateCompatibleDC(window);
+  backdrop.bitmap = backdrop.dc != nullptr
+                        ? CreateCompatibleBitmap(window, client.right, client.bottom)
+                        : nullptr;
+  ReleaseDC(state.window, window);
+  if (backdrop.bitmap != nullptr) backdrop.previous = SelectObject(backdrop.dc, backdrop.bitmap);
+  if (backdrop.previous == nullptr) {
+    FreeBackdrop(backdrop);
+    return false;
+  }
+  backdrop.client = client;
+  FillRect(backdrop.dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetTextColor(backdrop.dc, 0);
+  DrawLegend(backdrop.dc, *state.graph, state.start, client);
+  Draw(backdrop.dc, *state.graph, state.start);
+  return true;
+}
+
+// A resize moves the legend and leaves the bitmap the wrong size.
+bool BackdropFits() {
+  RepaintState& state = State();
+  const RECT client = ClientOf(state.window);
+  const RECT& drawn = state.backdrop.client;
+  if (state.backdrop.dc != nullptr && drawn.right == client.right && drawn.bottom == client.bottom)
+    return true;
+  return BuildBackdrop(state.backdrop);
+}
+
+// The backdrop under `picture` is wrong where an edge is drawn narrower than at
+// step 0: drawing the edge again would not cover what the backdrop holds of it.
+bool BackdropUnder(const Annotation& picture) {
+  const RepaintState& state = State();
+  for (int id = 0; id < state.graph->RecordCount(); ++id) {
+    if (PenFor(picture.edges[id]).width < PenFor(state.start.edges[id]).width) return false;
+  }
+  return true;
+}
+
+// Where, within `wipe`, the edges that `picture` draws unlike step 0 reach,
+// each from its own place in Draw's order: the backdrop is right everywhere
+// else in it. False when that takes more boxes than a paint holds.
+bool ReachesWithin(const Annotation& picture, const BoxList& wipe, BoxList& reaches) {
+  const RepaintState& state = State();
+  const Graph& graph = *state.graph;
+  const int n = graph.VertexCount();
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      const int id = graph.EdgeId(i, j);
+      if (id == Graph::kNoEdge || picture.edges[id] == state.start.edges[id]) continue;
+      const Footprint& footprint = state.footprints->cell[i][j];
+      if (!Meets(footprint, wipe.boxes, wipe.count)) continue;
+      for (int b = 0; b < footprint.count; ++b) {
+        for (int w = 0; w < wipe.count; ++w) {
+          if (Overlap(footprint.boxes[b], wipe.boxes[w]))
+            reaches.Add(Intersection(footprint.boxes[b], wipe.boxes[w]), CellOrder(graph, i, j));
+        }
+      }
+      if (reaches.Full()) return false;
+    }
+  }
+  return true;
+}
+
+void RepaintWhole() {
+  const RepaintState& state = State();
+  InvalidateRect(state.window, nullptr, TRUE);
+  UpdateWindow(state.window);
+}
+
+// One WM_PAINT over exactly these boxes.
+void PaintBoxes(const BoxList& list, BOOL erase, bool restore = false) {
+  RepaintState& state = State();
+  for (int i = 0; i < list.count; ++i) InvalidateRect(state.window, &list.boxes[i], erase);
+  state.pending = &list;
+  state.pendingRestore = restore;
+  UpdateWindow(state.window);
+  state.pending = nullptr;
+  state.pendingRestore = false;
+}
+
+// Boxes of one element share its place. Those of elements whose boxes do not
+// meet are painted apart, so that an edge drawn for one is clipped to it and
+// brings in nothing in the others; elements whose boxes meet share a paint,
+// so that what lies over both is drawn once.
+void PaintApart(const BoxList& list) {
+  int owner[kMostBoxes];  // a box of the same paint, down to the paint's first box
+  for (int i = 0; i < list.count; ++i) owner[i] = i;
+  auto root = [&owner](int i) {
+    while (owner[i] != i) i = owner[i] = owner[owner[i]];
+    return i;
+  };
+  for (int a = 0; a < list.count; ++a) {
+    for (int b = a + 1; b < list.count; ++b) {
+      if (list.firsts[a] == list.firsts[b] || Overlap(list.boxes[a], list.boxes[b])) {
+        const int ra = root(a), rb = root(b);
+        if (ra != rb) owner[std::max(ra, rb)] = std::min(ra, rb);
+      }
+    }
+  }
+  BoxList paint;
+  for (int r = 0; r < list.count; ++r) {
+    if (root(r) != r) continue;
+    paint.count = 0;
+    for (int i = r; i < list.count; ++i) {
+      if (root(i) == r) paint.Add(list.boxes[i], list.firsts[i]);
+    }
+    PaintBoxes(paint, FALSE);
+  }
+}
+
+// The wiped boxes get the backdrop back, with the vertices and the step line,
+// and what differs from step 0 in them joins the covering changes. Without a
+// backdrop that serves, they are erased and all that meets them drawn again.
+void PaintWipe(const Annotation& picture, BoxList& wipe, BoxList& cover) {
+  BoxList reaches;
+  if (BackdropUnder(picture) && ReachesWithin(picture, wipe, reaches) && BackdropFits()) {
+    PaintBoxes(wipe, FALSE, true);
+    for (int i = 0; i < reaches.count; ++i) cover.Add(reaches.boxes[i], reaches.firsts[i]);
+    return;
+  }
+  std::fill(wipe.firsts, wipe.firsts + wipe.count, 0);
+  PaintBoxes(wipe, TRUE);
+}
+
+}  // namespace
+
+void StartStepRepaint(HWND window, const Graph& graph, const Annotation& start) {
+  RepaintState& state = State();
+  state.window = window;
+  state.graph = &graph;
+  state.start = start;
+  if (!state.footprints) state.footprints = std::make_unique<Footprints>();
+  ComputeFootprints(graph, *state.footprints);
+  FreeBackdrop(state.backdrop);
+}
+
+void PaintFirstStep() {
+  RepaintWhole();
+  BuildBackdrop(State().backdrop);
+}
+
+void StopStepRepaint() {
+  RepaintState& state = State();
+  FreeBackdrop(state.backdrop);
+  state.pending = nullptr;
+  state.pendingRestore = false;
+}
+
+void RepaintStep(const Annotation& from, const Annotation& to, const RECT& text) {
+  Changes changes = ChangesBetween(from, to);
+  BoxList& wipe = changes.wipe;
+  BoxList& cover = changes.cover;
+  wipe.Add(text, 0);
+  if (wipe.Full() || cover.Full() || changes.vertices.Full()) {
+    RepaintWhole();
+    return;
+  }
+  PaintWipe(to, wipe, cover);
+  if (cover.Full()) {
+    RepaintWhole();
+    return;
+  }
+  if (cover.count > 0) PaintApart(cover);
+  // Apart from the edges: a vertex's disk meets the ends of all its edges,
+  // which drawn for the disk would bring in everything over them.
+  if (changes.vertices.count > 0) PaintBoxes(changes.vertices, FALSE);
+}
+
+StepPaint PaintStepPicture(HDC dc, const PAINTSTRUCT& paint, const Annotation& picture) {
+  const RepaintState& state = State();
+  const bool pending = state.pending != nullptr;
+  // Steps paint boxes only at 100% (the playback window's GoTo), so only a
+  // whole paint meets a view: its box is in client pixels, the graph's in
+  // graph pixels.
+  const RECT graphPaint = GraphBoxOf(state.window, paint.rcPaint);
+  const StepPaint client{pending ? state.pending->boxes : &paint.rcPaint,
+                         pending ? state.pending->count : 1};
+  const RECT* boxes = pending ? state.pending->boxes : &graphPaint;
+  const Graph& graph = *state.graph;
+  if (pending && state.pendingRestore) {
+    // Box by box: the bounding box of a long edge's boxes is most of the window.
+    for (int i = 0; i < client.count; ++i) {
+      const RECT& box = client.boxes[i];
+      BitBlt(dc, box.left, box.top, box.right - box.left, box.bottom - box.top, state.backdrop.dc,
+             box.left, box.top, SRCCOPY);
+    }
+    DrawWithin(dc, graph, picture, *state.footprints, boxes, client.count, VertexOrder(graph, 0));
+    return client;
+  }
+  const int whole = 0;
+  const int* firsts = pending ? state.pending->firsts : &whole;
+  // The legend lies under everything, so only a paint from the start draws it.
+  if (std::all_of(firsts, firsts + client.count, [](int first) { return first == 0; }) &&
+      MeetsAny(LegendRect(graph, picture, ClientOf(state.window)), client.boxes, client.count))
+    DrawLegend(dc, graph, picture, ClientOf(state.window));
+  ApplyView(state.window, dc);
+  DrawFrom(dc, graph, picture, *state.footprints, boxes, firsts, client.count);
+  ClearView(dc);
+  return client;
+}
+
+bool StepPaintMeets(const StepPaint& paint, const RECT& box) {
+  return MeetsAny(box, paint.boxes, paint.count);
+}

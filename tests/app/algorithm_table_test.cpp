@@ -1,0 +1,262 @@
+// Every entry of the algorithm commands' table, through the whole program: its
+// menu item, its place in the guide and the README, its dispatch, its answer
+// on a graph without vertices, and its playback ending on the folded result.
+// A new entry is tested here without a line of its own.
+#include "app/algorithm_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "app/graph_changes.h"
+#include "app/guide.h"
+#include "app/menu_bar.h"
+#include "app/playback_window.h"
+#include "app/search_driver.h"
+#include "resources/resource.h"
+#include "tests/app/support.h"
+
+namespace {
+
+using app_test::Boxes;
+using app_test::Choose;
+using app_test::RunProgram;
+namespace pt = platform::testing;
+
+std::string Plain(const AlgorithmCommand& command) {
+  char text[64];
+  PlainMenuText(command.menuText, text, sizeof text);
+  return text;
+}
+
+// The items of the Applicationi popup, in order.
+std::vector<platform::MenuItemTemplate> ApplicationItems() {
+  std::vector<platform::MenuItemTemplate> items;
+  int depth = 0;
+  bool inside = false;
+  for (size_t i = 0; i < kVerticelloMenu.itemCount; ++i) {
+    const platform::MenuItemTemplate& item = kVerticelloMenu.items[i];
+    if (depth == 0 && (item.flags & MF_POPUP)) inside = std::string(item.text) == "&Applicationi";
+    if (inside && depth == 1) items.push_back(item);
+    if (item.flags & MF_POPUP) ++depth;
+    if (item.flags & MF_END) --depth;
+  }
+  return items;
+}
+
+char MnemonicOf(const char* text) {
+  const char* amp = std::strchr(text, '&');
+  return amp != nullptr && amp[1] != '\0'
+             ? static_cast<char>(std::toupper(static_cast<unsigned char>(amp[1])))
+             : 0;
+}
+
+// The README is UTF-8; the menu's texts are Windows-1252, whose letters from
+// 0xA0 on are Latin-1's.
+std::string Utf8(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::string Readme() {
+  std::ifstream file(VERTICELLO_SOURCE_DIR "/README.md");
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+void PrintTo(const AlgorithmCommand& command, std::ostream* out) { *out << Plain(command); }
+
+namespace {
+
+class AlgorithmTableTest : public ::testing::TestWithParam<AlgorithmCommand> {};
+
+TEST_P(AlgorithmTableTest, ItsItemGuideAndReadmeRow) {
+  const AlgorithmCommand& command = GetParam();
+  const bool legacy = command.id < kFirstApplicationId;
+  EXPECT_TRUE(legacy || command.id <= kLastApplicationId) << command.id;
+  int found = 0;
+  for (const platform::MenuItemTemplate& item : ApplicationItems()) {
+    if (item.id == command.id) {
+      ++found;
+      EXPECT_STREQ(item.text, command.menuText);
+    } else if (command.mnemonic != 0 && !(item.flags & MF_SEPARATOR)) {
+      EXPECT_NE(MnemonicOf(item.text), command.mnemonic) << "shared with " << item.text;
+    }
+  }
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(MnemonicOf(command.menuText), command.mnemonic);
+
+  const std::string name = Plain(command);
+  EXPECT_EQ(std::string(command.guide).rfind(name + ":", 0), 0u) << command.guide;
+  EXPECT_NE(std::string(HelpText()).find(command.guide), std::string::npos);
+  EXPECT_NE(Readme().find("| Applicationi | " + Utf8(name) + " |"), std::string::npos)
+      << "README.md's command table has no row for " << name;
+  // Playback is in the output window, and only a search with steps plays back.
+  if (command.steps != nullptr) {
+    EXPECT_EQ(command.window, ResultWindow::Output);
+  }
+  if (command.needs & kNeedsVertex) {
+    EXPECT_NE(command.emptyAnswer, nullptr);
+  }
+}
+
+TEST_P(AlgorithmTableTest, AGraphWithoutVerticesGetsItsAnswer) {
+  const AlgorithmCommand& command = GetParam();
+  RunProgram({[&] {
+    ASSERT_EQ(Choose(command.id), 0);
+    if (command.emptyAnswer != nullptr) {
+      ASSERT_EQ(Boxes().size(), 1u);
+      EXPECT_EQ(Boxes()[0].text, command.emptyAnswer);
+      EXPECT_EQ(Boxes()[0].caption, g_graph.Name());
+      EXPECT_EQ(Boxes()[0].style, static_cast<UINT>(MB_ICONINFORMATION));
+      EXPECT_FALSE(HasResults());
+    }
+    for (const auto& box : Boxes()) EXPECT_NE(box.style, static_cast<UINT>(MB_ICONWARNING));
+  }});
+}
+
+// A small graph in two pieces, with one vertex alone.
+void TwoPieces() {
+  app_test::AddVertices(5);
+  g_graph.AddEdge(0, 1, 1);
+  g_graph.AddEdge(1, 2, 1);
+  g_graph.AddEdge(2, 0, 1);
+  g_graph.AddEdge(3, 4, 1);
+}
+
+// The dispatch reaches the command: it shows a box or leaves a result.
+TEST_P(AlgorithmTableTest, TheMenuReachesItsDriver) {
+  const AlgorithmCommand& command = GetParam();
+  RunProgram({[&] {
+    TwoPieces();
+    ASSERT_EQ(Choose(command.id), 0);
+    EXPECT_TRUE(!Boxes().empty() || HasResults());
+    if (HasResults() && command.window == ResultWindow::Output) {
+      EXPECT_TRUE(IsWindowVisible(g_outputWindow));
+      EXPECT_TRUE(g_annotation.legend == command.legend ||
+                  (command.legend == LegendKind::Distances &&
+                   (g_annotation.legend == LegendKind::NegativeCycle ||
+                    g_annotation.legend == LegendKind::NegativeCycleAndRelaxableEdge)));
+    }
+  }});
+}
+
+// With "Passo a Passo" on, the last step is the folded result, each step
+// names a sentence and a pseudocode line the entry has, and each step's
+// partial repaint gives the pixels of a whole one.
+TEST_P(AlgorithmTableTest, ItsPlaybackEndsOnTheFoldedResult) {
+  const AlgorithmCommand& command = GetParam();
+  if (command.steps == nullptr) GTEST_SKIP() << "no playback";
+  RunProgram({[&] {
+    TwoPieces();
+    Choose(IDM_STEP_BY_STEP);
+    ASSERT_EQ(Choose(command.id), 0);
+    ASSERT_TRUE(PlaybackActive());
+    const Playback& playback = CurrentPlayback();
+    EXPECT_EQ(playback.texts, command.steps);
+    for (int i = 1; i <= StepCount(playback); ++i) {
+      const Step& step = playback.trace[i - 1];
+      ASSERT_LT(step.line, command.steps->lineCount) << i;
+      const int pseudocode = command.steps->lines[step.line].pseudocode;
+      EXPECT_GE(pseudocode, 1) << i;
+      EXPECT_LE(pseudocode, command.steps->pseudocodeCount) << i;
+      char text[160];
+      DescribeStep(playback, i, text, sizeof text);
+      EXPECT_EQ(std::string(text).find('{'), std::string::npos) << text;
+    }
+    // Each step forward, then each back, shows what a whole repaint shows.
+    for (const WPARAM key : {VK_RIGHT, VK_LEFT}) {
+      for (int i = 0; i < StepCount(playback); ++i) {
+        OnOutputKey(key);
+        const pt::Image stepped = pt::ClientImage(g_outputWindow);
+        InvalidateRect(g_outputWindow, nullptr, TRUE);
+        UpdateWindow(g_outputWindow);
+        ASSERT_TRUE(stepped.pixels == pt::ClientImage(g_outputWindow).pixels)
+            << "at step " << PlaybackStep();
+      }
+    }
+    OnOutputKey(VK_END);
+    EXPECT_EQ(PlaybackPicture(), g_annotation);
+  }});
+}
+
+std::string TestName(const ::testing::TestParamInfo<AlgorithmCommand>& info) {
+  std::string name;
+  for (char c : Plain(info.param)) {
+    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, AlgorithmTableTest,
+                         ::testing::ValuesIn(AlgorithmCommands().begin(),
+                                             AlgorithmCommands().end()),
+                         TestName);
+
+// An identifier the tests may use as one that no item carries.
+TEST(AlgorithmTable, TheUnusedIdentifierIsInTheRangeAndInNoMenu) {
+  const UINT id = UnusedApplicationId();
+  EXPECT_GE(id, kFirstApplicationId);
+  EXPECT_LE(id, kLastApplicationId);
+  for (size_t i = 0; i < kVerticelloMenu.itemCount; ++i) EXPECT_NE(kVerticelloMenu.items[i].id, id);
+}
+
+// What a command needs, checked before its search: a graph of the wrong kind
+// is refused with a beep and a warning naming the command; none of today's
+// commands asks for these yet.
+TEST(AlgorithmTable, AGraphOfTheWrongKindIsRefusedBeforeTheSearch) {
+  const struct {
+    uint32_t needs;
+    bool directed;
+    bool weighted;
+    int weight;
+    const char* warning;  // nullptr: the graph meets the needs
+  } cases[] = {
+      {kNeedsDirected, false, false, 1, "Prova: il grafo deve essere orientato"},
+      {kNeedsUndirected, true, false, 1, "Prova: il grafo deve essere non orientato"},
+      {kNeedsWeighted, true, false, 1, "Prova: il grafo deve essere pesato"},
+      {kNeedsNonNegative, true, true, -2, "Prova: nessun arco pu\xF2 avere peso negativo"},
+      {kNeedsNonNegative | kNeedsWeighted | kNeedsDirected, true, true, 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.needs);
+    RunProgram({[&] {
+      g_graph.SetDirected(c.directed);
+      g_graph.SetWeighted(c.weighted);
+      app_test::AddVertices(2);
+      g_graph.AddEdge(0, 1, c.weight);
+      const AlgorithmCommand command{
+          UnusedApplicationId(), "&Prova", 'P', false,   c.needs, ResultWindow::Output,
+          LegendKind::None,      nullptr,  "",  nullptr, nullptr};
+      const int beeps = pt::BeepCount();
+      EXPECT_EQ(MeetsNeeds(g_mainWindow, command), c.warning == nullptr);
+      if (c.warning == nullptr) {
+        EXPECT_TRUE(Boxes().empty());
+        return;
+      }
+      ASSERT_EQ(Boxes().size(), 1u);
+      EXPECT_EQ(Boxes()[0].text, c.warning);
+      EXPECT_EQ(Boxes()[0].style, static_cast<UINT>(MB_ICONWARNING));
+      EXPECT_EQ(pt::BeepCount(), beeps + 1);
+    }});
+  }
+}
+
+}  // namespace
