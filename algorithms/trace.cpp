@@ -2,6 +2,40 @@
 // snapshots of the same contents compare equal.
 #include "algorithms/trace.h"
 
+#include <algorithm>
+
+namespace {
+
+// A key beyond 32 bits orders after every key that fits.
+int64_t Order(int32_t key) { return key == kBeyond32Bits ? INT64_MAX : key; }
+
+void Remove(DataSnapshot& data, int vertex) {
+  const int count = std::min(data.count, kMaxVertices);
+  int at = 0;
+  while (at < count && data.vertices[at] != vertex) ++at;
+  if (at >= count) return;
+  for (int i = at + 1; i < count; ++i) data.vertices[i - 1] = data.vertices[i];
+  data.vertices[count - 1] = 0;
+  data.count = count - 1;
+}
+
+void Enqueue(DataSnapshot& data, int8_t vertex) {
+  Remove(data, vertex);
+  if (data.count >= kMaxVertices) return;
+  int at = data.count;
+  while (at > 0) {
+    const int8_t before = data.vertices[at - 1];
+    const int64_t a = Order(data.row[before]), b = Order(data.row[vertex]);
+    if (a < b || (a == b && before < vertex)) break;
+    data.vertices[at] = before;
+    --at;
+  }
+  data.vertices[at] = vertex;
+  ++data.count;
+}
+
+}  // namespace
+
 void ApplyData(const Step& step, const StepLine& line, DataSnapshot& data) {
   switch (line.data) {
     case DataOp::None:
@@ -18,7 +52,12 @@ void ApplyData(const Step& step, const StepLine& line, DataSnapshot& data) {
       data.vertices[--data.count] = 0;
       return;
     case DataOp::Set:
-      if (step.vertex >= 0) data.row[step.vertex] = step.value;
+      if (step.vertex < 0) return;
+      data.row[step.vertex] = step.value;
+      if (data.kind == DataKind::PriorityQueue) Enqueue(data, step.vertex);
+      return;
+    case DataOp::Take:
+      if (step.vertex >= 0) Remove(data, step.vertex);
       return;
   }
 }

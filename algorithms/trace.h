@@ -17,9 +17,12 @@
 enum class StepNumber : uint8_t { None, Distance, Discovery, Finish };
 
 // How a step changes the search's data. A stack and a queue hold vertices;
-// a row holds one number per vertex.
-enum class DataOp : uint8_t { None, Push, PopBack, PopFront, Set };
-enum class DataKind : uint8_t { None, Stack, Queue, Row };
+// a row holds one number per vertex; a priority queue holds vertices with a
+// key each (in `row`), lowest key first and then lowest index. Set gives the
+// step's vertex its key (and, in a priority queue, its place); Take removes
+// the step's vertex wherever it stands.
+enum class DataOp : uint8_t { None, Push, PopBack, PopFront, Set, Take };
+enum class DataKind : uint8_t { None, Stack, Queue, Row, PriorityQueue };
 
 // A step's vertex keeps its fill.
 constexpr int8_t kKeepFill = -1;
@@ -103,7 +106,7 @@ struct StepTexts {
 };
 
 // The search's data after some steps: a stack or queue of vertices, bottom or
-// front first, or one number per vertex.
+// front first, a priority queue front first, or one number per vertex.
 struct DataSnapshot {
   DataKind kind = DataKind::None;
   int count = 0;

@@ -11,6 +11,7 @@
 #include "algorithms/bfs.h"
 #include "algorithms/components.h"
 #include "algorithms/dfs.h"
+#include "algorithms/dijkstra.h"
 #include "app/algorithm_commands.h"
 #include "app/handout.h"
 #include "app/result_folds.h"
@@ -141,6 +142,56 @@ struct ComponentsSearch {
   }
 };
 
+// The path's records in the tree, or the whole tree without a target.
+void FoldTree(Annotation& annotation, const int32_t* treeEdge, const PathTo& path) {
+  if (path.target < 0) {
+    for (int v = 0; v < kMaxVertices; ++v) {
+      if (treeEdge[v] != Graph::kNoEdge) annotation.edges[treeEdge[v]] = EdgeClass::Tree;
+    }
+    return;
+  }
+  for (int i = 1; i < path.length; ++i)
+    annotation.edges[treeEdge[path.vertex[i]]] = EdgeClass::Tree;
+}
+
+void ReportPath(const PathTo& path, int source) {
+  if (path.target < 0) return;
+  char text[160];
+  FormatPath(path, source, text, sizeof text);
+  MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+}
+
+// Distances and the shortest-path tree as Bellman-Ford shows them, the
+// vertices taken from the queue in black; with a target only its path stays
+// in the tree, and a box gives it.
+struct DijkstraSearch {
+  static DijkstraResult Run(const Graph& graph, int source) {
+    return Dijkstra(graph, source, TargetVertex());
+  }
+  static void Fold(Annotation& annotation, const Graph& graph, const DijkstraResult& result) {
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      const bool reached = result.distance[v] != kUnreachable;
+      annotation.vertices[v].fill = reached ? VertexFill(kFinishedState) : kWhiteFill;
+      annotation.vertices[v].distance = reached ? Shown32(result.distance[v]) : kNoDistance;
+    }
+    FoldTree(annotation, result.treeEdge, result.path);
+    annotation.source = result.source;
+    annotation.target = result.path.target;
+    annotation.legend = LegendKind::Distances;
+  }
+  static Playback Start(const Graph& graph, const Annotation& before,
+                        const DijkstraResult& result) {
+    Annotation start = before;
+    for (int v = 0; v < graph.VertexCount(); ++v) start.vertices[v] = VertexAnnotation{};
+    for (int id = 0; id < graph.RecordCount(); ++id) start.edges[id] = EdgeClass::Unclassified;
+    start.source = result.source;
+    start.target = result.path.target;
+    start.legend = LegendKind::Distances;
+    return MakePlayback(graph, start, kDijkstraTexts, result.trace, {DataKind::PriorityQueue});
+  }
+  static void Report(HWND, const DijkstraResult& result) { ReportPath(result.path, result.source); }
+};
+
 const AlgorithmCommand kCommands[] = {
     {IDM_GRAPH_INFO, "Graph &Info", 'I', false, kNeedsNothing, ResultWindow::Main, LegendKind::None,
      nullptr, "Graph Info: il tipo del grafo e il numero di vertici e di archi.\n", nullptr,
@@ -180,6 +231,17 @@ const AlgorithmCommand kCommands[] = {
      "nell'altro. Nella Output Window ogni componente ha un suo colore, e gli archi con cui la "
      "visita la percorre sono verdi e spessi.\n",
      &kComponentsTexts, RunSearch<ComponentsSearch>},
+    {40410, "Di&jkstra", 'J', true, kNeedsVertex | kNeedsSource | kNeedsNonNegative,
+     ResultWindow::Output, LegendKind::Distances, "Dijkstra: il grafo non ha vertici",
+     "Dijkstra: le distanze minime dalla sorgente, se nessun arco ha peso negativo (un grafo non "
+     "pesato pesa 1 per arco, un arco non orientato vale nei due versi). Nella Output Window "
+     "ogni vertice raggiunto \xE8 nero con la sua distanza e gli archi dei cammini minimi sono "
+     "verdi; con una destinazione (Scegli Destinazione) resta verde solo il cammino fino a "
+     "essa, e un box ne d\xE0 i vertici e la lunghezza. Le somme sono a 64 bit: una distanza "
+     "che non sta in 32 bit \xE8 scritta \"oltre\" sotto il vertice, e il box d\xE0 la "
+     "lunghezza esatta.\n",
+     &kDijkstraTexts, RunSearch<DijkstraSearch>,
+     "Dijkstra richiede pesi non negativi: usare Bellmann Ford"},
 };
 
 }  // namespace

@@ -29,6 +29,17 @@ constexpr COLORREF kUndefinedDistanceFill = 0xD2D2FF;
 // entries, which hold only the searches' own states and colours.
 constexpr int32_t kUndefinedDistanceState = 17;
 
+// A distance that does not fit in 32 bits, as a vertex's number (or a step, or a
+// snapshot) carries it: the searches that add in 64 bits write this instead, and
+// the drawing shows it as kBeyond32BitsText.
+constexpr int32_t kBeyond32Bits = INT32_MIN;
+constexpr const char* kBeyond32BitsText = "oltre";
+// A 64-bit distance as a step carries it.
+constexpr int32_t Shown32(int64_t distance) {
+  return distance > INT32_MIN && distance <= INT32_MAX ? static_cast<int32_t>(distance)
+                                                       : kBeyond32Bits;
+}
+
 // The fill states the searches give their vertices, as the vertex palette
 // (draw/palette.h) numbers its entries: the searches name them here, below
 // the drawing, and the palette holds the colour of each.
@@ -69,6 +80,7 @@ struct Annotation {
   VertexAnnotation vertices[kMaxVertices];
   EdgeClass edges[kMaxEdgeRecords];  // by edge record id
   int32_t source = -1;               // the vertex drawn with the source marker, -1 for none
+  int32_t target = -1;               // the vertex drawn with the target marker, -1 for none
   LegendKind legend = LegendKind::None;
 
   Annotation() { Clear(); }
@@ -76,6 +88,7 @@ struct Annotation {
     for (VertexAnnotation& vertex : vertices) vertex = VertexAnnotation{};
     for (EdgeClass& edge : edges) edge = EdgeClass::Unclassified;
     source = -1;
+    target = -1;
     legend = LegendKind::None;
   }
   bool operator==(const Annotation&) const = default;

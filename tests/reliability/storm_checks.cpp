@@ -117,6 +117,8 @@ EditMode ModeAfterCommand(EditMode from, UINT id) {
       return kModeReweigh;
     case IDM_CHOOSE_SOURCE:
       return kModeChooseSource;
+    case IDM_CHOOSE_TARGET:
+      return kModeChooseTarget;
     default:
       return from;
   }
@@ -349,6 +351,7 @@ std::string CheckModel(int draggedVertex) {
     case kModeDelete:
     case kModeReweigh:
     case kModeChooseSource:
+    case kModeChooseTarget:
       break;
     default:
       return "g_editMode " + std::to_string(g_editMode);
@@ -511,6 +514,7 @@ std::string CheckMarks() {
       {IDM_DELETE, g_editMode == kModeDelete},
       {IDM_REWEIGH, g_editMode == kModeReweigh},
       {IDM_CHOOSE_SOURCE, g_editMode == kModeChooseSource},
+      {IDM_CHOOSE_TARGET, g_editMode == kModeChooseTarget},
       {IDM_SNAP_TO_GRID, g_snapToGrid == 1},
       {IDM_STEP_BY_STEP, StepByStepOn()},
   };
