@@ -59,5 +59,43 @@ void ApplyData(const Step& step, const StepLine& line, DataSnapshot& data) {
     case DataOp::Take:
       if (step.vertex >= 0) Remove(data, step.vertex);
       return;
+    case DataOp::Join: {
+      if (step.vertex < 0 || step.other < 0) return;
+      const int32_t a = data.row[step.vertex], b = data.row[step.other];
+      const int32_t into = std::min(a, b), from = std::max(a, b);
+      for (int v = 0; v < data.count; ++v) {
+        if (data.row[v] == from) data.row[v] = into;
+      }
+      return;
+    }
   }
+}
+
+DataSnapshot SeparateSets(int vertexCount) {
+  DataSnapshot data;
+  data.kind = DataKind::Sets;
+  data.count = vertexCount;
+  for (int v = 0; v < vertexCount; ++v) data.row[v] = v;
+  return data;
+}
+
+void FormatSet(const DataSnapshot& data, int vertex, char* text, int size) {
+  if (size <= 0) return;
+  int used = 0;
+  auto put = [&](char c) {
+    if (used < size - 1) text[used++] = c;
+  };
+  put('(');
+  bool first = true;
+  for (int v = 0; v < data.count && vertex >= 0 && vertex < kMaxVertices; ++v) {
+    if (data.row[v] != data.row[vertex]) continue;
+    if (!first) {
+      put(',');
+      put(' ');
+    }
+    put(Graph::VertexName(v));
+    first = false;
+  }
+  put(')');
+  text[used] = '\0';
 }

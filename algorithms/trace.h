@@ -21,8 +21,10 @@ enum class StepNumber : uint8_t { None, Distance, Discovery, Finish };
 // key each (in `row`), lowest key first and then lowest index. Set gives the
 // step's vertex its key (and, in a priority queue, its place); Take removes
 // the step's vertex wherever it stands.
-enum class DataOp : uint8_t { None, Push, PopBack, PopFront, Set, Take };
-enum class DataKind : uint8_t { None, Stack, Queue, Row, PriorityQueue };
+// Sets are labels in `row`, the lowest vertex of each set; Join merges the
+// step's vertex's set with `other`'s.
+enum class DataOp : uint8_t { None, Push, PopBack, PopFront, Set, Take, Join };
+enum class DataKind : uint8_t { None, Stack, Queue, Row, PriorityQueue, Sets };
 
 // A step's vertex keeps its fill.
 constexpr int8_t kKeepFill = -1;
@@ -77,7 +79,9 @@ static_assert(sizeof(Step) == 12);
 // One sentence of a search and what each of its steps does. In the text {v}
 // stands for the step's vertex, {u} for the vertex it comes from, {n} for its
 // value, {c} for the name of the line's class and {m} for the second number
-// (`other` read as a number).
+// (`other` read as a number); with sets as data, {U} and {V} stand for the
+// sets of the vertex it comes from and of its vertex before the step, as
+// "(A, B)".
 struct StepLine {
   const char* text;
   uint8_t pseudocode;                    // the pseudocode line it executes, from 1
@@ -117,3 +121,7 @@ struct DataSnapshot {
 
 // Applies one step's data change, as its line says.
 void ApplyData(const Step& step, const StepLine& line, DataSnapshot& data);
+// Every vertex in a set of its own.
+DataSnapshot SeparateSets(int vertexCount);
+// The members of vertex's set, "(A, C)"; at most size - 1 characters.
+void FormatSet(const DataSnapshot& data, int vertex, char* text, int size);

@@ -12,6 +12,7 @@
 #include "algorithms/components.h"
 #include "algorithms/dfs.h"
 #include "algorithms/dijkstra.h"
+#include "algorithms/spanning_trees.h"
 #include "app/algorithm_commands.h"
 #include "app/handout.h"
 #include "app/result_folds.h"
@@ -192,6 +193,66 @@ struct DijkstraSearch {
   static void Report(HWND, const DijkstraResult& result) { ReportPath(result.path, result.source); }
 };
 
+// The tree's records in the tree pen, every other record dimmed; Prim's
+// vertices, all taken, in black.
+void FoldForest(Annotation& annotation, const Graph& graph, const SpanningForest& forest,
+                bool fills) {
+  // A record that no cell holds any more is not drawn, and stays as it was.
+  for (int id = 0; id < graph.RecordCount(); ++id) {
+    const Edge& edge = graph.Record(id);
+    if (graph.EdgeId(edge.from, edge.to) != id && graph.EdgeId(edge.to, edge.from) != id) continue;
+    annotation.edges[id] = forest.inTree[id] ? EdgeClass::Tree : EdgeClass::Dimmed;
+  }
+  if (fills) {
+    for (int v = 0; v < graph.VertexCount(); ++v)
+      annotation.vertices[v].fill = VertexFill(kFinishedState);
+  }
+  annotation.legend = LegendKind::SpanningTree;
+}
+
+Playback ForestPlayback(const Graph& graph, const Annotation& before, const StepTexts& texts,
+                        const SpanningForest& forest, const DataSnapshot& data) {
+  Annotation start = before;
+  for (int v = 0; v < graph.VertexCount(); ++v) start.vertices[v].fill = kWhiteFill;
+  for (int id = 0; id < graph.RecordCount(); ++id) start.edges[id] = EdgeClass::Unclassified;
+  start.legend = LegendKind::SpanningTree;
+  return MakePlayback(graph, start, texts, forest.trace, data);
+}
+
+void ReportForest(const SpanningForest& forest) {
+  char text[96];
+  FormatForest(forest, text, sizeof text);
+  MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+}
+
+struct KruskalSearch {
+  static SpanningForest Run(const Graph& graph, int) { return Kruskal(graph); }
+  static void Fold(Annotation& annotation, const Graph& graph, const SpanningForest& forest) {
+    FoldForest(annotation, graph, forest, false);
+  }
+  static Playback Start(const Graph& graph, const Annotation& before,
+                        const SpanningForest& forest) {
+    return ForestPlayback(graph, before, kKruskalTexts, forest, SeparateSets(graph.VertexCount()));
+  }
+  static void Report(HWND, const SpanningForest& forest) { ReportForest(forest); }
+};
+
+struct PrimSearch {
+  static SpanningForest Run(const Graph& graph, int source) { return Prim(graph, source); }
+  static void Fold(Annotation& annotation, const Graph& graph, const SpanningForest& forest) {
+    FoldForest(annotation, graph, forest, true);
+    annotation.source = SourceVertex();
+  }
+  static Playback Start(const Graph& graph, const Annotation& before,
+                        const SpanningForest& forest) {
+    Playback playback =
+        ForestPlayback(graph, before, kPrimTexts, forest, {DataKind::PriorityQueue});
+    playback.start.source = SourceVertex();
+    return playback;
+  }
+  static void Report(HWND, const SpanningForest& forest) { ReportForest(forest); }
+};
+
 const AlgorithmCommand kCommands[] = {
     {IDM_GRAPH_INFO, "Graph &Info", 'I', false, kNeedsNothing, ResultWindow::Main, LegendKind::None,
      nullptr, "Graph Info: il tipo del grafo e il numero di vertici e di archi.\n", nullptr,
@@ -242,6 +303,21 @@ const AlgorithmCommand kCommands[] = {
      "lunghezza esatta.\n",
      &kDijkstraTexts, RunSearch<DijkstraSearch>,
      "Dijkstra richiede pesi non negativi: usare Bellmann Ford"},
+    {40411, "P&rim", 'R', false, kNeedsVertex | kNeedsSource | kNeedsUndirected,
+     ResultWindow::Output, LegendKind::SpanningTree, "Prim: il grafo non ha vertici",
+     "Prim: l'albero di peso minimo di un grafo non orientato, fatto crescere dalla sorgente un "
+     "arco alla volta (un grafo non pesato pesa 1 per arco); se il grafo non \xE8 connesso, ogni "
+     "altro pezzo dal suo vertice di indice minore, e un box dice quanti alberi ha la foresta "
+     "e il peso totale. Nella Output Window gli archi dell'albero sono verdi e spessi, gli altri "
+     "grigi.\n",
+     &kPrimTexts, RunSearch<PrimSearch>, "Prim e Kruskal richiedono un grafo non orientato"},
+    {40412, "&Kruskal", 'K', false, kNeedsVertex | kNeedsUndirected, ResultWindow::Output,
+     LegendKind::SpanningTree, "Kruskal: il grafo non ha vertici",
+     "Kruskal: l'albero (o la foresta) di peso minimo di un grafo non orientato, prendendo gli "
+     "archi dal pi\xF9 leggero e scartando quelli che chiuderebbero un ciclo; il Passo a Passo "
+     "nomina ogni arco e i due gruppi di vertici che unisce. Nella Output Window gli archi "
+     "dell'albero sono verdi e spessi, gli altri grigi, e un box d\xE0 il peso totale.\n",
+     &kKruskalTexts, RunSearch<KruskalSearch>, "Prim e Kruskal richiedono un grafo non orientato"},
 };
 
 }  // namespace

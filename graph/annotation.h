@@ -12,13 +12,15 @@
 // The class of an edge record; each is drawn with its own pen. NegativeCycle
 // marks the records of the cycle Bellman-Ford names, apart from the Back
 // record that revealed it.
+// Dimmed: an edge a spanning tree left out.
 enum class EdgeClass : int32_t {
   Tree = 0,
   Back = 1,
   Cross = 2,
   Forward = 3,
   Unclassified = 4,
-  NegativeCycle = 5
+  NegativeCycle = 5,
+  Dimmed = 6,
 };
 
 constexpr COLORREF kWhiteFill = 0xFFFFFF;
@@ -67,13 +69,17 @@ struct VertexAnnotation {
 // depth-first search, the numbers after a breadth-first search or Bellman-Ford;
 // after a negative cycle also the cycle, and the Back edge that revealed it
 // when that edge is not on the cycle.
+// after a spanning tree the tree and the edges left out; after a topological
+// order the positions.
 enum class LegendKind : int32_t {
   None,
   EdgeClasses,
   Levels,
   Distances,
   NegativeCycle,
-  NegativeCycleAndRelaxableEdge
+  NegativeCycleAndRelaxableEdge,
+  SpanningTree,
+  Order,
 };
 
 struct Annotation {
