@@ -13,6 +13,7 @@
 #include "algorithms/dfs.h"
 #include "algorithms/dijkstra.h"
 #include "algorithms/spanning_trees.h"
+#include "algorithms/topological.h"
 #include "app/algorithm_commands.h"
 #include "app/handout.h"
 #include "app/result_folds.h"
@@ -253,6 +254,35 @@ struct PrimSearch {
   static void Report(HWND, const SpanningForest& forest) { ReportForest(forest); }
 };
 
+// The positions as numbers on the vertices, or the cycle's records as the
+// negative cycle's are drawn; the fills as the search left them.
+template <TopologicalOrder (*Order)(const Graph&), const StepTexts* Texts, DataKind Data>
+struct TopologicalSearch {
+  static TopologicalOrder Run(const Graph& graph, int) { return Order(graph); }
+  static void Fold(Annotation& annotation, const Graph& graph, const TopologicalOrder& order) {
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      annotation.vertices[v].fill = VertexFill(order.state[v]);
+      annotation.vertices[v].distance = order.position[v] > 0 ? order.position[v] : kNoDistance;
+    }
+    for (int i = 0; i < order.cycleLength; ++i)
+      annotation.edges[order.cycleEdge[i]] = EdgeClass::Back;
+    annotation.legend = LegendKind::Order;
+  }
+  static Playback Start(const Graph& graph, const Annotation& before,
+                        const TopologicalOrder& order) {
+    Annotation start = before;
+    for (int v = 0; v < graph.VertexCount(); ++v) start.vertices[v] = VertexAnnotation{};
+    for (int id = 0; id < graph.RecordCount(); ++id) start.edges[id] = EdgeClass::Unclassified;
+    start.legend = LegendKind::Order;
+    return MakePlayback(graph, start, *Texts, order.trace, {Data});
+  }
+  static void Report(HWND, const TopologicalOrder& order) {
+    char text[160];
+    FormatOrder(order, text, sizeof text);
+    MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+  }
+};
+
 const AlgorithmCommand kCommands[] = {
     {IDM_GRAPH_INFO, "Graph &Info", 'I', false, kNeedsNothing, ResultWindow::Main, LegendKind::None,
      nullptr, "Graph Info: il tipo del grafo e il numero di vertici e di archi.\n", nullptr,
@@ -318,6 +348,22 @@ const AlgorithmCommand kCommands[] = {
      "nomina ogni arco e i due gruppi di vertici che unisce. Nella Output Window gli archi "
      "dell'albero sono verdi e spessi, gli altri grigi, e un box d\xE0 il peso totale.\n",
      &kKruskalTexts, RunSearch<KruskalSearch>, "Prim e Kruskal richiedono un grafo non orientato"},
+    {40413, "Ordinamento &Topologico", 'T', false, kNeedsVertex | kNeedsDirected,
+     ResultWindow::Output, LegendKind::Order, "Ordinamento Topologico: il grafo non ha vertici",
+     "Ordinamento Topologico: in un grafo orientato, un ordine dei vertici in cui ogni arco va "
+     "da un vertice a uno che lo segue, dato dalla visita in profondit\xE0 (l'ultimo vertice "
+     "finito \xE8 il primo). Ogni vertice mostra la sua posizione e un box d\xE0 l'ordine; se "
+     "il grafo ha un ciclo, il box lo nomina e la Output Window lo mostra in blu.\n",
+     &kTopologicalTexts,
+     RunSearch<TopologicalSearch<TopologicalByDfs, &kTopologicalTexts, DataKind::Stack>>,
+     "L'ordinamento topologico richiede un grafo orientato"},
+    {40414, "K&ahn", 'A', false, kNeedsVertex | kNeedsDirected, ResultWindow::Output,
+     LegendKind::Order, "Kahn: il grafo non ha vertici",
+     "Kahn: lo stesso ordinamento togliendo uno alla volta i vertici senza archi entranti, il "
+     "primo per indice; un ciclo resta tra i vertici che non si possono togliere.\n",
+     &kKahnTexts,
+     RunSearch<TopologicalSearch<TopologicalByKahn, &kKahnTexts, DataKind::PriorityQueue>>,
+     "L'ordinamento topologico richiede un grafo orientato"},
 };
 
 }  // namespace
