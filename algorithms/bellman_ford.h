@@ -38,8 +38,18 @@ struct ShortestPaths {
 
 // The lines of its steps, as Step::line numbers them.
 // kBfCycleReach is the cycle's last record, which also marks what the cycle
-// reaches.
-enum BellmanFordLine : uint8_t { kBfPass, kBfImprove, kBfViolation, kBfCycle, kBfCycleReach };
+// reaches; the last three are the steps to a chosen target (see
+// AppendPathSteps).
+enum BellmanFordLine : uint8_t {
+  kBfPass,
+  kBfImprove,
+  kBfViolation,
+  kBfCycle,
+  kBfCycleReach,
+  kBfOffPath,
+  kBfPathLength,
+  kBfUnreached,
+};
 
 // An empty graph, or a source that is not a vertex, gives every distance
 // kNoDistance and no cycle.

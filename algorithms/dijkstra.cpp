@@ -61,23 +61,6 @@ void RelaxFrom(const Graph& graph, DijkstraResult& result, const bool* settled, 
   }
 }
 
-// The tree records off the path go back to how they were, the target's
-// vertex last so that the playback ends on the path's length.
-void TracePath(const Graph& graph, DijkstraResult& result) {
-  PathTo& path = result.path;
-  if (!path.reached) {
-    result.trace.push_back(Step::Says(kDjUnreached, path.target));
-    return;
-  }
-  bool onPath[kMaxVertices] = {};
-  for (int i = 1; i < path.length; ++i) onPath[path.vertex[i]] = true;
-  for (int v = 0; v < graph.VertexCount(); ++v) {
-    if (result.treeEdge[v] == Graph::kNoEdge || onPath[v]) continue;
-    result.trace.push_back(Step::Says(kDjOffPath, v, result.parent[v]).Unmarks(result.treeEdge[v]));
-  }
-  result.trace.push_back(Step::Says(kDjPath, path.target).Value(Shown32(path.weight)));
-}
-
 }  // namespace
 
 const StepTexts kDijkstraTexts = {
@@ -124,7 +107,8 @@ DijkstraResult Dijkstra(const Graph& graph, int source, int target) {
   }
   if (target >= 0 && target < n) {
     result.path = PathFromParents(graph, result.parent, source, target);
-    TracePath(graph, result);
+    AppendPathSteps(graph, result.parent, result.path, {kDjOffPath, kDjPath, kDjUnreached},
+                    result.trace);
   }
   return result;
 }
@@ -149,6 +133,22 @@ PathTo PathFromParents(const Graph& graph, const int32_t* parent, int source, in
   for (int i = 1; i < length; ++i)
     path.weight += EdgeWeight(graph, graph.EdgeId(path.vertex[i - 1], path.vertex[i]));
   return path;
+}
+
+void AppendPathSteps(const Graph& graph, const int32_t* parent, const PathTo& path,
+                     const PathLines& lines, Trace& trace) {
+  if (!path.reached) {
+    trace.push_back(Step::Says(lines.unreached, path.target));
+    return;
+  }
+  bool onPath[kMaxVertices] = {};
+  for (int i = 1; i < path.length; ++i) onPath[path.vertex[i]] = true;
+  for (int v = 0; v < graph.VertexCount(); ++v) {
+    const int record = parent[v] >= 0 ? graph.EdgeId(parent[v], v) : Graph::kNoEdge;
+    if (record == Graph::kNoEdge || onPath[v]) continue;
+    trace.push_back(Step::Says(lines.offPath, v, parent[v]).Unmarks(record));
+  }
+  trace.push_back(Step::Says(lines.length, path.target).Value(Shown32(path.weight)));
 }
 
 void FormatPath(const PathTo& path, int source, char* text, int size) {

@@ -54,6 +54,18 @@ DijkstraResult Dijkstra(const Graph& graph, int source, int target = -1);
 // in 64 bits over the edges as EdgeWeight reads them; not reached when the
 // target has no parent chain back to the source.
 PathTo PathFromParents(const Graph& graph, const int32_t* parent, int source, int target);
+// The lines a search's texts give the path's steps.
+struct PathLines {
+  uint8_t offPath;    // "{u}->{v}" left off the path
+  uint8_t length;     // {v} the target, {n} the length
+  uint8_t unreached;  // {v} the target
+};
+// The steps that leave only the path in the tree: each tree record off it
+// back to how it was before the search, by vertex index, then the path's
+// length; or one step saying the target is not reached.
+void AppendPathSteps(const Graph& graph, const int32_t* parent, const PathTo& path,
+                     const PathLines& lines, Trace& trace);
+
 // "Cammino minimo da A a F: A -> C -> F, lunghezza 7", or "F non \xE8
 // raggiungibile da A"; at most size - 1 characters.
 void FormatPath(const PathTo& path, int source, char* text, int size);

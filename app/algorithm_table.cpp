@@ -70,17 +70,64 @@ struct DfsSearch {
   }
 };
 
+void FoldPathRecords(Annotation& annotation, const Graph& graph, const PathTo& path) {
+  for (int i = 1; i < path.length; ++i)
+    annotation.edges[graph.EdgeId(path.vertex[i - 1], path.vertex[i])] = EdgeClass::Tree;
+}
+
+// The path's records in the tree, or the whole tree without a target.
+void FoldTree(Annotation& annotation, const Graph& graph, const int32_t* treeEdge,
+              const PathTo& path) {
+  if (path.target >= 0) {
+    FoldPathRecords(annotation, graph, path);
+    return;
+  }
+  for (int v = 0; v < kMaxVertices; ++v) {
+    if (treeEdge[v] != Graph::kNoEdge) annotation.edges[treeEdge[v]] = EdgeClass::Tree;
+  }
+}
+
+void ReportPath(const PathTo& path, int source) {
+  if (path.target < 0) return;
+  char text[160];
+  FormatPath(path, source, text, sizeof text);
+  MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+}
+
+// Bellman-Ford's distances, and with a target and no negative cycle the path
+// to it: its length is the target's distance as the passes left it.
+struct PathsToTarget {
+  ShortestPaths paths;
+  PathTo path;
+};
+
 // A negative cycle is reported in two boxes first; then the output window
-// shows it, its records marked Back.
+// shows it, its records marked Back. Without one, a target's path is drawn
+// and given in a box as Dijkstra's is.
 struct BellmanFordSearch {
-  static ShortestPaths Run(const Graph& graph, int source) { return BellmanFord(graph, source); }
-  static void Fold(Annotation& annotation, const Graph& graph, const ShortestPaths& paths) {
-    FoldShortestPaths(annotation, graph, paths);
+  static PathsToTarget Run(const Graph& graph, int source) {
+    PathsToTarget result{BellmanFord(graph, source), {}};
+    const int target = TargetVertex();
+    result.path.target = target;
+    if (target < 0 || result.paths.negativeCycle) return result;
+    result.path = PathFromParents(graph, result.paths.parent, source, target);
+    result.path.weight = result.paths.distance[target];
+    AppendPathSteps(graph, result.paths.parent, result.path,
+                    {kBfOffPath, kBfPathLength, kBfUnreached}, result.paths.trace);
+    return result;
   }
-  static Playback Start(const Graph& graph, const Annotation& before, const ShortestPaths& paths) {
-    return MakeBellmanFordPlayback(graph, before, paths);
+  static void Fold(Annotation& annotation, const Graph& graph, const PathsToTarget& result) {
+    FoldShortestPaths(annotation, graph, result.paths);
+    annotation.target = result.path.target;
+    if (result.path.target < 0 || result.paths.negativeCycle) return;
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      const int id = graph.EdgeId(result.paths.parent[v], v);
+      if (id != Graph::kNoEdge) annotation.edges[id] = EdgeClass::Unclassified;
+    }
+    FoldPathRecords(annotation, graph, result.path);
   }
-  static void Summarise(const ShortestPaths& paths) {
+  static void Summarise(const PathsToTarget& result) {
+    const ShortestPaths& paths = result.paths;
     char text[192];
     const char source = Graph::VertexName(paths.source);
     if (!paths.negativeCycle) {
@@ -94,7 +141,16 @@ struct BellmanFordSearch {
     }
     SetResultSummary(text);
   }
-  static void Announce(HWND window, const ShortestPaths& paths) {
+  static Playback Start(const Graph& graph, const Annotation& before, const PathsToTarget& result) {
+    Playback playback = MakeBellmanFordPlayback(graph, before, result.paths);
+    playback.start.target = result.path.target;
+    return playback;
+  }
+  static void Report(HWND, const PathsToTarget& result) {
+    if (!result.paths.negativeCycle) ReportPath(result.path, result.paths.source);
+  }
+  static void Announce(HWND window, const PathsToTarget& result) {
+    const ShortestPaths& paths = result.paths;
     if (!paths.negativeCycle) return;
     char text[192];
     int used = std::snprintf(text, sizeof text, "Ciclo negativo !\n %d > %d + %d = %d",
@@ -144,25 +200,6 @@ struct ComponentsSearch {
   }
 };
 
-// The path's records in the tree, or the whole tree without a target.
-void FoldTree(Annotation& annotation, const int32_t* treeEdge, const PathTo& path) {
-  if (path.target < 0) {
-    for (int v = 0; v < kMaxVertices; ++v) {
-      if (treeEdge[v] != Graph::kNoEdge) annotation.edges[treeEdge[v]] = EdgeClass::Tree;
-    }
-    return;
-  }
-  for (int i = 1; i < path.length; ++i)
-    annotation.edges[treeEdge[path.vertex[i]]] = EdgeClass::Tree;
-}
-
-void ReportPath(const PathTo& path, int source) {
-  if (path.target < 0) return;
-  char text[160];
-  FormatPath(path, source, text, sizeof text);
-  MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
-}
-
 // Distances and the shortest-path tree as Bellman-Ford shows them, the
 // vertices taken from the queue in black; with a target only its path stays
 // in the tree, and a box gives it.
@@ -176,7 +213,7 @@ struct DijkstraSearch {
       annotation.vertices[v].fill = reached ? VertexFill(kFinishedState) : kWhiteFill;
       annotation.vertices[v].distance = reached ? Shown32(result.distance[v]) : kNoDistance;
     }
-    FoldTree(annotation, result.treeEdge, result.path);
+    FoldTree(annotation, graph, result.treeEdge, result.path);
     annotation.source = result.source;
     annotation.target = result.path.target;
     annotation.legend = LegendKind::Distances;
