@@ -12,10 +12,12 @@
 #include "algorithms/components.h"
 #include "algorithms/dfs.h"
 #include "algorithms/dijkstra.h"
+#include "algorithms/floyd_warshall.h"
 #include "algorithms/spanning_trees.h"
 #include "algorithms/topological.h"
 #include "app/algorithm_commands.h"
 #include "app/handout.h"
+#include "app/matrix_window.h"
 #include "app/result_folds.h"
 #include "app/search_driver.h"
 #include "draw/palette.h"
@@ -320,6 +322,56 @@ struct TopologicalSearch {
   }
 };
 
+// The source's row on the vertices; the named negative cycle in blue, or the
+// path to the target in the tree pen. The matrix has its own window.
+struct FloydWarshallSearch {
+  static AllPairs Run(const Graph& graph, int source) {
+    return FloydWarshall(graph, source, TargetVertex());
+  }
+  static void Fold(Annotation& annotation, const Graph& graph, const AllPairs& pairs) {
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      const int64_t d = pairs.distance[pairs.source][v];
+      annotation.vertices[v].distance = d == kUnreachable ? kNoDistance : Shown32(d);
+    }
+    annotation.legend = LegendKind::Distances;
+    if (pairs.negativeCycle) {
+      for (int i = 0; i < pairs.cycle.length; ++i)
+        annotation.edges[pairs.cycle.edge[i]] = EdgeClass::NegativeCycle;
+      annotation.legend = LegendKind::NegativeCycle;
+    } else {
+      FoldPathRecords(annotation, graph, pairs.path);
+    }
+    annotation.source = pairs.source;
+    annotation.target = TargetVertex();
+  }
+  static Playback Start(const Graph& graph, const Annotation& before, const AllPairs& pairs) {
+    Annotation start = before;
+    int64_t direct[kMaxVertices][kMaxVertices];
+    DirectDistances(graph, direct);
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      start.vertices[v] = VertexAnnotation{};
+      const int64_t d = direct[pairs.source][v];
+      start.vertices[v].distance = d == kUnreachable ? kNoDistance : Shown32(d);
+    }
+    for (int id = 0; id < graph.RecordCount(); ++id) start.edges[id] = EdgeClass::Unclassified;
+    start.legend = pairs.negativeCycle ? LegendKind::NegativeCycle : LegendKind::Distances;
+    start.source = pairs.source;
+    start.target = TargetVertex();
+    return MakePlayback(graph, start, kFloydWarshallTexts, pairs.trace);
+  }
+  static void Announce(HWND window, const AllPairs& pairs) {
+    ShowDistanceMatrix(g_graph, pairs);
+    if (!pairs.negativeCycle) return;
+    char text[160];
+    const int used = std::snprintf(text, sizeof text, "Ciclo negativo: ");
+    FormatCycle(pairs.cycle, text + used, static_cast<int>(sizeof text) - used);
+    MessageBoxA(window, text, g_graph.Name(), MB_ICONINFORMATION);
+  }
+  static void Report(HWND, const AllPairs& pairs) {
+    if (!pairs.negativeCycle) ReportPath(pairs.path, pairs.source);
+  }
+};
+
 const AlgorithmCommand kCommands[] = {
     {IDM_GRAPH_INFO, "Graph &Info", 'I', false, kNeedsNothing, ResultWindow::Main, LegendKind::None,
      nullptr, "Graph Info: il tipo del grafo e il numero di vertici e di archi.\n", nullptr,
@@ -401,6 +453,15 @@ const AlgorithmCommand kCommands[] = {
      &kKahnTexts,
      RunSearch<TopologicalSearch<TopologicalByKahn, &kKahnTexts, DataKind::PriorityQueue>>,
      "L'ordinamento topologico richiede un grafo orientato"},
+    {40415, "&Floyd Warshall", 'F', false, kNeedsVertex | kNeedsSource, ResultWindow::Output,
+     LegendKind::Distances, "Floyd Warshall: il grafo non ha vertici",
+     "Floyd Warshall: le distanze minime fra tutte le coppie di vertici, con pesi anche "
+     "negativi, nella finestra Matrice delle distanze (riga: da, colonna: a; inf se non c'\xE8 "
+     "cammino, oltre se la somma non sta in 32 bit; nel Passo a Passo la cella appena "
+     "abbassata \xE8 gialla). Sotto i vertici le distanze dalla sorgente; con una "
+     "destinazione il cammino minimo \xE8 verde e un box lo d\xE0. Un ciclo negativo \xE8 "
+     "nominato in un box e mostrato in blu.\n",
+     &kFloydWarshallTexts, RunSearch<FloydWarshallSearch>},
 };
 
 }  // namespace
