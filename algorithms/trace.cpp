@@ -6,9 +6,6 @@
 
 namespace {
 
-// A key beyond 32 bits orders after every key that fits.
-int64_t Order(int32_t key) { return key == kBeyond32Bits ? INT64_MAX : key; }
-
 void Remove(DataSnapshot& data, int vertex) {
   const int count = std::min(data.count, kMaxVertices);
   int at = 0;
@@ -25,7 +22,7 @@ void Enqueue(DataSnapshot& data, int8_t vertex) {
   int at = data.count;
   while (at > 0) {
     const int8_t before = data.vertices[at - 1];
-    const int64_t a = Order(data.row[before]), b = Order(data.row[vertex]);
+    const int32_t a = data.row[before], b = data.row[vertex];
     if (a < b || (a == b && before < vertex)) break;
     data.vertices[at] = before;
     --at;

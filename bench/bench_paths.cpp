@@ -1,12 +1,13 @@
 // The shortest paths, spanning trees and topological orders on the heaviest
 // graph they meet: all 26 vertices joined every way, weighted, each search
-// with its whole step trace. Dijkstra on the complete directed graph, the
+// with its whole step trace. Dijkstra and Floyd-Warshall on the complete directed graph, the
 // trees on the complete undirected one, the orders on the complete acyclic
 // one (every edge from a lower index to a higher), which each visits whole.
 // bench/paths_networkx.py times networkx on the same graphs.
 #include <benchmark/benchmark.h>
 
 #include "algorithms/dijkstra.h"
+#include "algorithms/floyd_warshall.h"
 #include "algorithms/spanning_trees.h"
 #include "algorithms/topological.h"
 
@@ -34,6 +35,12 @@ void BM_DijkstraComplete26(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Dijkstra(graph, 0, kMaxVertices - 1));
 }
 BENCHMARK(BM_DijkstraComplete26);
+
+void BM_FloydWarshallComplete26(benchmark::State& state) {
+  const Graph graph = Complete(true, false);
+  for (auto _ : state) benchmark::DoNotOptimize(FloydWarshall(graph, 0, kMaxVertices - 1));
+}
+BENCHMARK(BM_FloydWarshallComplete26);
 
 void BM_PrimComplete26(benchmark::State& state) {
   const Graph graph = Complete(false, false);

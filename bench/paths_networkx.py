@@ -36,6 +36,7 @@ def main():
     dag = complete(True, True)
     searches = [
         ("Dijkstra", lambda: nx.single_source_dijkstra(directed, 0)),
+        ("FloydWarshall", lambda: nx.floyd_warshall_predecessor_and_distance(directed)),
         ("Prim", lambda: nx.minimum_spanning_tree(undirected, algorithm="prim")),
         ("Kruskal", lambda: nx.minimum_spanning_tree(undirected, algorithm="kruskal")),
         ("TopologicalDfs", lambda: list(reversed(list(nx.dfs_postorder_nodes(dag))))),

@@ -34,11 +34,13 @@ constexpr int32_t kUndefinedDistanceState = 17;
 // A distance that does not fit in 32 bits, as a vertex's number (or a step, or a
 // snapshot) carries it: the searches that add in 64 bits write this instead, and
 // the drawing shows it as kBeyond32BitsText.
-constexpr int32_t kBeyond32Bits = INT32_MIN;
+// The largest value, so that keys beyond 32 bits order after every other;
+// 2147483647 itself reads as beyond.
+constexpr int32_t kBeyond32Bits = INT32_MAX;
 constexpr const char* kBeyond32BitsText = "oltre";
 // A 64-bit distance as a step carries it.
 constexpr int32_t Shown32(int64_t distance) {
-  return distance > INT32_MIN && distance <= INT32_MAX ? static_cast<int32_t>(distance)
+  return distance >= INT32_MIN && distance < INT32_MAX ? static_cast<int32_t>(distance)
                                                        : kBeyond32Bits;
 }
 

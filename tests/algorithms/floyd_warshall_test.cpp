@@ -94,10 +94,53 @@ TEST(FloydWarshallTest, RandomGraphsMatchBellmanFordFromEveryVertex) {
   EXPECT_LT(negative, 1100);
 }
 
+struct Lowered {
+  int i, j;
+  int32_t value;
+  bool operator==(const Lowered&) const = default;
+};
+
+// The textbook triple loop, saying each cell it lowers, up to the first
+// negative diagonal entry.
+std::vector<Lowered> TextbookLowerings(const Graph& graph) {
+  const int n = graph.VertexCount();
+  std::vector<std::vector<int64_t>> d(n, std::vector<int64_t>(n, kUnreachable));
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      if (i == j)
+        d[i][j] = 0;
+      else if (graph.HasEdge(i, j))
+        d[i][j] = WeightOf(graph, i, j);
+    }
+  }
+  std::vector<Lowered> lowered;
+  for (int k = 0; k < n; ++k) {
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) {
+        if (d[i][k] == kUnreachable || d[k][j] == kUnreachable || d[i][k] + d[k][j] >= d[i][j])
+          continue;
+        d[i][j] = d[i][k] + d[k][j];
+        lowered.push_back({i, j, Shown32(d[i][j])});
+        if (i == j) return lowered;
+      }
+    }
+  }
+  return lowered;
+}
+
 TEST(FloydWarshallTest, TheStepsRebuildTheMatrix) {
   std::mt19937 gen(9);
-  for (int round = 0; round < 200; ++round) {
-    const Graph graph = RandomGraph(gen);
+  for (int round = 0; round < 1000; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const Graph graph = RandomGraph(gen, {.negative = round % 4 == 0});
+    {
+      std::vector<Lowered> steps;
+      for (const Step& step : FloydWarshall(graph, 0, -1).trace) {
+        if (LowersCell(step)) steps.push_back({step.other, step.vertex, step.value});
+      }
+      ASSERT_EQ(steps, TextbookLowerings(graph)) << "each step lowers the reference's cell";
+    }
+    if (round % 4 == 0) continue;
     int64_t matrix[kMaxVertices][kMaxVertices];
     DirectDistances(graph, matrix);
     const AllPairs pairs = FloydWarshall(graph, 0, -1);

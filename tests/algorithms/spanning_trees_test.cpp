@@ -68,7 +68,10 @@ std::set<int> TextbookKruskal(const Graph& graph) {
   return ids;
 }
 
-std::set<int> TextbookPrim(const Graph& graph, int source) {
+// The queue, front first as (vertex, key), before each extraction.
+using Queues = std::vector<std::vector<std::pair<int, int64_t>>>;
+
+std::set<int> TextbookPrim(const Graph& graph, int source, Queues* queues = nullptr) {
   const int n = graph.VertexCount();
   std::vector<int64_t> key(n, INT64_MAX);
   std::vector<int> via(n, -1);
@@ -80,6 +83,10 @@ std::set<int> TextbookPrim(const Graph& graph, int source) {
     std::set<std::pair<int64_t, int>> queue = {{0, root}};
     key[root] = 0;
     while (!queue.empty()) {
+      if (queues != nullptr) {
+        queues->emplace_back();
+        for (auto [key, v] : queue) queues->back().push_back({v, key});
+      }
       const int u = queue.begin()->second;
       queue.erase(queue.begin());
       done[u] = true;
@@ -138,7 +145,8 @@ TEST(SpanningTreesTest, RandomGraphsGiveTheTextbookTrees) {
     const SpanningForest kruskal = Kruskal(graph);
     const SpanningForest prim = Prim(graph, source);
     const std::set<int> expectedKruskal = TextbookKruskal(graph);
-    const std::set<int> expectedPrim = TextbookPrim(graph, source);
+    Queues queues;
+    const std::set<int> expectedPrim = TextbookPrim(graph, source, &queues);
     ASSERT_EQ(Ids(kruskal), expectedKruskal);
     ASSERT_EQ(Ids(prim), expectedPrim);
     EXPECT_EQ(kruskal.weight, WeightOf(graph, expectedKruskal));
@@ -155,6 +163,20 @@ TEST(SpanningTreesTest, RandomGraphsGiveTheTextbookTrees) {
       }
     }
     EXPECT_EQ(marked.size(), Records(graph).size());
+    // Before each vertex is taken, Prim's step data holds the reference's queue.
+    DataSnapshot data{DataKind::PriorityQueue};
+    size_t taken = 0;
+    for (const Step& step : prim.trace) {
+      if (step.line == kPrTake) {
+        ASSERT_LT(taken, queues.size());
+        std::vector<std::pair<int, int64_t>> held;
+        for (int i = 0; i < data.count; ++i)
+          held.push_back({data.vertices[i], data.row[data.vertices[i]]});
+        EXPECT_EQ(held, queues[taken++]);
+      }
+      ApplyData(step, kPrimTexts.lines[step.line], data);
+    }
+    EXPECT_EQ(taken, queues.size());
   }
 }
 

@@ -281,6 +281,9 @@ std::string CheckDiskPixels(HWND window) {
     const int x = at.x;
     const int y = at.y;
     if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+    // A window's image stops at 8192 pixels (more on a larger screen): beyond
+    // it nothing is drawn, and the seam reads white.
+    if (x >= 8192 || y >= 8192) continue;
     // A dragged vertex keeps no distance: a later disk may lie over the point.
     bool covered = false;
     for (int j = i + 1; j < g_graph.VertexCount(); ++j) {
