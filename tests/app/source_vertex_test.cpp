@@ -127,6 +127,13 @@ TEST(SourceVertexTest, TheTargetIsChosenByAClickFollowsItsVertexAndGoesWithIt) {
                 EXPECT_STREQ(g_statusText, "Destinazione dei cammini minimi: D");
                 const POINT d = VertexCentre(3);
                 EXPECT_EQ(pt::ClientImage(g_mainWindow).Pixel(d.x + 31, d.y), kTargetMarker);
+                // Kept like the source's ring through a search of its own and Clear.
+                for (UINT command : {IDM_DFS, IDM_CLEAR}) {
+                  Choose(command);
+                  RepaintMainWindow(TRUE);
+                  EXPECT_EQ(pt::ClientImage(g_mainWindow).Pixel(d.x + 31, d.y), kTargetMarker)
+                      << command;
+                }
                 Choose(IDM_DELETE);
                 Click(VertexCentre(2));  // C: D becomes C and stays the target
               },
