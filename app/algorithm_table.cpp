@@ -89,6 +89,18 @@ void FoldTree(Annotation& annotation, const Graph& graph, const int32_t* treeEdg
   }
 }
 
+// The path's box as the summary, or the search and its source without a target.
+void SummarisePath(const char* search, const PathTo& path, int source) {
+  char text[160];
+  if (path.target >= 0) {
+    FormatPath(path, source, text, sizeof text);
+  } else {
+    std::snprintf(text, sizeof text, "%s da %c: distanze minime", search,
+                  Graph::VertexName(source));
+  }
+  SetResultSummary(text);
+}
+
 void ReportPath(const PathTo& path, int source) {
   if (path.target < 0) return;
   char text[160];
@@ -130,6 +142,10 @@ struct BellmanFordSearch {
   }
   static void Summarise(const PathsToTarget& result) {
     const ShortestPaths& paths = result.paths;
+    if (!paths.negativeCycle && result.path.target >= 0) {
+      SummarisePath("Bellmann Ford", result.path, paths.source);
+      return;
+    }
     char text[192];
     const char source = Graph::VertexName(paths.source);
     if (!paths.negativeCycle) {
@@ -231,6 +247,9 @@ struct DijkstraSearch {
     return MakePlayback(graph, start, kDijkstraTexts, result.trace, {DataKind::PriorityQueue});
   }
   static void Report(HWND, const DijkstraResult& result) { ReportPath(result.path, result.source); }
+  static void Summarise(const DijkstraResult& result) {
+    SummarisePath("Dijkstra", result.path, result.source);
+  }
 };
 
 // The tree's records in the tree pen, every other record dimmed; Prim's
@@ -265,6 +284,12 @@ void ReportForest(const SpanningForest& forest) {
   MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
 }
 
+void SummariseForest(const SpanningForest& forest) {
+  char text[96];
+  FormatForest(forest, text, sizeof text);
+  SetResultSummary(text);
+}
+
 struct KruskalSearch {
   static SpanningForest Run(const Graph& graph, int) { return Kruskal(graph); }
   static void Fold(Annotation& annotation, const Graph& graph, const SpanningForest& forest) {
@@ -275,6 +300,7 @@ struct KruskalSearch {
     return ForestPlayback(graph, before, kKruskalTexts, forest, SeparateSets(graph.VertexCount()));
   }
   static void Report(HWND, const SpanningForest& forest) { ReportForest(forest); }
+  static void Summarise(const SpanningForest& forest) { SummariseForest(forest); }
 };
 
 struct PrimSearch {
@@ -291,6 +317,7 @@ struct PrimSearch {
     return playback;
   }
   static void Report(HWND, const SpanningForest& forest) { ReportForest(forest); }
+  static void Summarise(const SpanningForest& forest) { SummariseForest(forest); }
 };
 
 // The positions as numbers on the vertices, or the cycle's records as the
@@ -319,6 +346,11 @@ struct TopologicalSearch {
     char text[160];
     FormatOrder(order, text, sizeof text);
     MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+  }
+  static void Summarise(const TopologicalOrder& order) {
+    char text[160];
+    FormatOrder(order, text, sizeof text);
+    SetResultSummary(text);
   }
 };
 
@@ -369,6 +401,16 @@ struct FloydWarshallSearch {
   }
   static void Report(HWND, const AllPairs& pairs) {
     if (!pairs.negativeCycle) ReportPath(pairs.path, pairs.source);
+  }
+  static void Summarise(const AllPairs& pairs) {
+    if (!pairs.negativeCycle) {
+      SummarisePath("Floyd Warshall", pairs.path, pairs.source);
+      return;
+    }
+    char text[160];
+    const int used = std::snprintf(text, sizeof text, "Floyd Warshall: ciclo negativo ");
+    FormatCycle(pairs.cycle, text + used, static_cast<int>(sizeof text) - used);
+    SetResultSummary(text);
   }
 };
 
