@@ -502,7 +502,7 @@ const AlgorithmCommand kCommands[] = {
      "cammino, oltre se la somma non sta in 32 bit; nel Passo a Passo la cella appena "
      "abbassata \xE8 gialla). Sotto i vertici le distanze dalla sorgente; con una "
      "destinazione il cammino minimo \xE8 verde e un box lo d\xE0. Un ciclo negativo \xE8 "
-     "nominato in un box e mostrato in blu.\n",
+     "nominato in un box e i suoi archi sono rossi e spessi, come quelli di Bellmann Ford.\n",
      &kFloydWarshallTexts, RunSearch<FloydWarshallSearch>},
 };
 
