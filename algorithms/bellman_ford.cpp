@@ -18,6 +18,9 @@ const StepLine kLines[] = {
     // The cycle's last record, with every vertex the cycle reaches in its value.
     {"Ciclo negativo: arco {u}->{v}", 6, StepNumber::None, DataOp::None, EdgeClass::NegativeCycle,
      kUndefinedDistanceState},
+    {"Arco {u}->{v} fuori dal cammino minimo", 7},
+    {"Cammino minimo fino a {v}: lunghezza {n}", 7},
+    {"{v} non \xE8 raggiungibile dalla sorgente", 7},
     {"Passata {n} di {m}: nessuna distanza cambia, le passate seguenti non servono", 2},
 };
 
@@ -28,6 +31,7 @@ const char* const kPseudocode[] = {
     "    se d[u] + peso < d[v]: d[v] = d[u] + peso, padre[v] = u",
     "per ogni arco u->v, nello stesso ordine: il primo con d[u] + peso < d[v]",
     "  chiude un ciclo negativo, che si segue dai padri",
+    "senza cicli negativi, con una destinazione t: il cammino da s a t segue i padri da t",
 };
 
 int32_t WrappingAdd(int32_t a, int32_t b) {

@@ -43,16 +43,19 @@ struct ShortestPaths {
 
 // The lines of its steps, as Step::line numbers them.
 // kBfCycleReach is the cycle's last record, which also marks what the cycle
-// reaches.
-// kBfQuietPass is a pass that lowered no distance before the last one: the
-// passes end there.
+// reaches; kBfOffPath, kBfPathLength and kBfUnreached are the steps to a
+// chosen target (see AppendPathSteps); kBfQuietPass is a pass that lowered no
+// distance before the last one: the passes end there.
 enum BellmanFordLine : uint8_t {
   kBfPass,
   kBfImprove,
   kBfViolation,
   kBfCycle,
   kBfCycleReach,
-  kBfQuietPass
+  kBfOffPath,
+  kBfPathLength,
+  kBfUnreached,
+  kBfQuietPass,
 };
 
 // An empty graph, or a source that is not a vertex, gives every distance

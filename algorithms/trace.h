@@ -17,9 +17,14 @@
 enum class StepNumber : uint8_t { None, Distance, Discovery, Finish };
 
 // How a step changes the search's data. A stack and a queue hold vertices;
-// a row holds one number per vertex.
-enum class DataOp : uint8_t { None, Push, PopBack, PopFront, Set };
-enum class DataKind : uint8_t { None, Stack, Queue, Row };
+// a row holds one number per vertex; a priority queue holds vertices with a
+// key each (in `row`), lowest key first and then lowest index. Set gives the
+// step's vertex its key (and, in a priority queue, its place); Take removes
+// the step's vertex wherever it stands.
+// Sets are labels in `row`, the lowest vertex of each set; Join merges the
+// step's vertex's set with `other`'s.
+enum class DataOp : uint8_t { None, Push, PopBack, PopFront, Set, Take, Join };
+enum class DataKind : uint8_t { None, Stack, Queue, Row, PriorityQueue, Sets };
 
 // A step's vertex keeps its fill.
 constexpr int8_t kKeepFill = -1;
@@ -74,7 +79,9 @@ static_assert(sizeof(Step) == 12);
 // One sentence of a search and what each of its steps does. In the text {v}
 // stands for the step's vertex, {u} for the vertex it comes from, {n} for its
 // value, {c} for the name of the line's class and {m} for the second number
-// (`other` read as a number).
+// (`other` read as a number); with sets as data, {U} and {V} stand for the
+// sets of the vertex it comes from and of its vertex before the step, as
+// "(A, B)".
 struct StepLine {
   const char* text;
   uint8_t pseudocode;                    // the pseudocode line it executes, from 1
@@ -103,7 +110,7 @@ struct StepTexts {
 };
 
 // The search's data after some steps: a stack or queue of vertices, bottom or
-// front first, or one number per vertex.
+// front first, a priority queue front first, or one number per vertex.
 struct DataSnapshot {
   DataKind kind = DataKind::None;
   int count = 0;
@@ -114,3 +121,7 @@ struct DataSnapshot {
 
 // Applies one step's data change, as its line says.
 void ApplyData(const Step& step, const StepLine& line, DataSnapshot& data);
+// Every vertex in a set of its own.
+DataSnapshot SeparateSets(int vertexCount);
+// The members of vertex's set, "(A, C)"; at most size - 1 characters.
+void FormatSet(const DataSnapshot& data, int vertex, char* text, int size);

@@ -11,7 +11,12 @@
 #include "algorithms/bfs.h"
 #include "algorithms/components.h"
 #include "algorithms/dfs.h"
+#include "algorithms/dijkstra.h"
+#include "algorithms/floyd_warshall.h"
+#include "algorithms/spanning_trees.h"
+#include "algorithms/topological.h"
 #include "app/algorithm_commands.h"
+#include "app/distance_matrix_window.h"
 #include "app/handout.h"
 #include "app/result_folds.h"
 #include "app/search_driver.h"
@@ -67,17 +72,80 @@ struct DfsSearch {
   }
 };
 
+void FoldPathRecords(Annotation& annotation, const Graph& graph, const PathTo& path) {
+  for (int i = 1; i < path.length; ++i)
+    annotation.edges[graph.EdgeId(path.vertex[i - 1], path.vertex[i])] = EdgeClass::Tree;
+}
+
+// The path's records in the tree, or the whole tree without a target.
+void FoldTree(Annotation& annotation, const Graph& graph, const int32_t* treeEdge,
+              const PathTo& path) {
+  if (path.target >= 0) {
+    FoldPathRecords(annotation, graph, path);
+    return;
+  }
+  for (int v = 0; v < kMaxVertices; ++v) {
+    if (treeEdge[v] != Graph::kNoEdge) annotation.edges[treeEdge[v]] = EdgeClass::Tree;
+  }
+}
+
+// The path's box as the summary, or the search and its source without a target.
+void SummarisePath(const char* search, const PathTo& path, int source) {
+  char text[160];
+  if (path.target >= 0) {
+    FormatPath(path, source, text, sizeof text);
+  } else {
+    std::snprintf(text, sizeof text, "%s da %c: distanze minime", search,
+                  Graph::VertexName(source));
+  }
+  SetResultSummary(text);
+}
+
+void ReportPath(const PathTo& path, int source) {
+  if (path.target < 0) return;
+  char text[160];
+  FormatPath(path, source, text, sizeof text);
+  MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+}
+
+// Bellman-Ford's distances, and with a target and no negative cycle the path
+// to it: its length is the target's distance as the passes left it.
+struct PathsToTarget {
+  ShortestPaths paths;
+  PathTo path;
+};
+
 // A negative cycle is reported in two boxes first; then the output window
-// shows it, its records marked Back.
+// shows it, its records marked Back. Without one, a target's path is drawn
+// and given in a box as Dijkstra's is.
 struct BellmanFordSearch {
-  static ShortestPaths Run(const Graph& graph, int source) { return BellmanFord(graph, source); }
-  static void Fold(Annotation& annotation, const Graph& graph, const ShortestPaths& paths) {
-    FoldShortestPaths(annotation, graph, paths);
+  static PathsToTarget Run(const Graph& graph, int source) {
+    PathsToTarget result{BellmanFord(graph, source), {}};
+    const int target = TargetVertex();
+    result.path.target = target;
+    if (target < 0 || result.paths.negativeCycle) return result;
+    result.path = PathFromParents(graph, result.paths.parent, source, target);
+    result.path.weight = result.paths.distance[target];
+    AppendPathSteps(graph, result.paths.parent, result.path,
+                    {kBfOffPath, kBfPathLength, kBfUnreached}, result.paths.trace);
+    return result;
   }
-  static Playback Start(const Graph& graph, const Annotation& before, const ShortestPaths& paths) {
-    return MakeBellmanFordPlayback(graph, before, paths);
+  static void Fold(Annotation& annotation, const Graph& graph, const PathsToTarget& result) {
+    FoldShortestPaths(annotation, graph, result.paths);
+    annotation.target = result.path.target;
+    if (result.path.target < 0 || result.paths.negativeCycle) return;
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      const int id = graph.EdgeId(result.paths.parent[v], v);
+      if (id != Graph::kNoEdge) annotation.edges[id] = EdgeClass::Unclassified;
+    }
+    FoldPathRecords(annotation, graph, result.path);
   }
-  static void Summarise(const ShortestPaths& paths) {
+  static void Summarise(const PathsToTarget& result) {
+    const ShortestPaths& paths = result.paths;
+    if (!paths.negativeCycle && result.path.target >= 0) {
+      SummarisePath("Bellmann Ford", result.path, paths.source);
+      return;
+    }
     char text[192];
     const char source = Graph::VertexName(paths.source);
     if (!paths.negativeCycle) {
@@ -91,7 +159,16 @@ struct BellmanFordSearch {
     }
     SetResultSummary(text);
   }
-  static void Announce(HWND window, const ShortestPaths& paths) {
+  static Playback Start(const Graph& graph, const Annotation& before, const PathsToTarget& result) {
+    Playback playback = MakeBellmanFordPlayback(graph, before, result.paths);
+    playback.start.target = result.path.target;
+    return playback;
+  }
+  static void Report(HWND, const PathsToTarget& result) {
+    if (!result.paths.negativeCycle) ReportPath(result.path, result.paths.source);
+  }
+  static void Announce(HWND window, const PathsToTarget& result) {
+    const ShortestPaths& paths = result.paths;
     if (!paths.negativeCycle) return;
     char text[192];
     int used = std::snprintf(text, sizeof text, "Ciclo negativo !\n %d > %d + %d = %d",
@@ -141,6 +218,202 @@ struct ComponentsSearch {
   }
 };
 
+// Distances and the shortest-path tree as Bellman-Ford shows them, the
+// vertices taken from the queue in black; with a target only its path stays
+// in the tree, and a box gives it.
+struct DijkstraSearch {
+  static DijkstraResult Run(const Graph& graph, int source) {
+    return Dijkstra(graph, source, TargetVertex());
+  }
+  static void Fold(Annotation& annotation, const Graph& graph, const DijkstraResult& result) {
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      const bool reached = result.distance[v] != kUnreachable;
+      annotation.vertices[v].fill = reached ? VertexFill(kFinishedState) : kWhiteFill;
+      annotation.vertices[v].distance = reached ? Shown32(result.distance[v]) : kNoDistance;
+    }
+    FoldTree(annotation, graph, result.treeEdge, result.path);
+    annotation.source = result.source;
+    annotation.target = result.path.target;
+    annotation.legend = LegendKind::Distances;
+  }
+  static Playback Start(const Graph& graph, const Annotation& before,
+                        const DijkstraResult& result) {
+    Annotation start = before;
+    for (int v = 0; v < graph.VertexCount(); ++v) start.vertices[v] = VertexAnnotation{};
+    for (int id = 0; id < graph.RecordCount(); ++id) start.edges[id] = EdgeClass::Unclassified;
+    start.source = result.source;
+    start.target = result.path.target;
+    start.legend = LegendKind::Distances;
+    return MakePlayback(graph, start, kDijkstraTexts, result.trace, {DataKind::PriorityQueue});
+  }
+  static void Report(HWND, const DijkstraResult& result) { ReportPath(result.path, result.source); }
+  static void Summarise(const DijkstraResult& result) {
+    SummarisePath("Dijkstra", result.path, result.source);
+  }
+};
+
+// The tree's records in the tree pen, every other record dimmed; Prim's
+// vertices, all taken, in black.
+void FoldForest(Annotation& annotation, const Graph& graph, const SpanningForest& forest,
+                bool fills) {
+  // A record that no cell holds any more is not drawn, and stays as it was.
+  for (int id = 0; id < graph.RecordCount(); ++id) {
+    const Edge& edge = graph.Record(id);
+    if (graph.EdgeId(edge.from, edge.to) != id && graph.EdgeId(edge.to, edge.from) != id) continue;
+    annotation.edges[id] = forest.inTree[id] ? EdgeClass::Tree : EdgeClass::Dimmed;
+  }
+  if (fills) {
+    for (int v = 0; v < graph.VertexCount(); ++v)
+      annotation.vertices[v].fill = VertexFill(kFinishedState);
+  }
+  annotation.legend = LegendKind::SpanningTree;
+}
+
+Playback ForestPlayback(const Graph& graph, const Annotation& before, const StepTexts& texts,
+                        const SpanningForest& forest, const DataSnapshot& data) {
+  Annotation start = before;
+  for (int v = 0; v < graph.VertexCount(); ++v) start.vertices[v].fill = kWhiteFill;
+  for (int id = 0; id < graph.RecordCount(); ++id) start.edges[id] = EdgeClass::Unclassified;
+  start.legend = LegendKind::SpanningTree;
+  return MakePlayback(graph, start, texts, forest.trace, data);
+}
+
+void ReportForest(const SpanningForest& forest) {
+  char text[96];
+  FormatForest(forest, text, sizeof text);
+  MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+}
+
+void SummariseForest(const SpanningForest& forest) {
+  char text[96];
+  FormatForest(forest, text, sizeof text);
+  SetResultSummary(text);
+}
+
+struct KruskalSearch {
+  static SpanningForest Run(const Graph& graph, int) { return Kruskal(graph); }
+  static void Fold(Annotation& annotation, const Graph& graph, const SpanningForest& forest) {
+    FoldForest(annotation, graph, forest, false);
+  }
+  static Playback Start(const Graph& graph, const Annotation& before,
+                        const SpanningForest& forest) {
+    return ForestPlayback(graph, before, kKruskalTexts, forest, SeparateSets(graph.VertexCount()));
+  }
+  static void Report(HWND, const SpanningForest& forest) { ReportForest(forest); }
+  static void Summarise(const SpanningForest& forest) { SummariseForest(forest); }
+};
+
+struct PrimSearch {
+  static SpanningForest Run(const Graph& graph, int source) { return Prim(graph, source); }
+  static void Fold(Annotation& annotation, const Graph& graph, const SpanningForest& forest) {
+    FoldForest(annotation, graph, forest, true);
+    annotation.source = SourceVertex();
+  }
+  static Playback Start(const Graph& graph, const Annotation& before,
+                        const SpanningForest& forest) {
+    Playback playback =
+        ForestPlayback(graph, before, kPrimTexts, forest, {DataKind::PriorityQueue});
+    playback.start.source = SourceVertex();
+    return playback;
+  }
+  static void Report(HWND, const SpanningForest& forest) { ReportForest(forest); }
+  static void Summarise(const SpanningForest& forest) { SummariseForest(forest); }
+};
+
+// The positions as numbers on the vertices, or the cycle's records as the
+// negative cycle's are drawn; the fills as the search left them.
+template <TopologicalOrder (*Order)(const Graph&), const StepTexts* Texts, DataKind Data>
+struct TopologicalSearch {
+  static TopologicalOrder Run(const Graph& graph, int) { return Order(graph); }
+  static void Fold(Annotation& annotation, const Graph& graph, const TopologicalOrder& order) {
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      annotation.vertices[v].fill = VertexFill(order.state[v]);
+      annotation.vertices[v].distance = order.position[v] > 0 ? order.position[v] : kNoDistance;
+    }
+    for (int i = 0; i < order.cycleLength; ++i)
+      annotation.edges[order.cycleEdge[i]] = EdgeClass::Back;
+    annotation.legend = LegendKind::Order;
+  }
+  static Playback Start(const Graph& graph, const Annotation& before,
+                        const TopologicalOrder& order) {
+    Annotation start = before;
+    for (int v = 0; v < graph.VertexCount(); ++v) start.vertices[v] = VertexAnnotation{};
+    for (int id = 0; id < graph.RecordCount(); ++id) start.edges[id] = EdgeClass::Unclassified;
+    start.legend = LegendKind::Order;
+    return MakePlayback(graph, start, *Texts, order.trace, {Data});
+  }
+  static void Report(HWND, const TopologicalOrder& order) {
+    char text[160];
+    FormatOrder(order, text, sizeof text);
+    MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+  }
+  static void Summarise(const TopologicalOrder& order) {
+    char text[160];
+    FormatOrder(order, text, sizeof text);
+    SetResultSummary(text);
+  }
+};
+
+// The source's row on the vertices; the named negative cycle in blue, or the
+// path to the target in the tree pen. The matrix has its own window.
+struct FloydWarshallSearch {
+  static AllPairs Run(const Graph& graph, int source) {
+    return FloydWarshall(graph, source, TargetVertex());
+  }
+  static void Fold(Annotation& annotation, const Graph& graph, const AllPairs& pairs) {
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      const int64_t d = pairs.distance[pairs.source][v];
+      annotation.vertices[v].distance = d == kUnreachable ? kNoDistance : Shown32(d);
+    }
+    annotation.legend = LegendKind::Distances;
+    if (pairs.negativeCycle) {
+      for (int i = 0; i < pairs.cycle.length; ++i)
+        annotation.edges[pairs.cycle.edge[i]] = EdgeClass::NegativeCycle;
+      annotation.legend = LegendKind::NegativeCycle;
+    } else {
+      FoldPathRecords(annotation, graph, pairs.path);
+    }
+    annotation.source = pairs.source;
+    annotation.target = TargetVertex();
+  }
+  static Playback Start(const Graph& graph, const Annotation& before, const AllPairs& pairs) {
+    Annotation start = before;
+    int64_t direct[kMaxVertices][kMaxVertices];
+    DirectDistances(graph, direct);
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      start.vertices[v] = VertexAnnotation{};
+      const int64_t d = direct[pairs.source][v];
+      start.vertices[v].distance = d == kUnreachable ? kNoDistance : Shown32(d);
+    }
+    for (int id = 0; id < graph.RecordCount(); ++id) start.edges[id] = EdgeClass::Unclassified;
+    start.legend = pairs.negativeCycle ? LegendKind::NegativeCycle : LegendKind::Distances;
+    start.source = pairs.source;
+    start.target = TargetVertex();
+    return MakePlayback(graph, start, kFloydWarshallTexts, pairs.trace);
+  }
+  static void Announce(HWND window, const AllPairs& pairs) {
+    ShowDistanceMatrix(g_graph, pairs);
+    if (!pairs.negativeCycle) return;
+    char text[160];
+    const int used = std::snprintf(text, sizeof text, "Ciclo negativo: ");
+    FormatCycle(pairs.cycle, text + used, static_cast<int>(sizeof text) - used);
+    MessageBoxA(window, text, g_graph.Name(), MB_ICONINFORMATION);
+  }
+  static void Report(HWND, const AllPairs& pairs) {
+    if (!pairs.negativeCycle) ReportPath(pairs.path, pairs.source);
+  }
+  static void Summarise(const AllPairs& pairs) {
+    if (!pairs.negativeCycle) {
+      SummarisePath("Floyd Warshall", pairs.path, pairs.source);
+      return;
+    }
+    char text[160];
+    const int used = std::snprintf(text, sizeof text, "Floyd Warshall: ciclo negativo ");
+    FormatCycle(pairs.cycle, text + used, static_cast<int>(sizeof text) - used);
+    SetResultSummary(text);
+  }
+};
+
 const AlgorithmCommand kCommands[] = {
     {IDM_GRAPH_INFO, "Graph &Info", 'I', false, kNeedsNothing, ResultWindow::Main, LegendKind::None,
      nullptr, "Graph Info: il tipo del grafo e il numero di vertici e di archi.\n", nullptr,
@@ -180,6 +453,57 @@ const AlgorithmCommand kCommands[] = {
      "nell'altro. Nella Output Window ogni componente ha un suo colore, e gli archi con cui la "
      "visita la percorre sono verdi e spessi.\n",
      &kComponentsTexts, RunSearch<ComponentsSearch>},
+    {40410, "Di&jkstra", 'J', true, kNeedsVertex | kNeedsSource | kNeedsNonNegative,
+     ResultWindow::Output, LegendKind::Distances, "Dijkstra: il grafo non ha vertici",
+     "Dijkstra: le distanze minime dalla sorgente, se nessun arco ha peso negativo (un grafo non "
+     "pesato pesa 1 per arco, un arco non orientato vale nei due versi). Nella Output Window "
+     "ogni vertice raggiunto \xE8 nero con la sua distanza e gli archi dei cammini minimi sono "
+     "verdi; con una destinazione (Scegli Destinazione) resta verde solo il cammino fino a "
+     "essa, e un box ne d\xE0 i vertici e la lunghezza. Le somme sono a 64 bit: una distanza "
+     "che non sta in 32 bit \xE8 scritta \"oltre\" sotto il vertice, e il box d\xE0 la "
+     "lunghezza esatta.\n",
+     &kDijkstraTexts, RunSearch<DijkstraSearch>,
+     "Dijkstra richiede pesi non negativi: usare Bellmann Ford"},
+    {40411, "P&rim", 'R', false, kNeedsVertex | kNeedsSource | kNeedsUndirected,
+     ResultWindow::Output, LegendKind::SpanningTree, "Prim: il grafo non ha vertici",
+     "Prim: l'albero di peso minimo di un grafo non orientato, fatto crescere dalla sorgente un "
+     "arco alla volta (un grafo non pesato pesa 1 per arco); se il grafo non \xE8 connesso, ogni "
+     "altro pezzo dal suo vertice di indice minore, e un box dice quanti alberi ha la foresta "
+     "e il peso totale. Nella Output Window gli archi dell'albero sono verdi e spessi, gli altri "
+     "grigi.\n",
+     &kPrimTexts, RunSearch<PrimSearch>, "Prim e Kruskal richiedono un grafo non orientato"},
+    {40412, "&Kruskal", 'K', false, kNeedsVertex | kNeedsUndirected, ResultWindow::Output,
+     LegendKind::SpanningTree, "Kruskal: il grafo non ha vertici",
+     "Kruskal: l'albero (o la foresta) di peso minimo di un grafo non orientato, prendendo gli "
+     "archi dal pi\xF9 leggero e scartando quelli che chiuderebbero un ciclo; il Passo a Passo "
+     "nomina ogni arco e i due gruppi di vertici che unisce. Nella Output Window gli archi "
+     "dell'albero sono verdi e spessi, gli altri grigi, e un box d\xE0 il peso totale.\n",
+     &kKruskalTexts, RunSearch<KruskalSearch>, "Prim e Kruskal richiedono un grafo non orientato"},
+    {40413, "Ordinamento &Topologico", 'T', false, kNeedsVertex | kNeedsDirected,
+     ResultWindow::Output, LegendKind::Order, "Ordinamento Topologico: il grafo non ha vertici",
+     "Ordinamento Topologico: in un grafo orientato, un ordine dei vertici in cui ogni arco va "
+     "da un vertice a uno che lo segue, dato dalla visita in profondit\xE0 (l'ultimo vertice "
+     "finito \xE8 il primo). Ogni vertice mostra la sua posizione e un box d\xE0 l'ordine; se "
+     "il grafo ha un ciclo, il box lo nomina e la Output Window lo mostra in blu.\n",
+     &kTopologicalTexts,
+     RunSearch<TopologicalSearch<TopologicalByDfs, &kTopologicalTexts, DataKind::Stack>>,
+     "L'ordinamento topologico richiede un grafo orientato"},
+    {40414, "K&ahn", 'A', false, kNeedsVertex | kNeedsDirected, ResultWindow::Output,
+     LegendKind::Order, "Kahn: il grafo non ha vertici",
+     "Kahn: lo stesso ordinamento togliendo uno alla volta i vertici senza archi entranti, il "
+     "primo per indice; un ciclo resta tra i vertici che non si possono togliere.\n",
+     &kKahnTexts,
+     RunSearch<TopologicalSearch<TopologicalByKahn, &kKahnTexts, DataKind::PriorityQueue>>,
+     "L'ordinamento topologico richiede un grafo orientato"},
+    {40415, "&Floyd Warshall", 'F', false, kNeedsVertex | kNeedsSource, ResultWindow::Output,
+     LegendKind::Distances, "Floyd Warshall: il grafo non ha vertici",
+     "Floyd Warshall: le distanze minime fra tutte le coppie di vertici, con pesi anche "
+     "negativi, nella finestra Matrice delle distanze (riga: da, colonna: a; inf se non c'\xE8 "
+     "cammino, oltre se la somma non sta in 32 bit; nel Passo a Passo la cella appena "
+     "abbassata \xE8 gialla). Sotto i vertici le distanze dalla sorgente; con una "
+     "destinazione il cammino minimo \xE8 verde e un box lo d\xE0. Un ciclo negativo \xE8 "
+     "nominato in un box e i suoi archi sono rossi e spessi, come quelli di Bellmann Ford.\n",
+     &kFloydWarshallTexts, RunSearch<FloydWarshallSearch>},
 };
 
 }  // namespace

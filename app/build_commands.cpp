@@ -26,13 +26,6 @@ constexpr char kTooSmallText[] =
 constexpr char kNotAcyclicText[] =
     "La disposizione a livelli vale solo per un grafo orientato senza cicli.";
 
-void RepaintBoth() {
-  InvalidateRect(g_mainWindow, nullptr, TRUE);
-  InvalidateRect(g_outputWindow, nullptr, TRUE);
-  UpdateWindow(g_mainWindow);
-  UpdateWindow(g_outputWindow);
-}
-
 void OnLayout(HWND window, WPARAM command) {
   LeaveDrag();
   const Graph before = g_graph;
@@ -69,13 +62,6 @@ LayoutBox ClientLayoutBox() {
   RECT centres{shown.left + kEdgeMargin, shown.top + kEdgeMargin, shown.right - kEdgeMargin,
                shown.bottom - kEdgeMargin};
   return LayoutBox{centres, 2 * kVertexRadius};
-}
-
-void ShowBuiltGraph(HWND window, const Graph& before) {
-  if (!CommitGraphChange(before)) return;
-  MarkGraphType(window);
-  RepaintBoth();
-  OnMatrixGraphChanged();
 }
 
 // A gesture under way holds positions of the graph being replaced: it ends first.

@@ -17,10 +17,6 @@ int OnBuildCommand(HWND window, WPARAM command);
 // below the status line, a vertex radius and a little more in from each side.
 LayoutBox ClientLayoutBox();
 
-// After g_graph was changed from `before`: one undo step, the type's check
-// marks, and both windows painted again.
-void ShowBuiltGraph(HWND window, const Graph& before);
-
 // Applies text (an edge list or a square matrix) to g_graph, new vertices
 // placed in free spots. False, changing nothing, with the reasons in `errors`
 // (or one reason of its own when the new vertices do not fit the window).

@@ -164,6 +164,9 @@ int OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
     case IDM_CHOOSE_SOURCE:
       SelectChooseSourceMode(window);
       return 1;
+    case IDM_CHOOSE_TARGET:
+      SelectChooseTargetMode(window);
+      return 1;
     case IDM_MOVE_VERTEX:
     case IDM_DELETE:
     case IDM_REWEIGH:

@@ -63,7 +63,7 @@ void MarkEditMode(HWND window, int mode) {
                      : mode == kModeDragVertex ? kModeMoveVertex
                                                : mode;
   for (int item : {IDM_ADD_VERTEX, IDM_ADD_EDGE, IDM_MOVE_VERTEX, IDM_DELETE, IDM_REWEIGH,
-                   IDM_CHOOSE_SOURCE}) {
+                   IDM_CHOOSE_SOURCE, IDM_CHOOSE_TARGET}) {
     MarkMenuItem(window, item, item == marked);
   }
 }

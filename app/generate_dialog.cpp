@@ -10,6 +10,7 @@
 #include "app/editing.h"
 #include "app/file_commands.h"
 #include "app/globals.h"
+#include "app/graph_changes.h"
 #include "app/shell.h"
 #include "app/weight_dialog.h"
 #include "graph/generators.h"

@@ -18,6 +18,7 @@ enum EditMode : int32_t {
   kModeReweigh = 40202,       // a click on an edge asks for its weight again
   kModeDragVertex = 40210,    // the picked vertex follows the pointer until released
   kModeChooseSource = 40301,  // a press on a vertex makes it the source of the searches
+  kModeChooseTarget = 40302,  // a press on a vertex makes it the target of the shortest paths
 };
 
 constexpr int kStatusTextCapacity = 4096;

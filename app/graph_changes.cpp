@@ -15,11 +15,14 @@ History g_history;
 namespace {
 
 // The source's ring is no result: it says which vertex the next BFS or
-// Bellman-Ford starts from, for as long as that vertex is the source.
+// Bellman-Ford starts from, for as long as that vertex is the source. The
+// target's ring likewise says where the next shortest path goes.
 void ClearResultsKeepingSource() {
   const bool marked = g_annotation.source >= 0;
+  const bool targeted = g_annotation.target >= 0;
   g_annotation.Clear();
   if (marked) g_annotation.source = SourceVertex();
+  if (targeted) g_annotation.target = TargetVertex();
 }
 
 void InvalidateBoth() {
@@ -82,6 +85,7 @@ void RedoGraphChange(HWND window) {
 bool HasResults() {
   Annotation plain;
   plain.source = g_annotation.source;
+  plain.target = g_annotation.target;
   return !(g_annotation == plain);
 }
 
@@ -105,4 +109,13 @@ void MarkGraphType(HWND window) {
   MarkMenuItem(window, IDM_UNDIRECTED, !directed);
   MarkMenuItem(window, IDM_WEIGHTED, weighted);
   MarkMenuItem(window, IDM_UNWEIGHTED, !weighted);
+}
+
+void ShowBuiltGraph(HWND window, const Graph& before) {
+  if (!CommitGraphChange(before)) return;
+  MarkGraphType(window);
+  InvalidateRect(g_mainWindow, nullptr, TRUE);
+  InvalidateRect(g_outputWindow, nullptr, TRUE);
+  UpdateWindow(g_mainWindow);
+  UpdateWindow(g_outputWindow);
 }

@@ -33,3 +33,8 @@ void StartFromCleanResults();
 
 // The check marks of the type items, from g_graph's type.
 void MarkGraphType(HWND window);
+
+// After g_graph was changed from `before` as a whole (built from text, a
+// matrix cell, a generator): one undo step, the type's check marks, and both
+// windows painted again (the matrix window follows the main window's paint).
+void ShowBuiltGraph(HWND window, const Graph& before);

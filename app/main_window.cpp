@@ -72,6 +72,9 @@ void OnLeftButtonDown(ScreenPoint point) {
     case kModeChooseSource:
       OnChooseSourceClick(point);
       break;
+    case kModeChooseTarget:
+      OnChooseTargetClick(point);
+      break;
     default:
       break;
   }

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/build_commands.h"
 #include "app/globals.h"
+#include "app/graph_changes.h"
 #include "app/weight_check.h"
 
 namespace {

@@ -61,17 +61,18 @@ const StepLine& LineOf(const Playback& playback, const Step& step) {
 }
 
 const char* ClassName(EdgeClass edgeClass) {
-  static const char* const kNames[] = {"albero", "all'indietro",  "trasversale", "in avanti",
-                                       "?",      "ciclo negativo"};
+  static const char* const kNames[] = {"albero", "all'indietro",   "trasversale", "in avanti",
+                                       "?",      "ciclo negativo", "scartato"};
   const int index = static_cast<int>(edgeClass);
-  return index >= 0 && index <= 5 ? kNames[index] : "?";
+  return index >= 0 && index <= 6 ? kNames[index] : "?";
 }
 
 char NameOf(int vertex) { return vertex >= 0 ? Graph::VertexName(vertex) : '?'; }
 
 // Writes what a {letter} of a sentence stands for; false for no such letter.
-bool Expand(const Step& step, const StepLine& line, char letter, char*& out, const char* end) {
-  char number[16];
+bool Expand(const Step& step, const StepLine& line, const DataSnapshot& before, char letter,
+            char*& out, const char* end) {
+  char number[96];
   const char* text = number;
   switch (letter) {
     case 'v':
@@ -91,6 +92,12 @@ bool Expand(const Step& step, const StepLine& line, char letter, char*& out, con
     case 'c':
       text = ClassName(line.edgeClass);
       break;
+    case 'U':
+      FormatSet(before, step.other, number, sizeof number);
+      break;
+    case 'V':
+      FormatSet(before, step.vertex, number, sizeof number);
+      break;
     default:
       return false;
   }
@@ -100,12 +107,13 @@ bool Expand(const Step& step, const StepLine& line, char letter, char*& out, con
 
 // Windows-1252 has no arrow; "->" reads as one. The sentence is the search's
 // own; the text is cut at size - 1 characters.
-void Describe(const Playback& playback, const Step& step, char* text, int size) {
+void Describe(const Playback& playback, const Step& step, const DataSnapshot& before, char* text,
+              int size) {
   const StepLine& line = LineOf(playback, step);
   char* out = text;
   const char* end = text + size - 1;
   for (const char* c = line.text; *c != '\0' && out < end; ++c) {
-    if (c[0] == '{' && c[1] != '\0' && c[2] == '}' && Expand(step, line, c[1], out, end)) {
+    if (c[0] == '{' && c[1] != '\0' && c[2] == '}' && Expand(step, line, before, c[1], out, end)) {
       c += 2;
     } else {
       *out++ = *c;
@@ -210,5 +218,6 @@ void DescribeStep(const Playback& playback, int steps, char* text, int size) {
                   "Home/Fine, Esc il risultato)");
     return;
   }
-  Describe(playback, playback.trace[steps - 1], text + used, size - used);
+  Describe(playback, playback.trace[steps - 1], DataAfter(playback, steps - 1), text + used,
+           size - used);
 }

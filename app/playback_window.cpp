@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/distance_matrix_window.h"
 #include "app/globals.h"
 #include "app/placement.h"
 #include "app/shell.h"
@@ -81,6 +82,7 @@ void GoTo(int step) {
   const Annotation from = state.picture;
   state.picture = AnnotationAfter(state.playback, step);
   state.step = step;
+  DistanceMatrixFollows(&state.playback, step);
   // The footprints are graph pixels; a zoomed window takes the step whole.
   if (!ViewOf(g_outputWindow).Actual()) {
     InvalidateRect(g_outputWindow, nullptr, TRUE);
@@ -100,6 +102,7 @@ void ResetPlayback() {
   state.active = false;
   state.step = 0;
   StopStepRepaint();
+  DistanceMatrixFollows(nullptr, 0);
 }
 
 void ToggleStepByStep(HWND window) {
@@ -118,6 +121,7 @@ void StartPlayback(Playback playback) {
   ShowOutputWindow();
   FitGraph(g_outputWindow, kStepLineHeight, true);
   PaintFirstStep();
+  DistanceMatrixFollows(&state.playback, 0);
 }
 
 bool PlaybackActive() { return State().active; }
@@ -133,6 +137,7 @@ void EndPlayback() {
   if (!state.active) return;
   state.active = false;
   StopStepRepaint();
+  DistanceMatrixFollows(nullptr, 0);
   InvalidateRect(g_outputWindow, nullptr, TRUE);
   UpdateWindow(g_outputWindow);
 }

@@ -1,5 +1,6 @@
 #include "app/search_driver.h"
 
+#include "algorithms/dijkstra.h"
 #include "app/graph_changes.h"
 #include "app/placement.h"
 #include "app/shell.h"
@@ -8,23 +9,13 @@
 
 namespace {
 
-bool HasNegativeWeight(const Graph& graph) {
-  for (int u = 0; u < graph.VertexCount(); ++u) {
-    for (int v = 0; v < graph.VertexCount(); ++v) {
-      const Edge* edge = graph.EdgeAt(u, v);
-      if (edge != nullptr && edge->weight < 0) return true;
-    }
-  }
-  return false;
-}
-
 // The first need the graph does not meet, with the warning's text after the
 // command's name; nullptr when it meets them all.
 const char* UnmetNeed(const Graph& graph, uint32_t needs) {
   if ((needs & kNeedsDirected) && !graph.IsDirected()) return "il grafo deve essere orientato";
   if ((needs & kNeedsUndirected) && graph.IsDirected()) return "il grafo deve essere non orientato";
   if ((needs & kNeedsWeighted) && !graph.IsWeighted()) return "il grafo deve essere pesato";
-  if ((needs & kNeedsNonNegative) && HasNegativeWeight(graph))
+  if ((needs & kNeedsNonNegative) && HasNegativeEdge(graph))
     return "nessun arco pu\xF2 avere peso negativo";
   return nullptr;
 }
@@ -44,6 +35,10 @@ bool MeetsNeeds(HWND window, const AlgorithmCommand& command) {
   }
   const char* unmet = UnmetNeed(g_graph, command.needs);
   if (unmet == nullptr) return true;
+  if (command.refusal != nullptr) {
+    Warn(window, command.refusal);
+    return false;
+  }
   char name[64];
   PlainMenuText(command.menuText, name, sizeof name);
   char text[160];

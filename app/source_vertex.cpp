@@ -10,9 +10,9 @@
 namespace {
 
 int g_sourceVertex = 0;
+int g_targetVertex = -1;
 
-void ShowSourceMarker(int index) {
-  g_annotation.source = index;
+void RepaintMarkers() {
   RepaintMainWindow(TRUE);
   if (IsWindowVisible(g_outputWindow)) {
     InvalidateRect(g_outputWindow, nullptr, TRUE);
@@ -46,7 +46,8 @@ void ChooseSourceVertex(int vertex) {
   g_sourceVertex = vertex;
   std::snprintf(g_statusText, sizeof g_statusText, "Sorgente di BFS e Bellmann Ford: %c",
                 Graph::VertexName(vertex));
-  ShowSourceMarker(vertex);
+  g_annotation.source = vertex;
+  RepaintMarkers();
 }
 
 void OnSourceVertexRemoved(int index) {
@@ -56,4 +57,32 @@ void OnSourceVertexRemoved(int index) {
     --g_sourceVertex;
   }
   if (g_annotation.source >= 0) g_annotation.source = SourceVertex();
+  if (index == g_targetVertex) {
+    g_targetVertex = -1;
+  } else if (index < g_targetVertex) {
+    --g_targetVertex;
+  }
+  if (g_annotation.target >= 0) g_annotation.target = g_targetVertex;
+}
+
+int TargetVertex() { return g_targetVertex < g_graph.VertexCount() ? g_targetVertex : -1; }
+
+void ResetTargetVertex() { g_targetVertex = -1; }
+
+void SelectChooseTargetMode(HWND window) {
+  LeaveDrag();
+  lstrcpyA(g_statusText, "Scegliere il vertice destinazione dei cammini minimi");
+  RepaintMainWindow(TRUE);
+  MarkEditMode(window, kModeChooseTarget);
+  g_editMode = kModeChooseTarget;
+}
+
+void OnChooseTargetClick(ScreenPoint point) {
+  const int vertex = g_graph.FindVertexAt(point, kVertexRadius);
+  if (vertex == -1) return;
+  g_targetVertex = vertex;
+  std::snprintf(g_statusText, sizeof g_statusText, "Destinazione dei cammini minimi: %c",
+                Graph::VertexName(vertex));
+  g_annotation.target = vertex;
+  RepaintMarkers();
 }

@@ -1,6 +1,8 @@
 // The source of the breadth-first search and Bellman-Ford: A unless the user
 // picked another vertex in the "Scegli S&orgente" mode. The depth-first search
-// keeps its order over all vertices and has no source.
+// keeps its order over all vertices and has no source. The shortest paths
+// also take a target, none until the user picks one in "Scegli
+// &Destinazione".
 #pragma once
 
 #include "graph/graph.h"
@@ -19,5 +21,16 @@ void OnChooseSourceClick(ScreenPoint point);
 // in that mode makes it.
 void ChooseSourceVertex(int index);
 // After vertex `index` was deleted: the source falls back to A if it was that
-// vertex, and follows its vertex down one index if it came later.
+// vertex, and follows its vertex down one index if it came later; so does the
+// target, except that it is gone with its vertex.
 void OnSourceVertexRemoved(int index);
+
+// The chosen target, or -1 for none.
+int TargetVertex();
+// None again, as at start-up.
+void ResetTargetVertex();
+// The Edit command: clicks then pick the target.
+void SelectChooseTargetMode(HWND window);
+// A press in that mode: on a vertex it becomes the target, marked in both
+// windows; elsewhere nothing happens.
+void OnChooseTargetClick(ScreenPoint point);

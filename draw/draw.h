@@ -15,6 +15,8 @@ BOOL DrawVertex(HDC dc, const Graph& graph, const Annotation& annotation, int in
 // The ring around annotation.source, if that is a vertex. Draw puts it between
 // the edges and the disks, so that no disk is ever covered by it.
 BOOL DrawSourceMarker(HDC dc, const Graph& graph, const Annotation& annotation);
+// The target of the shortest paths: a purple ring where the source's would be.
+BOOL DrawTargetMarker(HDC dc, const Graph& graph, const Annotation& annotation);
 // The edge in cell [from][to]: a straight line when the graph is undirected,
 // a curve with arrowhead otherwise; in a weighted graph either has its weight
 // beside it.

@@ -91,6 +91,8 @@ EdgePen PenFor(EdgeClass edgeClass) {
       return {0xAC34B6, 2};
     case EdgeClass::NegativeCycle:
       return {0x0000CC, 4};
+    case EdgeClass::Dimmed:
+      return {0xC8C8C8, 2};
     case EdgeClass::Unclassified:
       break;
   }

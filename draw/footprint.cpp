@@ -18,7 +18,8 @@ constexpr double kPieceLength = 32.0;
 constexpr int kMostPieces = kFootprintBoxes - 2;  // the arrow and the label need one each
 // Half the widest pen (4), one pixel for the rasteriser, one to spare.
 constexpr int kStrokeMargin = 4;
-// The disk's outline is 3 wide; the source marker rings it further out.
+// The disk's outline is 3 wide; the source and target markers ring it further
+// out.
 constexpr int kVertexReach = kVertexRadius + 9;
 
 struct Vec {
@@ -266,6 +267,11 @@ BOOL DrawFrom(HDC dc, const Graph& graph, const Annotation& annotation,
   if (source >= 0 && source < n && area.PartsToDraw(footprints.vertex[source]) != 0) {
     DrawSourceMarker(dc, graph, annotation);
     area.Drawn(footprints.vertex[source], kWholeEdge);
+  }
+  const int target = annotation.target;
+  if (target >= 0 && target < n && area.PartsToDraw(footprints.vertex[target]) != 0) {
+    DrawTargetMarker(dc, graph, annotation);
+    area.Drawn(footprints.vertex[target], kWholeEdge);
   }
   for (int i = 0; i < n; ++i) {
     area.Reach(VertexOrder(graph, i));

@@ -10,6 +10,7 @@ BOOL Draw(HDC dc, const Graph& graph, const Annotation& annotation) {
     }
   }
   DrawSourceMarker(dc, graph, annotation);
+  DrawTargetMarker(dc, graph, annotation);
   for (int i = 0; i < count; ++i) DrawVertex(dc, graph, annotation, i);
   return TRUE;
 }

@@ -77,6 +77,14 @@ int RowsFor(const Annotation& annotation, Row* rows) {
     case LegendKind::NegativeCycleAndRelaxableEdge:
       AddNegativeCycleRows(annotation, add);
       break;
+    case LegendKind::SpanningTree:
+      add(Sample::Pen, EdgeClass::Tree, "", "albero minimo");
+      add(Sample::Pen, EdgeClass::Dimmed, "", "archi scartati");
+      break;
+    case LegendKind::Order:
+      add(Sample::Number, none, "3", "posizione nell'ordine");
+      add(Sample::Pen, EdgeClass::Back, "", "ciclo");
+      break;
   }
   return count;
 }

@@ -18,11 +18,16 @@ constexpr COLORREF kVertexOutline = 0x000000;
 // outside the outline.
 constexpr COLORREF kSourceMarker = 0x0080FF;
 constexpr int kSourceMarkerRadius = kVertexRadius + 6;
+constexpr COLORREF kTargetMarker = 0x800080;
 
 void DrawNumbers(HDC dc, const VertexAnnotation& vertex, int x, int y) {
   if (vertex.distance != kNoDistance) {
     char text[16];
-    wsprintfA(text, "%d", vertex.distance);
+    if (vertex.distance == kBeyond32Bits) {
+      lstrcpyA(text, kBeyond32BitsText);
+    } else {
+      wsprintfA(text, "%d", vertex.distance);
+    }
     RECT box{x - 18, y, x + 18, y + 14};
     DrawTextA(dc, text, -1, &box, kVertexTextFormat);
   }
@@ -39,15 +44,12 @@ void DrawNumbers(HDC dc, const VertexAnnotation& vertex, int x, int y) {
   }
 }
 
-}  // namespace
-
 // Four Bezier quarters rather than an ellipse, so that every ellipse of a
 // picture stays a vertex.
-BOOL DrawSourceMarker(HDC dc, const Graph& graph, const Annotation& annotation) {
-  const int source = annotation.source;
-  if (source < 0 || source >= graph.VertexCount()) return FALSE;
-  const int x = graph.Position(source).X();
-  const int y = graph.Position(source).Y();
+BOOL DrawRing(HDC dc, const Graph& graph, int vertex, COLORREF colour) {
+  if (vertex < 0 || vertex >= graph.VertexCount()) return FALSE;
+  const int x = graph.Position(vertex).X();
+  const int y = graph.Position(vertex).Y();
   // The control distance that makes a cubic quarter hug the circle.
   const int r = kSourceMarkerRadius;
   const int k = r * 552 / 1000;
@@ -55,12 +57,23 @@ BOOL DrawSourceMarker(HDC dc, const Graph& graph, const Annotation& annotation) 
                           {x - k, y + r}, {x - r, y + k}, {x - r, y},     {x - r, y - k},
                           {x - k, y - r}, {x, y - r},     {x + k, y - r}, {x + r, y - k},
                           {x + r, y}};
-  HPEN pen = CreatePen(PS_DASH, kOutlineWidth, kSourceMarker);
+  HPEN pen = CreatePen(PS_DASH, kOutlineWidth, colour);
   HGDIOBJ oldPen = SelectObject(dc, pen);
   PolyBezier(dc, ring, 13);
   SelectObject(dc, oldPen);
   DeleteObject(pen);
   return TRUE;
+}
+
+}  // namespace
+
+BOOL DrawSourceMarker(HDC dc, const Graph& graph, const Annotation& annotation) {
+  return DrawRing(dc, graph, annotation.source, kSourceMarker);
+}
+
+// Drawn after the source's, so that a vertex that is both shows the target.
+BOOL DrawTargetMarker(HDC dc, const Graph& graph, const Annotation& annotation) {
+  return DrawRing(dc, graph, annotation.target, kTargetMarker);
 }
 
 BOOL DrawVertex(HDC dc, const Graph& graph, const Annotation& annotation, int index) {

@@ -12,13 +12,15 @@
 // The class of an edge record; each is drawn with its own pen. NegativeCycle
 // marks the records of the cycle Bellman-Ford names, apart from the Back
 // record that revealed it.
+// Dimmed: an edge a spanning tree left out.
 enum class EdgeClass : int32_t {
   Tree = 0,
   Back = 1,
   Cross = 2,
   Forward = 3,
   Unclassified = 4,
-  NegativeCycle = 5
+  NegativeCycle = 5,
+  Dimmed = 6,
 };
 
 constexpr COLORREF kWhiteFill = 0xFFFFFF;
@@ -28,6 +30,19 @@ constexpr COLORREF kUndefinedDistanceFill = 0xD2D2FF;
 // The fill state of such a vertex in a search's steps: past the palette's
 // entries, which hold only the searches' own states and colours.
 constexpr int32_t kUndefinedDistanceState = 17;
+
+// A distance that does not fit in 32 bits, as a vertex's number (or a step, or a
+// snapshot) carries it: the searches that add in 64 bits write this instead, and
+// the drawing shows it as kBeyond32BitsText.
+// The largest value, so that keys beyond 32 bits order after every other;
+// 2147483647 itself reads as beyond.
+constexpr int32_t kBeyond32Bits = INT32_MAX;
+constexpr const char* kBeyond32BitsText = "oltre";
+// A 64-bit distance as a step carries it.
+constexpr int32_t Shown32(int64_t distance) {
+  return distance >= INT32_MIN && distance < INT32_MAX ? static_cast<int32_t>(distance)
+                                                       : kBeyond32Bits;
+}
 
 // The fill states the searches give their vertices, as the vertex palette
 // (draw/palette.h) numbers its entries: the searches name them here, below
@@ -56,19 +71,24 @@ struct VertexAnnotation {
 // depth-first search, the numbers after a breadth-first search or Bellman-Ford;
 // after a negative cycle also the cycle, and the Back edge that revealed it
 // when that edge is not on the cycle.
+// after a spanning tree the tree and the edges left out; after a topological
+// order the positions.
 enum class LegendKind : int32_t {
   None,
   EdgeClasses,
   Levels,
   Distances,
   NegativeCycle,
-  NegativeCycleAndRelaxableEdge
+  NegativeCycleAndRelaxableEdge,
+  SpanningTree,
+  Order,
 };
 
 struct Annotation {
   VertexAnnotation vertices[kMaxVertices];
   EdgeClass edges[kMaxEdgeRecords];  // by edge record id
   int32_t source = -1;               // the vertex drawn with the source marker, -1 for none
+  int32_t target = -1;               // the vertex drawn with the target marker, -1 for none
   LegendKind legend = LegendKind::None;
 
   Annotation() { Clear(); }
@@ -76,6 +96,7 @@ struct Annotation {
     for (VertexAnnotation& vertex : vertices) vertex = VertexAnnotation{};
     for (EdgeClass& edge : edges) edge = EdgeClass::Unclassified;
     source = -1;
+    target = -1;
     legend = LegendKind::None;
   }
   bool operator==(const Annotation&) const = default;

@@ -33,6 +33,9 @@ const char kHelpEditing[] =
 // Then a paragraph for each algorithm command.
 const char kHelpAlgorithms[] =
     "; all'inizio \xE8 A.\n"
+    "Scegli Destinazione: un clic su un vertice lo rende la destinazione di Dijkstra e Bellmann "
+    "Ford, che allora disegnano e danno in un box il cammino minimo fino a esso; eliminato il "
+    "vertice, la destinazione non c'\xE8 pi\xF9.\n"
     "Annulla (Ctrl+Z) e Ripeti (Ctrl+Y o Ctrl+Maiusc+Z): ogni modifica del grafo \xE8 un passo.\n"
     "Completa il Grafo: aggiunge tutti gli archi mancanti, con peso 1.\n"
     "\n"

@@ -40,6 +40,7 @@ const platform::MenuItemTemplate kMenuBarItems[] = {
     {0, IDM_DELETE, "&Elimina\tCanc"},
     {0, IDM_REWEIGH, "&Modifica Peso"},
     {0, IDM_CHOOSE_SOURCE, "Scegli S&orgente"},
+    {0, IDM_CHOOSE_TARGET, "Scegli &Destinazione"},
     {MF_SEPARATOR, 0, ""},
     {0, IDM_UNDO, "A&nnulla\tCtrl+Z"},
     {0, IDM_REDO, "&Ripeti\tCtrl+Y"},

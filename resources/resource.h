@@ -45,6 +45,8 @@
 #define IDM_STEP_BY_STEP 40300
 // Edit: a mode whose clicks pick the source of BFS and Bellmann Ford
 #define IDM_CHOOSE_SOURCE 40301
+// Edit: a mode whose clicks pick the target of the shortest paths
+#define IDM_CHOOSE_TARGET 40302
 // Visualizza: zoom and pan of the window that has the focus; 40500-40549 are
 // this menu's
 #define IDM_ZOOM_IN 40500

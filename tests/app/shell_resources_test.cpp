@@ -85,6 +85,7 @@ TEST(MenuResourceTest, TheBarHoldsTheItalianMenusInOrder) {
             "  &Elimina\tCanc =40201\n"
             "  &Modifica Peso =40202\n"
             "  Scegli S&orgente =40301\n"
+            "  Scegli &Destinazione =40302\n"
             "  ---\n"
             "  A&nnulla\tCtrl+Z =40203\n"
             "  &Ripeti\tCtrl+Y =40204\n"

@@ -1,6 +1,7 @@
 // The source of BFS and Bellman-Ford in the running program: A by default, a
 // click in the "Scegli S&orgente" mode picks another and marks it, and
-// deleting it falls back to A.
+// deleting it falls back to A. The target of the shortest paths likewise, from
+// "Scegli &Destinazione", except that deleting it leaves none.
 #include "app/source_vertex.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,45 @@ TEST(SourceVertexTest, TheRingStaysThroughRunsClearAndRepaints) {
                 Choose(IDM_UNDO);
                 EXPECT_EQ(g_graph, before);
                 EXPECT_TRUE(ringShown(g_mainWindow));
+              }});
+}
+
+constexpr COLORREF kTargetMarker = 0x800080;
+
+TEST(SourceVertexTest, TheTargetIsChosenByAClickFollowsItsVertexAndGoesWithIt) {
+  RunProgram({[] {
+                AddVertices(4);
+                g_graph.AddEdge(0, 1, 1);
+                g_graph.AddEdge(1, 3, 1);
+                EXPECT_EQ(TargetVertex(), -1);
+                Choose(IDM_CHOOSE_TARGET);
+                EXPECT_TRUE(IsChecked(IDM_CHOOSE_TARGET));
+                EXPECT_FALSE(IsChecked(IDM_CHOOSE_SOURCE));
+                Click(VertexCentre(3));
+              },
+              [] {
+                EXPECT_EQ(TargetVertex(), 3);
+                EXPECT_STREQ(g_statusText, "Destinazione dei cammini minimi: D");
+                const POINT d = VertexCentre(3);
+                EXPECT_EQ(pt::ClientImage(g_mainWindow).Pixel(d.x + 31, d.y), kTargetMarker);
+                // Kept like the source's ring through a search of its own and Clear.
+                for (UINT command : {IDM_DFS, IDM_CLEAR}) {
+                  Choose(command);
+                  RepaintMainWindow(TRUE);
+                  EXPECT_EQ(pt::ClientImage(g_mainWindow).Pixel(d.x + 31, d.y), kTargetMarker)
+                      << command;
+                }
+                Choose(IDM_DELETE);
+                Click(VertexCentre(2));  // C: D becomes C and stays the target
+              },
+              [] {
+                EXPECT_EQ(TargetVertex(), 2);
+                Click(VertexCentre(3));  // D itself: the vertices kept their places
+              },
+              [] {
+                ASSERT_EQ(g_graph.VertexCount(), 2);
+                EXPECT_EQ(TargetVertex(), -1) << "the target deleted: none";
+                EXPECT_EQ(g_annotation.target, -1);
               }});
 }
 

@@ -72,6 +72,7 @@ void ResetProgram() {
   // tests' pictures assume; the placement's own tests turn it back on.
   ResetPlacement(false);
   ResetSourceVertex();
+  ResetTargetVertex();
   // A question whether to save is answered No, so a program with changes ends
   // when closed; file and print dialogs are cancelled.
   pt::SetMessageBoxResponder([](const pt::MessageBoxCall& call) {

@@ -28,7 +28,7 @@ def startup(s):
     expect(not stray, "non-white pixels in the empty client area at %s" % stray[:5])
     expect(not s.visible_windows(OUTPUT), "the output window is visible at start-up")
     # Check marks: add-vertex mode (not add-edge, not snapping); directed, unweighted.
-    marks = {"Edit": checked_items(s, main, ("alt+e",), items=10),
+    marks = {"Edit": checked_items(s, main, ("alt+e",), items=11),
              "Nuovo Grafo": checked_items(s, main, ("alt+f", "n"), items=4, popups=2)}
     expect(marks == {"Edit": [0], "Nuovo Grafo": [1, 2]}, "check marks at start-up: %s" % marks)
     exit_by_close_box(s, main)

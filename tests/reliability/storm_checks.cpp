@@ -117,6 +117,8 @@ EditMode ModeAfterCommand(EditMode from, UINT id) {
       return kModeReweigh;
     case IDM_CHOOSE_SOURCE:
       return kModeChooseSource;
+    case IDM_CHOOSE_TARGET:
+      return kModeChooseTarget;
     default:
       return from;
   }
@@ -279,6 +281,9 @@ std::string CheckDiskPixels(HWND window) {
     const int x = at.x;
     const int y = at.y;
     if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+    // A window's image stops at 8192 pixels (more on a larger screen): beyond
+    // it nothing is drawn, and the seam reads white.
+    if (x >= 8192 || y >= 8192) continue;
     // A dragged vertex keeps no distance: a later disk may lie over the point.
     bool covered = false;
     for (int j = i + 1; j < g_graph.VertexCount(); ++j) {
@@ -349,6 +354,7 @@ std::string CheckModel(int draggedVertex) {
     case kModeDelete:
     case kModeReweigh:
     case kModeChooseSource:
+    case kModeChooseTarget:
       break;
     default:
       return "g_editMode " + std::to_string(g_editMode);
@@ -511,6 +517,7 @@ std::string CheckMarks() {
       {IDM_DELETE, g_editMode == kModeDelete},
       {IDM_REWEIGH, g_editMode == kModeReweigh},
       {IDM_CHOOSE_SOURCE, g_editMode == kModeChooseSource},
+      {IDM_CHOOSE_TARGET, g_editMode == kModeChooseTarget},
       {IDM_SNAP_TO_GRID, g_snapToGrid == 1},
       {IDM_STEP_BY_STEP, StepByStepOn()},
   };

@@ -55,7 +55,7 @@ std::vector<UINT> MenuCommands() {
   };
   for (const AlgorithmCommand& command : AlgorithmCommands()) ids.push_back(command.id);
   for (UINT id : {IDM_HELP, IDM_ABOUT, IDM_MOVE_VERTEX, IDM_DELETE, IDM_REWEIGH, IDM_UNDO, IDM_REDO,
-                  IDM_LEAVE_DRAG, IDM_STEP_BY_STEP, IDM_CHOOSE_SOURCE}) {
+                  IDM_LEAVE_DRAG, IDM_STEP_BY_STEP, IDM_CHOOSE_SOURCE, IDM_CHOOSE_TARGET}) {
     ids.push_back(id);
   }
   return ids;
@@ -81,9 +81,10 @@ std::vector<MenuPath> MenuPaths() {
     if (command.mnemonic != 0) paths.push_back({'A', std::string(1, command.mnemonic), command.id});
   }
   const MenuPath rest[] = {
-      {'H', "H", IDM_HELP},   {'H', "A", IDM_ABOUT},        {'E', "P", IDM_MOVE_VERTEX},
-      {'E', "E", IDM_DELETE}, {'E', "M", IDM_REWEIGH},      {'E', "N", IDM_UNDO},
-      {'E', "R", IDM_REDO},   {'A', "P", IDM_STEP_BY_STEP}, {'E', "O", IDM_CHOOSE_SOURCE},
+      {'H', "H", IDM_HELP},          {'H', "A", IDM_ABOUT},        {'E', "P", IDM_MOVE_VERTEX},
+      {'E', "E", IDM_DELETE},        {'E', "M", IDM_REWEIGH},      {'E', "N", IDM_UNDO},
+      {'E', "R", IDM_REDO},          {'A', "P", IDM_STEP_BY_STEP}, {'E', "O", IDM_CHOOSE_SOURCE},
+      {'E', "D", IDM_CHOOSE_TARGET},
   };
   paths.insert(paths.end(), std::begin(rest), std::end(rest));
   return paths;

@@ -1,0 +1,85 @@
+// The "Matrice delle distanze" window through the whole program: Floyd
+// Warshall's result in it, and while it is played back the matrix at each
+// step with the lowered cell highlighted, ending on the result.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/distance_matrix_window.h"
+#include "app/globals.h"
+#include "app/playback_window.h"
+#include "resources/resource.h"
+#include "tests/app/support.h"
+
+namespace {
+
+namespace pt = platform::testing;
+using app_test::Choose;
+using app_test::RunProgram;
+
+constexpr UINT kFloydWarshall = 40415;
+
+std::string Cell(int from, int to, bool* lit = nullptr) {
+  char text[16];
+  const bool highlighted = DistanceMatrixCell(from, to, text, sizeof text);
+  if (lit != nullptr) *lit = highlighted;
+  return text;
+}
+
+COLORREF Middle(int from, int to) {
+  const RECT box = DistanceMatrixCellBox(from, to);
+  // The left edge of the cell, clear of its centred text.
+  return pt::ClientImage(DistanceMatrixWindow()).Pixel(box.left + 2, (box.top + box.bottom) / 2);
+}
+
+TEST(DistanceMatrixTest, ThePlaybackLowersOneCellAtATimeAndEndsOnTheResult) {
+  RunProgram({[&] {
+    g_graph.SetWeighted(true);
+    app_test::AddVertices(3);
+    g_graph.AddEdge(0, 1, 2);
+    g_graph.AddEdge(1, 2, 3);
+    g_graph.AddEdge(0, 2, 9);
+    Choose(IDM_STEP_BY_STEP);
+    ASSERT_EQ(Choose(kFloydWarshall), 0);
+    ASSERT_NE(DistanceMatrixWindow(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(DistanceMatrixWindow()));
+    bool lit = true;
+    EXPECT_EQ(Cell(0, 2, &lit), "9") << "before the first step, the edges alone";
+    EXPECT_FALSE(lit);
+    EXPECT_EQ(Cell(2, 0), "inf");
+    // Through A nothing is shorter; through B, A to C is.
+    for (int i = 0; i < 3; ++i) OnOutputKey(VK_RIGHT);
+    EXPECT_EQ(Cell(0, 2, &lit), "5");
+    EXPECT_TRUE(lit);
+    pt::ProcessEvents();
+    EXPECT_EQ(Middle(0, 2), 0x80FFFFu);
+    EXPECT_EQ(Middle(0, 1), 0xFFFFFFu);
+    OnOutputKey(VK_LEFT);
+    EXPECT_EQ(Cell(0, 2, &lit), "9");
+    OnOutputKey(VK_END);
+    EXPECT_EQ(Cell(0, 2, &lit), "5");
+    EXPECT_FALSE(lit) << "the last step passes through C";
+    OnOutputKey(VK_ESCAPE);
+    EXPECT_FALSE(PlaybackActive());
+    EXPECT_EQ(Cell(0, 2, &lit), "5");
+    EXPECT_EQ(g_annotation.vertices[2].distance, 5);
+  }});
+}
+
+TEST(DistanceMatrixTest, ANegativeCycleIsNamedInABox) {
+  RunProgram({[&] {
+    g_graph.SetWeighted(true);
+    app_test::AddVertices(3);
+    g_graph.AddEdge(0, 1, 1);
+    g_graph.AddEdge(1, 2, -3);
+    g_graph.AddEdge(2, 1, 1);
+    ASSERT_EQ(Choose(kFloydWarshall), 0);
+    ASSERT_EQ(app_test::Boxes().size(), 1u);
+    EXPECT_EQ(app_test::Boxes()[0].text, "Ciclo negativo: B -> C -> B");
+    EXPECT_EQ(g_annotation.edges[g_graph.EdgeId(1, 2)], EdgeClass::NegativeCycle);
+    EXPECT_EQ(g_annotation.edges[g_graph.EdgeId(2, 1)], EdgeClass::NegativeCycle);
+    EXPECT_EQ(g_annotation.legend, LegendKind::NegativeCycle);
+  }});
+}
+
+}  // namespace
