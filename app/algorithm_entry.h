@@ -45,6 +45,9 @@ struct AlgorithmCommand {
   const StepTexts* steps;   // the sentences and pseudocode of its playback; nullptr: none
   // Runs the command: the search, its fold, the picture or playback, the boxes.
   void (*run)(HWND window, const AlgorithmCommand& command);
+  // The warning for a graph that lacks one of its needs other than a vertex;
+  // nullptr: the command's name and the need.
+  const char* refusal = nullptr;
 };
 
 // The menu's text without its '&' and without what follows a tab.

@@ -9,8 +9,11 @@
 
 #include "algorithms/bellman_ford.h"
 #include "algorithms/bfs.h"
+#include "algorithms/bipartite.h"
+#include "algorithms/bridges.h"
 #include "algorithms/components.h"
 #include "algorithms/dfs.h"
+#include "algorithms/strong_components.h"
 #include "app/algorithm_commands.h"
 #include "app/handout.h"
 #include "app/result_folds.h"
@@ -141,6 +144,118 @@ struct ComponentsSearch {
   }
 };
 
+// Each vertex with its discovery index and low-link as "index/low".
+const LegendRow kStrongComponentsLegend[] = {
+    {LegendSample::Number, EdgeClass::Unclassified, "3/1", "indice/low-link"},
+    {LegendSample::Number, EdgeClass::Unclassified, nullptr, nullptr},
+};
+
+// Each component in a colour of its own, each vertex with its index and
+// low-link; the count and the components in a box.
+struct StrongComponentsSearch {
+  static StrongComponentsResult Run(const Graph& graph, int) { return StrongComponents(graph); }
+  static void Fold(Annotation& annotation, const Graph& graph,
+                   const StrongComponentsResult& result) {
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      VertexAnnotation& vertex = annotation.vertices[v];
+      vertex.fill = VertexFill(ComponentState(result.component[v]));
+      vertex.discovery = result.index[v];
+      vertex.finish = result.low[v];
+    }
+    annotation.legendRows = kStrongComponentsLegend;
+  }
+  static Playback Start(const Graph& graph, const Annotation& before,
+                        const StrongComponentsResult& result) {
+    Annotation start = before;
+    for (int v = 0; v < graph.VertexCount(); ++v) start.vertices[v] = VertexAnnotation{};
+    start.legendRows = kStrongComponentsLegend;
+    return MakePlayback(graph, start, kStrongComponentsTexts, result.trace, {DataKind::Stack});
+  }
+  static void Report(HWND, const StrongComponentsResult& result) {
+    char list[200];
+    FormatComponents(result, list, sizeof list);
+    char text[260];
+    wsprintfA(
+        text, "Il grafo ha %d %s: %s", result.count,
+        result.count == 1 ? "componente fortemente connessa" : "componenti fortemente connesse",
+        list);
+    MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+  }
+};
+
+const LegendRow kBridgesLegend[] = {
+    {LegendSample::Pen, EdgeClass::Highlight, nullptr, "ponte"},
+    {LegendSample::Ring, EdgeClass::Unclassified, nullptr, "punto di articolazione"},
+    {LegendSample::Number, EdgeClass::Unclassified, "3/1", "indice/low-link"},
+    {LegendSample::Number, EdgeClass::Unclassified, nullptr, nullptr},
+};
+
+// Bridges in their own pen, cut vertices ringed, each vertex finished black
+// with its index and low-link; both lists in a box.
+struct BridgesSearch {
+  static BridgesResult Run(const Graph& graph, int) { return BridgesAndCutVertices(graph); }
+  static void Fold(Annotation& annotation, const Graph& graph, const BridgesResult& result) {
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      VertexAnnotation& vertex = annotation.vertices[v];
+      vertex.fill = VertexFill(kFinishedState);
+      vertex.discovery = result.index[v];
+      vertex.finish = result.low[v];
+      vertex.ring = result.cut[v];
+    }
+    for (int k = 0; k < result.bridgeCount; ++k)
+      annotation.edges[result.bridge[k]] = EdgeClass::Highlight;
+    annotation.legendRows = kBridgesLegend;
+  }
+  static Playback Start(const Graph& graph, const Annotation& before, const BridgesResult& result) {
+    Annotation start = before;
+    for (int v = 0; v < graph.VertexCount(); ++v) start.vertices[v] = VertexAnnotation{};
+    for (int id = 0; id < graph.RecordCount(); ++id) start.edges[id] = EdgeClass::Unclassified;
+    start.legendRows = kBridgesLegend;
+    return MakePlayback(graph, start, kBridgesTexts, result.trace, {DataKind::Stack});
+  }
+  static void Report(HWND, const BridgesResult& result) {
+    char text[200];
+    FormatBridges(result, text, sizeof text);
+    MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+  }
+};
+
+const LegendRow kBipartiteLegend[] = {
+    {LegendSample::Pen, EdgeClass::Tree, nullptr, "albero della visita"},
+    {LegendSample::Pen, EdgeClass::Highlight, nullptr, "ciclo dispari"},
+    {LegendSample::Number, EdgeClass::Unclassified, nullptr, nullptr},
+};
+
+// The two sides in the colouring's first two colours, joined by the walk's
+// tree; or the odd cycle in the highlight pen, named in the box.
+struct BipartiteSearch {
+  static BipartiteResult Run(const Graph& graph, int) { return Bipartite(graph); }
+  static void Fold(Annotation& annotation, const Graph& graph, const BipartiteResult& result) {
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      annotation.vertices[v].fill =
+          result.side[v] >= 0 ? VertexFill(SideState(result.side[v])) : kWhiteFill;
+      if (result.treeEdge[v] != Graph::kNoEdge)
+        annotation.edges[result.treeEdge[v]] = EdgeClass::Tree;
+    }
+    for (int i = 0; i < result.cycleLength; ++i)
+      annotation.edges[result.cycleEdge[i]] = EdgeClass::Highlight;
+    annotation.legendRows = kBipartiteLegend;
+  }
+  static Playback Start(const Graph& graph, const Annotation& before,
+                        const BipartiteResult& result) {
+    Annotation start = before;
+    for (int v = 0; v < graph.VertexCount(); ++v) start.vertices[v].fill = kWhiteFill;
+    for (int id = 0; id < graph.RecordCount(); ++id) start.edges[id] = EdgeClass::Unclassified;
+    start.legendRows = kBipartiteLegend;
+    return MakePlayback(graph, start, kBipartiteTexts, result.trace, {DataKind::Queue});
+  }
+  static void Report(HWND, const BipartiteResult& result) {
+    char text[200];
+    FormatBipartite(g_graph, result, text, sizeof text);
+    MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+  }
+};
+
 const AlgorithmCommand kCommands[] = {
     {IDM_GRAPH_INFO, "Graph &Info", 'I', false, kNeedsNothing, ResultWindow::Main, LegendKind::None,
      nullptr, "Graph Info: il tipo del grafo e il numero di vertici e di archi.\n", nullptr,
@@ -180,6 +295,29 @@ const AlgorithmCommand kCommands[] = {
      "nell'altro. Nella Output Window ogni componente ha un suo colore, e gli archi con cui la "
      "visita la percorre sono verdi e spessi.\n",
      &kComponentsTexts, RunSearch<ComponentsSearch>},
+    {40440, "Componenti &Fortemente Connesse", 'F', false, kNeedsVertex | kNeedsDirected,
+     ResultWindow::Output, LegendKind::None,
+     "Componenti Fortemente Connesse: il grafo non ha vertici",
+     "Componenti Fortemente Connesse: in un grafo orientato, i gruppi di vertici che si "
+     "raggiungono l'un l'altro seguendo le frecce (algoritmo di Tarjan). Nella Output Window "
+     "ogni componente ha un suo colore e ogni vertice mostra il suo indice di scoperta e il suo "
+     "low-link; un box elenca le componenti.\n",
+     &kStrongComponentsTexts, RunSearch<StrongComponentsSearch>,
+     "Componenti Fortemente Connesse: il grafo deve essere orientato; per un grafo non "
+     "orientato usare Componenti Connesse"},
+    {40441, "Po&nti e Punti di Articolazione", 'N', false, kNeedsVertex | kNeedsUndirected,
+     ResultWindow::Output, LegendKind::None,
+     "Ponti e Punti di Articolazione: il grafo non ha vertici",
+     "Ponti e Punti di Articolazione: in un grafo non orientato, gli archi e i vertici che, "
+     "tolti, dividono una componente in due. Nella Output Window i ponti sono arancioni e "
+     "spessi, i punti di articolazione cerchiati in rosso scuro; un box li elenca.\n",
+     &kBridgesTexts, RunSearch<BridgesSearch>},
+    {40442, "Bip&artito?", 'A', false, kNeedsVertex, ResultWindow::Output, LegendKind::None,
+     "Bipartito?: il grafo non ha vertici",
+     "Bipartito?: se i vertici si dividono in due parti con ogni arco tra le due, colorate "
+     "nella Output Window con due colori; altrimenti un ciclo dispari, arancione e nominato in "
+     "un box. Gli archi orientati contano nei due versi.\n",
+     &kBipartiteTexts, RunSearch<BipartiteSearch>},
 };
 
 }  // namespace

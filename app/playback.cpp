@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "app/result_folds.h"
 #include "draw/palette.h"
@@ -49,6 +50,13 @@ void Apply(const Step& step, const StepLine& line, const Annotation& start, Anno
     case StepNumber::Finish:
       vertex.finish = step.value;
       break;
+    case StepNumber::Both:
+      vertex.discovery = step.value;
+      vertex.finish = step.value;
+      break;
+    case StepNumber::Ring:
+      vertex.ring = step.value != 0;
+      break;
   }
 }
 
@@ -61,10 +69,10 @@ const StepLine& LineOf(const Playback& playback, const Step& step) {
 }
 
 const char* ClassName(EdgeClass edgeClass) {
-  static const char* const kNames[] = {"albero", "all'indietro",  "trasversale", "in avanti",
-                                       "?",      "ciclo negativo"};
+  static const char* const kNames[] = {"albero", "all'indietro",   "trasversale", "in avanti",
+                                       "?",      "ciclo negativo", "evidenziato"};
   const int index = static_cast<int>(edgeClass);
-  return index >= 0 && index <= 5 ? kNames[index] : "?";
+  return index >= 0 && index < static_cast<int>(std::size(kNames)) ? kNames[index] : "?";
 }
 
 char NameOf(int vertex) { return vertex >= 0 ? Graph::VertexName(vertex) : '?'; }

@@ -44,6 +44,10 @@ bool MeetsNeeds(HWND window, const AlgorithmCommand& command) {
   }
   const char* unmet = UnmetNeed(g_graph, command.needs);
   if (unmet == nullptr) return true;
+  if (command.refusal != nullptr) {
+    Warn(window, command.refusal);
+    return false;
+  }
   char name[64];
   PlainMenuText(command.menuText, name, sizeof name);
   char text[160];

@@ -12,6 +12,9 @@
 BOOL Draw(HDC dc, const Graph& graph, const Annotation& annotation);
 // One vertex: outlined disk filled from the annotation, letter, numbers.
 BOOL DrawVertex(HDC dc, const Graph& graph, const Annotation& annotation, int index);
+// The ring of a vertex a search singles out (VertexAnnotation::ring), drawn
+// with the vertex so that it repaints with it; the legend shows it too.
+constexpr COLORREF kVertexRing = 0x1010B0;
 // The ring around annotation.source, if that is a vertex. Draw puts it between
 // the edges and the disks, so that no disk is ever covered by it.
 BOOL DrawSourceMarker(HDC dc, const Graph& graph, const Annotation& annotation);

@@ -91,6 +91,8 @@ EdgePen PenFor(EdgeClass edgeClass) {
       return {0xAC34B6, 2};
     case EdgeClass::NegativeCycle:
       return {0x0000CC, 4};
+    case EdgeClass::Highlight:
+      return {0x00A5FF, 4};
     case EdgeClass::Unclassified:
       break;
   }

@@ -39,15 +39,12 @@ void DrawNumbers(HDC dc, const VertexAnnotation& vertex, int x, int y) {
   }
 }
 
-}  // namespace
-
 // Four Bezier quarters rather than an ellipse, so that every ellipse of a
 // picture stays a vertex.
-BOOL DrawSourceMarker(HDC dc, const Graph& graph, const Annotation& annotation) {
-  const int source = annotation.source;
-  if (source < 0 || source >= graph.VertexCount()) return FALSE;
-  const int x = graph.Position(source).X();
-  const int y = graph.Position(source).Y();
+BOOL DrawRing(HDC dc, const Graph& graph, int vertex, COLORREF colour) {
+  if (vertex < 0 || vertex >= graph.VertexCount()) return FALSE;
+  const int x = graph.Position(vertex).X();
+  const int y = graph.Position(vertex).Y();
   // The control distance that makes a cubic quarter hug the circle.
   const int r = kSourceMarkerRadius;
   const int k = r * 552 / 1000;
@@ -55,12 +52,18 @@ BOOL DrawSourceMarker(HDC dc, const Graph& graph, const Annotation& annotation) 
                           {x - k, y + r}, {x - r, y + k}, {x - r, y},     {x - r, y - k},
                           {x - k, y - r}, {x, y - r},     {x + k, y - r}, {x + r, y - k},
                           {x + r, y}};
-  HPEN pen = CreatePen(PS_DASH, kOutlineWidth, kSourceMarker);
+  HPEN pen = CreatePen(PS_DASH, kOutlineWidth, colour);
   HGDIOBJ oldPen = SelectObject(dc, pen);
   PolyBezier(dc, ring, 13);
   SelectObject(dc, oldPen);
   DeleteObject(pen);
   return TRUE;
+}
+
+}  // namespace
+
+BOOL DrawSourceMarker(HDC dc, const Graph& graph, const Annotation& annotation) {
+  return DrawRing(dc, graph, annotation.source, kSourceMarker);
 }
 
 BOOL DrawVertex(HDC dc, const Graph& graph, const Annotation& annotation, int index) {
@@ -83,5 +86,6 @@ BOOL DrawVertex(HDC dc, const Graph& graph, const Annotation& annotation, int in
   SelectObject(dc, oldPen);
   DeleteObject(brush);
   DeleteObject(pen);
+  if (marks.ring) DrawRing(dc, graph, index, kVertexRing);
   return TRUE;
 }

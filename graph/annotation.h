@@ -11,14 +11,16 @@
 
 // The class of an edge record; each is drawn with its own pen. NegativeCycle
 // marks the records of the cycle Bellman-Ford names, apart from the Back
-// record that revealed it.
+// record that revealed it. Highlight is no class of a depth-first search: the
+// structure searches mark with it what they single out (a bridge, an odd cycle).
 enum class EdgeClass : int32_t {
   Tree = 0,
   Back = 1,
   Cross = 2,
   Forward = 3,
   Unclassified = 4,
-  NegativeCycle = 5
+  NegativeCycle = 5,
+  Highlight = 6,
 };
 
 constexpr COLORREF kWhiteFill = 0xFFFFFF;
@@ -49,6 +51,9 @@ struct VertexAnnotation {
   // the distance when discovery is not -1.
   int32_t discovery = -1;
   int32_t finish = -1;
+  // A ring just outside the outline: a vertex the search singles out (a cut
+  // vertex).
+  bool ring = false;
   bool operator==(const VertexAnnotation&) const = default;
 };
 
@@ -65,11 +70,23 @@ enum class LegendKind : int32_t {
   NegativeCycleAndRelaxableEdge
 };
 
+// A row of the legend that a search names for itself, after the rows of its
+// LegendKind: a stroke in `pen`, a ring, or the sample text `number`, then
+// `text`. A list of them ends with a row whose text is nullptr.
+enum class LegendSample : int32_t { Pen, Number, Ring };
+struct LegendRow {
+  LegendSample sample;
+  EdgeClass pen;       // for a Pen row
+  const char* number;  // for a Number row
+  const char* text;    // Windows-1252
+};
+
 struct Annotation {
   VertexAnnotation vertices[kMaxVertices];
   EdgeClass edges[kMaxEdgeRecords];  // by edge record id
   int32_t source = -1;               // the vertex drawn with the source marker, -1 for none
   LegendKind legend = LegendKind::None;
+  const LegendRow* legendRows = nullptr;  // static rows; nullptr for none
 
   Annotation() { Clear(); }
   void Clear() {
@@ -77,6 +94,7 @@ struct Annotation {
     for (EdgeClass& edge : edges) edge = EdgeClass::Unclassified;
     source = -1;
     legend = LegendKind::None;
+    legendRows = nullptr;
   }
   bool operator==(const Annotation&) const = default;
 };

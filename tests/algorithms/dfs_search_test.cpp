@@ -140,6 +140,7 @@ void ExpectCellClassFits(const Graph& graph, const DfsResult& result, int u, int
       break;
     case EdgeClass::Unclassified:
     case EdgeClass::NegativeCycle:
+    case EdgeClass::Highlight:
       ADD_FAILURE() << "not a class of the search";
       break;
   }

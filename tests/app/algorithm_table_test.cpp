@@ -132,8 +132,10 @@ TEST_P(AlgorithmTableTest, AGraphWithoutVerticesGetsItsAnswer) {
   }});
 }
 
-// A small graph in two pieces, with one vertex alone.
-void TwoPieces() {
+// A small graph in two pieces, with one vertex alone; undirected for a
+// command that needs it.
+void TwoPieces(const AlgorithmCommand& command) {
+  if (command.needs & kNeedsUndirected) g_graph.SetDirected(false);
   app_test::AddVertices(5);
   g_graph.AddEdge(0, 1, 1);
   g_graph.AddEdge(1, 2, 1);
@@ -145,7 +147,7 @@ void TwoPieces() {
 TEST_P(AlgorithmTableTest, TheMenuReachesItsDriver) {
   const AlgorithmCommand& command = GetParam();
   RunProgram({[&] {
-    TwoPieces();
+    TwoPieces(command);
     ASSERT_EQ(Choose(command.id), 0);
     EXPECT_TRUE(!Boxes().empty() || HasResults());
     if (HasResults() && command.window == ResultWindow::Output) {
@@ -165,7 +167,7 @@ TEST_P(AlgorithmTableTest, ItsPlaybackEndsOnTheFoldedResult) {
   const AlgorithmCommand& command = GetParam();
   if (command.steps == nullptr) GTEST_SKIP() << "no playback";
   RunProgram({[&] {
-    TwoPieces();
+    TwoPieces(command);
     Choose(IDM_STEP_BY_STEP);
     ASSERT_EQ(Choose(command.id), 0);
     ASSERT_TRUE(PlaybackActive());
