@@ -13,6 +13,7 @@
 #include "algorithms/bridges.h"
 #include "algorithms/components.h"
 #include "algorithms/dfs.h"
+#include "algorithms/euler.h"
 #include "algorithms/strong_components.h"
 #include "app/algorithm_commands.h"
 #include "app/handout.h"
@@ -256,6 +257,55 @@ struct BipartiteSearch {
   }
 };
 
+const LegendRow kEulerLegend[] = {
+    {LegendSample::Pen, EdgeClass::Tree, nullptr, "cammino: il numero d'ordine"},
+    {LegendSample::Pen, EdgeClass::Highlight, nullptr, "percorso, non ancora nel cammino"},
+    {LegendSample::Number, EdgeClass::Unclassified, nullptr, nullptr},
+};
+
+bool Walks(const EulerResult& result) {
+  return result.answer == EulerAnswer::Circuit || result.answer == EulerAnswer::Path;
+}
+
+// The walk's edges green, each labelled with its place along the walk in
+// place of the weights (which come back with the next command); the walk or
+// the reason there is none in a box.
+struct EulerSearch {
+  static EulerResult Run(const Graph& graph, int source) { return EulerPath(graph, source); }
+  static void Fold(Annotation& annotation, const Graph&, const EulerResult& result) {
+    if (!Walks(result)) return;
+    annotation.labels = EdgeLabels::Numbers;
+    // From the last, as the walk places them: a record walked both ways (a
+    // directed graph's record in both cells) keeps its lower number.
+    for (int i = result.length - 1; i >= 0; --i) {
+      annotation.edges[result.edge[i]] = EdgeClass::Tree;
+      annotation.edgeNumbers[result.edge[i]] = i + 1;
+    }
+    annotation.legendRows = kEulerLegend;
+  }
+  static Playback Start(const Graph& graph, const Annotation& before, const EulerResult& result) {
+    Annotation start = before;
+    for (int id = 0; id < graph.RecordCount(); ++id) start.edges[id] = EdgeClass::Unclassified;
+    if (Walks(result)) {
+      start.labels = EdgeLabels::Numbers;
+      start.legendRows = kEulerLegend;
+    }
+    return MakePlayback(graph, start, kEulerTexts, result.trace, {DataKind::Stack});
+  }
+  static void Announce(HWND window, const EulerResult& result) {
+    if (Walks(result)) return;
+    char text[400];
+    FormatEuler(g_graph, result, text, sizeof text);
+    MessageBoxA(window, text, g_graph.Name(), MB_ICONINFORMATION);
+  }
+  static void Report(HWND, const EulerResult& result) {
+    if (!Walks(result)) return;
+    char text[1024];
+    FormatEuler(g_graph, result, text, sizeof text);
+    MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+  }
+};
+
 const AlgorithmCommand kCommands[] = {
     {IDM_GRAPH_INFO, "Graph &Info", 'I', false, kNeedsNothing, ResultWindow::Main, LegendKind::None,
      nullptr, "Graph Info: il tipo del grafo e il numero di vertici e di archi.\n", nullptr,
@@ -318,6 +368,16 @@ const AlgorithmCommand kCommands[] = {
      "nella Output Window con due colori; altrimenti un ciclo dispari, arancione e nominato in "
      "un box. Gli archi orientati contano nei due versi.\n",
      &kBipartiteTexts, RunSearch<BipartiteSearch>},
+    {40443, "Cammino &Euleriano", 'E', false, kNeedsVertex | kNeedsSource, ResultWindow::Output,
+     LegendKind::None, "Cammino Euleriano: il grafo non ha vertici",
+     "Cammino Euleriano: un cammino che percorre ogni arco una volta (algoritmo di Hierholzer), "
+     "chiuso se possibile, dalla sorgente se può iniziarlo, altrimenti dal primo vertice che "
+     "può. Nella Output Window gli archi del cammino sono verdi e portano il loro numero "
+     "d'ordine al posto del peso; un box lo elenca. Se non esiste, il box dice perché: più "
+     "di due vertici di grado dispari, archi uscenti ed entranti non bilanciati (in un grafo "
+     "orientato ogni vertice ne ha tanti quanti, salvo l'inizio con uno uscente in più e la "
+     "fine con uno entrante in più), o archi in più componenti.\n",
+     &kEulerTexts, RunSearch<EulerSearch>},
 };
 
 }  // namespace

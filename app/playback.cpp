@@ -29,7 +29,10 @@ COLORREF FillOf(int32_t state) {
 
 void Apply(const Step& step, const StepLine& line, const Annotation& start, Annotation& picture) {
   if (step.unmark != Graph::kNoEdge) picture.edges[step.unmark] = start.edges[step.unmark];
-  if (step.edge != Graph::kNoEdge) picture.edges[step.edge] = line.edgeClass;
+  if (step.edge != Graph::kNoEdge) {
+    picture.edges[step.edge] = line.edgeClass;
+    if (line.number == StepNumber::EdgeNumber) picture.edgeNumbers[step.edge] = step.value;
+  }
   if (line.valueFill != kKeepFill) {
     for (int k = 0; k < kMaxVertices; ++k) {
       if ((step.value >> k) & 1) picture.vertices[k].fill = FillOf(line.valueFill);
@@ -56,6 +59,8 @@ void Apply(const Step& step, const StepLine& line, const Annotation& start, Anno
       break;
     case StepNumber::Ring:
       vertex.ring = step.value != 0;
+      break;
+    case StepNumber::EdgeNumber:  // the record's, above
       break;
   }
 }

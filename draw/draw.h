@@ -31,6 +31,9 @@ BOOL DrawEdgeParts(HDC dc, const Graph& graph, const Annotation& annotation, int
 // The box the weight label of the edge in cell [from][to] is drawn in (an
 // undirected edge's beside its line); empty when the cell holds no edge.
 RECT WeightLabelBox(const Graph& graph, int from, int to);
+// The box every label of that edge lies in: its weight's, and any number or
+// flow a search writes there instead (EdgeLabels).
+RECT LabelReach(const Graph& graph, int from, int to);
 
 struct EdgePen {
   COLORREF color;

@@ -50,9 +50,9 @@ void AddBox(Footprint& footprint, const Vec* points, int count, int margin, Edge
            static_cast<LONG>(right) + margin + 1, static_cast<LONG>(bottom) + margin + 1};
 }
 
+// A search's numbers label the edges of an unweighted graph too.
 void AddLabel(Footprint& footprint, const Graph& graph, int from, int to) {
-  if (!graph.IsWeighted()) return;
-  const RECT label = WeightLabelBox(graph, from, to);
+  const RECT label = LabelReach(graph, from, to);
   footprint.part[footprint.count] = kEdgeWeight;
   footprint.boxes[footprint.count++] =
       RECT{label.left - 1, label.top - 1, label.right + 1, label.bottom + 1};

@@ -81,10 +81,17 @@ struct LegendRow {
   const char* text;    // Windows-1252
 };
 
+// What the edges' labels show: each weight (in a weighted directed graph, as
+// always), or a search's number for each record, every weight hidden
+// meanwhile; a record whose number is kNoDistance shows nothing.
+enum class EdgeLabels : int32_t { Weights, Numbers };
+
 struct Annotation {
   VertexAnnotation vertices[kMaxVertices];
   EdgeClass edges[kMaxEdgeRecords];  // by edge record id
-  int32_t source = -1;               // the vertex drawn with the source marker, -1 for none
+  EdgeLabels labels = EdgeLabels::Weights;
+  int32_t edgeNumbers[kMaxEdgeRecords];  // by edge record id, shown under EdgeLabels::Numbers
+  int32_t source = -1;                   // the vertex drawn with the source marker, -1 for none
   LegendKind legend = LegendKind::None;
   const LegendRow* legendRows = nullptr;  // static rows; nullptr for none
 
@@ -92,9 +99,16 @@ struct Annotation {
   void Clear() {
     for (VertexAnnotation& vertex : vertices) vertex = VertexAnnotation{};
     for (EdgeClass& edge : edges) edge = EdgeClass::Unclassified;
+    labels = EdgeLabels::Weights;
+    for (int32_t& number : edgeNumbers) number = kNoDistance;
     source = -1;
     legend = LegendKind::None;
     legendRows = nullptr;
   }
   bool operator==(const Annotation&) const = default;
+  // Whether record `id` is drawn alike in both: its class and its label.
+  bool EdgeAlike(const Annotation& other, int id) const {
+    return edges[id] == other.edges[id] && labels == other.labels &&
+           edgeNumbers[id] == other.edgeNumbers[id];
+  }
 };

@@ -3,7 +3,9 @@
 // cut vertices' ring, the odd cycle).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "algorithms/bipartite.h"
 #include "algorithms/components.h"
@@ -15,7 +17,7 @@ namespace {
 
 namespace pt = platform::testing;
 
-constexpr UINT kStrong = 40440, kBridges = 40441, kBipartite = 40442;
+constexpr UINT kStrong = 40440, kBridges = 40441, kBipartite = 40442, kEuler = 40443;
 
 class StructureCommandTest : public command_test::CommandWindowsTest {
  protected:
@@ -114,6 +116,41 @@ TEST_F(StructureCommandTest, TwoSidesInTwoColours) {
     EXPECT_EQ(image.Pixel(Centre(v).x + 15, Centre(v).y - 10), VertexFill(SideState(v % 2)))
         << Graph::VertexName(v);
   }
+}
+
+// The walk's edges numbered in place of their weights, which the next
+// command's picture shows again.
+TEST_F(StructureCommandTest, EulerNumbersTheWalkInPlaceOfTheWeights) {
+  Build(true, 3, {});
+  g_graph.SetWeighted(true);
+  for (auto [from, to] : {std::pair{0, 1}, {1, 2}, {2, 0}})
+    ASSERT_TRUE(g_graph.AddEdge(from, to, 7));
+  pt::StartRecording();
+  command_test::RunAlgorithm(kEuler, g_mainWindow);
+  EXPECT_EQ(OnlyBox(), "Circuito euleriano da A: A -> B -> C -> A");
+  std::vector<std::string> texts;
+  for (const pt::GdiRecord& record : pt::Recorded()) {
+    if (record.op == pt::GdiOp::DrawText) texts.push_back(record.text);
+  }
+  for (const char* label : {"1", "2", "3"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "7"), texts.end());
+
+  pt::StartRecording();
+  command_test::RunAlgorithm(kStrong, g_mainWindow);
+  texts.clear();
+  for (const pt::GdiRecord& record : pt::Recorded()) {
+    if (record.op == pt::GdiOp::DrawText) texts.push_back(record.text);
+  }
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "7"), texts.end());
+}
+
+TEST_F(StructureCommandTest, NoEulerPathIsToldWhy) {
+  Build(false, 4, {{0, 1}, {0, 2}, {0, 3}});
+  command_test::RunAlgorithm(kEuler, g_mainWindow);
+  EXPECT_EQ(OnlyBox(),
+            "I vertici A e B hanno grado dispari e anche C e D: nessun cammino euleriano");
+  EXPECT_EQ(g_annotation.labels, EdgeLabels::Weights);
 }
 
 }  // namespace
