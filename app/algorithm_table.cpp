@@ -14,11 +14,13 @@
 #include "algorithms/components.h"
 #include "algorithms/dfs.h"
 #include "algorithms/euler.h"
+#include "algorithms/max_flow.h"
 #include "algorithms/strong_components.h"
 #include "app/algorithm_commands.h"
 #include "app/handout.h"
 #include "app/result_folds.h"
 #include "app/search_driver.h"
+#include "app/shell.h"
 #include "draw/palette.h"
 #include "resources/resource.h"
 
@@ -258,8 +260,8 @@ struct BipartiteSearch {
 };
 
 const LegendRow kEulerLegend[] = {
-    {LegendSample::Pen, EdgeClass::Tree, nullptr, "cammino: il numero d'ordine"},
-    {LegendSample::Pen, EdgeClass::Highlight, nullptr, "percorso, non ancora nel cammino"},
+    {LegendSample::Pen, EdgeClass::Tree, nullptr, "cammino, numerato"},
+    {LegendSample::Pen, EdgeClass::Highlight, nullptr, "percorso, in sospeso"},
     {LegendSample::Number, EdgeClass::Unclassified, nullptr, nullptr},
 };
 
@@ -302,6 +304,63 @@ struct EulerSearch {
     if (!Walks(result)) return;
     char text[1024];
     FormatEuler(g_graph, result, text, sizeof text);
+    MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+  }
+};
+
+const LegendRow kMaxFlowLegend[] = {
+    {LegendSample::Number, EdgeClass::Unclassified, "3/5", "flusso/capacit\xE0"},
+    {LegendSample::Pen, EdgeClass::Cut, nullptr, "taglio minimo"},
+    {LegendSample::Pen, EdgeClass::Highlight, nullptr, "saturo; nella ricerca: cammino"},
+    {LegendSample::Number, EdgeClass::Unclassified, nullptr, nullptr},
+};
+
+// Until a target can be chosen, the flow goes to the last vertex.
+int FlowTarget(const Graph& graph) { return graph.VertexCount() - 1; }
+
+// Each record labelled "flow/capacity", the minimum cut's records in the cut
+// pen, the other saturated ones highlighted, the source's side shaded; the
+// value and the cut in a box.
+struct MaxFlowSearch {
+  static MaxFlowResult Run(const Graph& graph, int source) {
+    return MaxFlow(graph, source, FlowTarget(graph));
+  }
+  static bool Flows(const MaxFlowResult& result) {
+    return !result.negativeCapacity && result.source != result.target;
+  }
+  static void Fold(Annotation& annotation, const Graph& graph, const MaxFlowResult& result) {
+    if (!Flows(result)) return;
+    annotation.labels = EdgeLabels::Flows;
+    for (int id = 0; id < graph.RecordCount(); ++id) {
+      annotation.edgeNumbers[id] = result.flow[id];
+      if (result.capacity[id] > 0 && result.flow[id] == result.capacity[id])
+        annotation.edges[id] = EdgeClass::Highlight;
+    }
+    for (int k = 0; k < result.cutCount; ++k) annotation.edges[result.cut[k]] = EdgeClass::Cut;
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      if (result.sourceSide[v]) annotation.vertices[v].fill = VertexFill(kDiscoveredState);
+    }
+    annotation.source = result.source;
+    annotation.legendRows = kMaxFlowLegend;
+  }
+  static Playback Start(const Graph& graph, const Annotation& before, const MaxFlowResult& result) {
+    Annotation start = before;
+    if (Flows(result)) {
+      start.labels = EdgeLabels::Flows;
+      for (int id = 0; id < graph.RecordCount(); ++id) start.edgeNumbers[id] = 0;
+      start.source = result.source;
+      start.legendRows = kMaxFlowLegend;
+    }
+    return MakePlayback(graph, start, kMaxFlowTexts, result.trace, {DataKind::Queue});
+  }
+  static void Announce(HWND window, const MaxFlowResult& result) {
+    if (result.source == result.target)
+      Warn(window, "Flusso Massimo: la sorgente \xE8 anche la destinazione (l'ultimo vertice)");
+  }
+  static void Report(HWND, const MaxFlowResult& result) {
+    if (!Flows(result)) return;
+    char text[200];
+    FormatMaxFlow(g_graph, result, text, sizeof text);
     MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
   }
 };
@@ -378,6 +437,16 @@ const AlgorithmCommand kCommands[] = {
      "orientato ogni vertice ne ha tanti quanti, salvo l'inizio con uno uscente in più e la "
      "fine con uno entrante in più), o archi in più componenti.\n",
      &kEulerTexts, RunSearch<EulerSearch>},
+    {40444, "F&lusso Massimo", 'L', false, kNeedsVertex | kNeedsSource | kNeedsNonNegative,
+     ResultWindow::Output, LegendKind::None, "Flusso Massimo: il grafo non ha vertici",
+     "Flusso Massimo: il flusso pi\xF9 grande dalla sorgente all'ultimo vertice (algoritmo di "
+     "Edmonds e Karp, un cammino aumentante alla volta); le capacit\xE0 sono i pesi (1 in un "
+     "grafo non pesato) e un arco non orientato porta la sua nei due versi. Nella Output Window "
+     "ogni arco mostra flusso/capacit\xE0, gli archi del taglio minimo sono viola, gli altri "
+     "saturi arancioni, e i vertici dal lato della sorgente grigi; un box d\xE0 il valore e il "
+     "taglio.\n",
+     &kMaxFlowTexts, RunSearch<MaxFlowSearch>,
+     "Flusso Massimo: le capacit\xE0 sono i pesi degli archi e nessuna pu\xF2 essere negativa"},
 };
 
 }  // namespace

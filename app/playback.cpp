@@ -75,7 +75,7 @@ const StepLine& LineOf(const Playback& playback, const Step& step) {
 
 const char* ClassName(EdgeClass edgeClass) {
   static const char* const kNames[] = {"albero", "all'indietro",   "trasversale", "in avanti",
-                                       "?",      "ciclo negativo", "evidenziato"};
+                                       "?",      "ciclo negativo", "evidenziato", "taglio"};
   const int index = static_cast<int>(edgeClass);
   return index >= 0 && index < static_cast<int>(std::size(kNames)) ? kNames[index] : "?";
 }

@@ -39,8 +39,8 @@ RECT LabelBox(const Graph& graph, const Edge& edge, int characters) {
 // The widest label a search writes: a flow over its capacity, both 32-bit.
 constexpr int kWidestLabel = 21;
 
-// The weight, or under EdgeLabels::Numbers the search's number for the record
-// (in any graph), every weight hidden.
+// The weight, or under EdgeLabels::Numbers and ::Flows the search's number for
+// the record (in any graph), every weight hidden.
 void DrawLabel(HDC dc, const Graph& graph, const Annotation& annotation, int id) {
   const Edge& edge = graph.Record(id);
   const int32_t number = annotation.edgeNumbers[id];
@@ -54,6 +54,10 @@ void DrawLabel(HDC dc, const Graph& graph, const Annotation& annotation, int id)
     case EdgeLabels::Numbers:
       if (number == kNoDistance) return;
       characters = wsprintfA(text, "%d", number);
+      break;
+    case EdgeLabels::Flows:
+      if (number == kNoDistance) return;
+      characters = wsprintfA(text, "%d/%d", number, graph.IsWeighted() ? edge.weight : 1);
       break;
   }
   RECT box = LabelBox(graph, edge, characters);
@@ -128,6 +132,8 @@ EdgePen PenFor(EdgeClass edgeClass) {
       return {0x0000CC, 4};
     case EdgeClass::Highlight:
       return {0x00A5FF, 4};
+    case EdgeClass::Cut:
+      return {0xFF00FF, 4};
     case EdgeClass::Unclassified:
       break;
   }

@@ -12,7 +12,8 @@
 // The class of an edge record; each is drawn with its own pen. NegativeCycle
 // marks the records of the cycle Bellman-Ford names, apart from the Back
 // record that revealed it. Highlight is no class of a depth-first search: the
-// structure searches mark with it what they single out (a bridge, an odd cycle).
+// structure searches mark with it what they single out (a bridge, an odd cycle,
+// a saturated edge); Cut marks a minimum cut.
 enum class EdgeClass : int32_t {
   Tree = 0,
   Back = 1,
@@ -21,6 +22,7 @@ enum class EdgeClass : int32_t {
   Unclassified = 4,
   NegativeCycle = 5,
   Highlight = 6,
+  Cut = 7,  // across a minimum cut
 };
 
 constexpr COLORREF kWhiteFill = 0xFFFFFF;
@@ -81,10 +83,12 @@ struct LegendRow {
   const char* text;    // Windows-1252
 };
 
-// What the edges' labels show: each weight (in a weighted directed graph, as
-// always), or a search's number for each record, every weight hidden
-// meanwhile; a record whose number is kNoDistance shows nothing.
-enum class EdgeLabels : int32_t { Weights, Numbers };
+// What the edges' labels show: each weight (in a weighted graph, as always), or
+// a search's number for each record, every weight hidden meanwhile, or that
+// number as a flow over the record's capacity ("3/5", the capacity being the
+// weight, 1 in an unweighted graph); a record whose number is kNoDistance
+// shows nothing.
+enum class EdgeLabels : int32_t { Weights, Numbers, Flows };
 
 struct Annotation {
   VertexAnnotation vertices[kMaxVertices];

@@ -17,7 +17,7 @@ namespace {
 
 namespace pt = platform::testing;
 
-constexpr UINT kStrong = 40440, kBridges = 40441, kBipartite = 40442, kEuler = 40443;
+constexpr UINT kStrong = 40440, kBridges = 40441, kBipartite = 40442, kEuler = 40443, kFlow = 40444;
 
 class StructureCommandTest : public command_test::CommandWindowsTest {
  protected:
@@ -46,11 +46,17 @@ TEST_F(StructureCommandTest, EachRefusesTheWrongKindOfGraph) {
        "Componenti Fortemente Connesse: il grafo deve essere orientato; per un grafo non "
        "orientato usare Componenti Connesse"},
       {kBridges, true, "Ponti e Punti di Articolazione: il grafo deve essere non orientato"},
+      {kFlow, true,
+       "Flusso Massimo: le capacit\xE0 sono i pesi degli archi e nessuna pu\xF2 essere negativa"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.warning);
     const size_t before = pt::MessageBoxes().size();
     Build(c.directed, 3, {{0, 1}, {1, 2}});
+    if (c.id == kFlow) {
+      g_graph.SetWeighted(true);
+      g_graph.SetWeight(1, 2, -1);
+    }
     g_annotation.Clear();
     command_test::RunAlgorithm(c.id, g_mainWindow);
     pt::ProcessEvents();
@@ -151,6 +157,36 @@ TEST_F(StructureCommandTest, NoEulerPathIsToldWhy) {
   EXPECT_EQ(OnlyBox(),
             "I vertici A e B hanno grado dispari e anche C e D: nessun cammino euleriano");
   EXPECT_EQ(g_annotation.labels, EdgeLabels::Weights);
+}
+
+// To the last vertex: each edge labelled flow/capacity, the cut in its pen,
+// the source's side grey.
+TEST_F(StructureCommandTest, MaxFlowLabelsEachEdgeAndDrawsTheCut) {
+  Build(true, 3, {});
+  g_graph.SetWeighted(true);
+  ASSERT_TRUE(g_graph.AddEdge(0, 1, 5));
+  ASSERT_TRUE(g_graph.AddEdge(1, 2, 3));
+  pt::StartRecording();
+  command_test::RunAlgorithm(kFlow, g_mainWindow);
+  EXPECT_EQ(OnlyBox(), "Flusso massimo da A a C: 3; taglio minimo: {A, B} | {C}");
+  std::vector<std::string> texts;
+  for (const pt::GdiRecord& record : pt::Recorded()) {
+    if (record.op == pt::GdiOp::DrawText) texts.push_back(record.text);
+  }
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "3/5"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "3/3"), texts.end());
+  EXPECT_EQ(g_annotation.edges[g_graph.EdgeId(1, 2)], EdgeClass::Cut);
+  EXPECT_EQ(g_annotation.edges[g_graph.EdgeId(0, 1)], EdgeClass::Unclassified);
+  const pt::Image image = pt::ClientImage(g_outputWindow);
+  EXPECT_EQ(image.Pixel(Centre(1).x + 15, Centre(1).y - 10), VertexFill(kDiscoveredState));
+  EXPECT_EQ(image.Pixel(Centre(2).x + 15, Centre(2).y - 10), kWhiteFill);
+}
+
+TEST_F(StructureCommandTest, MaxFlowNeedsTwoVertices) {
+  Build(true, 1, {});
+  command_test::RunAlgorithm(kFlow, g_mainWindow);
+  EXPECT_EQ(OnlyBox(), "Flusso Massimo: la sorgente \xE8 anche la destinazione (l'ultimo vertice)");
+  EXPECT_EQ(pt::MessageBoxes()[0].style, static_cast<UINT>(MB_ICONWARNING));
 }
 
 }  // namespace
