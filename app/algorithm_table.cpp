@@ -311,7 +311,7 @@ struct EulerSearch {
 const LegendRow kMaxFlowLegend[] = {
     {LegendSample::Number, EdgeClass::Unclassified, "3/5", "flusso/capacit\xE0"},
     {LegendSample::Pen, EdgeClass::Cut, nullptr, "taglio minimo"},
-    {LegendSample::Pen, EdgeClass::Highlight, nullptr, "saturo; nella ricerca: cammino"},
+    {LegendSample::Pen, EdgeClass::Highlight, nullptr, "saturo, o cammino"},
     {LegendSample::Number, EdgeClass::Unclassified, nullptr, nullptr},
 };
 

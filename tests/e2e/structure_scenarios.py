@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """End-to-end scenarios of the structure searches: the strong components of a
 drawn graph, each in its own colour, and then played back step by step with
-the keyboard in the output window.
+the keyboard in the output window; the maximum flow of a drawn network, with
+its minimum cut.
 
 Usage: structure_scenarios.py --binary PATH --close-helper PATH --artifacts DIR NAME
 """
@@ -65,7 +66,33 @@ def strong_components(s):
     exit_by_menu(s, main)
 
 
-SCENARIOS = {f.__name__: f for f in (strong_components,)}
+MAX_FLOW = ("alt+a", "l")
+CUT = (255, 0, 255)
+SATURATED = (255, 165, 0)
+NETWORK = {"A": (100, 250), "B": (330, 110), "C": (330, 390), "D": (580, 250)}
+# A-B 3, A-C 2, B-D 2, C-D 3, B-C 1: 5 from A to D, the cut {A} | {B, C, D}.
+PIPES = (("A", "B", 3), ("A", "C", 2), ("B", "D", 2), ("C", "D", 3), ("B", "C", 1))
+
+
+def max_flow(s):
+    main = start(s)
+    command(s, main, WEIGHTED)
+    v = NETWORK
+    add_vertices(s, main, [v[k] for k in "ABCD"], first_in_graph=True)
+    command(s, main, ADD_EDGE)
+    for tail, head, capacity in PIPES:
+        add_edge(s, main, v[tail], v[head], capacity)
+    command(s, main, MAX_FLOW)
+    answer_box(s, GRAPH_CAPTION)  # "Flusso massimo da A a D: 5; taglio minimo: {A} | {B, C, D}"
+    output = s.window(OUTPUT)
+    s.wait_for_picture("the cut from A and the source's side grey", lambda sh: all(
+        edge_drawn(sh, output, v["A"], v[h], CUT) for h in "BC")
+        and fill(sh, output, v["A"]) == GREY and fill(sh, output, v["D"]) == WHITE
+        and edge_drawn(sh, output, v["B"], v["D"], SATURATED))
+    exit_by_menu(s, main)
+
+
+SCENARIOS = {f.__name__: f for f in (strong_components, max_flow)}
 
 
 if __name__ == "__main__":
