@@ -174,14 +174,22 @@ struct StrongComponentsSearch {
     start.legendRows = kStrongComponentsLegend;
     return MakePlayback(graph, start, kStrongComponentsTexts, result.trace, {DataKind::Stack});
   }
-  static void Report(HWND, const StrongComponentsResult& result) {
+  static void Describe(const StrongComponentsResult& result, char (&text)[260]) {
     char list[200];
     FormatComponents(result, list, sizeof list);
-    char text[260];
     wsprintfA(
         text, "Il grafo ha %d %s: %s", result.count,
         result.count == 1 ? "componente fortemente connessa" : "componenti fortemente connesse",
         list);
+  }
+  static void Summarise(const StrongComponentsResult& result) {
+    char text[260];
+    Describe(result, text);
+    SetResultSummary(text);
+  }
+  static void Report(HWND, const StrongComponentsResult& result) {
+    char text[260];
+    Describe(result, text);
     MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
   }
 };
@@ -215,6 +223,23 @@ struct BridgesSearch {
     for (int id = 0; id < graph.RecordCount(); ++id) start.edges[id] = EdgeClass::Unclassified;
     start.legendRows = kBridgesLegend;
     return MakePlayback(graph, start, kBridgesTexts, result.trace, {DataKind::Stack});
+  }
+  // One line under a printed picture: the lists side by side.
+  static void Summarise(const BridgesResult& result) {
+    char lists[200];
+    FormatBridges(result, lists, sizeof lists);
+    char text[210];
+    int used = 0;
+    for (const char* c = lists; *c != '\0' && used < 207; ++c) {
+      if (*c == '\n') {
+        text[used++] = ';';
+        text[used++] = ' ';
+      } else {
+        text[used++] = *c;
+      }
+    }
+    text[used] = '\0';
+    SetResultSummary(text);
   }
   static void Report(HWND, const BridgesResult& result) {
     char text[200];
@@ -251,6 +276,11 @@ struct BipartiteSearch {
     for (int id = 0; id < graph.RecordCount(); ++id) start.edges[id] = EdgeClass::Unclassified;
     start.legendRows = kBipartiteLegend;
     return MakePlayback(graph, start, kBipartiteTexts, result.trace, {DataKind::Queue});
+  }
+  static void Summarise(const BipartiteResult& result) {
+    char text[200];
+    FormatBipartite(g_graph, result, text, sizeof text);
+    SetResultSummary(text);
   }
   static void Report(HWND, const BipartiteResult& result) {
     char text[200];
@@ -293,6 +323,11 @@ struct EulerSearch {
       start.legendRows = kEulerLegend;
     }
     return MakePlayback(graph, start, kEulerTexts, result.trace, {DataKind::Stack});
+  }
+  static void Summarise(const EulerResult& result) {
+    char text[400];
+    FormatEuler(g_graph, result, text, sizeof text);
+    SetResultSummary(text);
   }
   static void Announce(HWND window, const EulerResult& result) {
     if (Walks(result)) return;
@@ -352,6 +387,12 @@ struct MaxFlowSearch {
       start.legendRows = kMaxFlowLegend;
     }
     return MakePlayback(graph, start, kMaxFlowTexts, result.trace, {DataKind::Queue});
+  }
+  static void Summarise(const MaxFlowResult& result) {
+    if (!Flows(result)) return;
+    char text[200];
+    FormatMaxFlow(g_graph, result, text, sizeof text);
+    SetResultSummary(text);
   }
   static void Announce(HWND window, const MaxFlowResult& result) {
     if (result.source == result.target)

@@ -36,9 +36,6 @@ RECT LabelBox(const Graph& graph, const Edge& edge, int characters) {
   return WeightLabelRect(shape.labelPoint, characters);
 }
 
-// The widest label a search writes: a flow over its capacity, both 32-bit.
-constexpr int kWidestLabel = 21;
-
 // The weight, or under EdgeLabels::Numbers and ::Flows the search's number for
 // the record (in any graph), every weight hidden.
 void DrawLabel(HDC dc, const Graph& graph, const Annotation& annotation, int id) {
@@ -109,12 +106,17 @@ RECT WeightLabelBox(const Graph& graph, int from, int to) {
 }
 
 // Each side of a label's box moves one way as the text widens, so the boxes of
-// the narrowest and the widest text hold every other.
+// the narrowest and the widest text hold every other. The widest a search
+// writes is a flow over its capacity (a flow is never more than the capacity,
+// and the walk's numbers are three digits at most).
 RECT LabelReach(const Graph& graph, int from, int to) {
   const int id = graph.EdgeId(from, to);
   if (id == Graph::kNoEdge) return RECT{0, 0, 0, 0};
   const Edge& edge = graph.Record(id);
-  const RECT searches = Union(LabelBox(graph, edge, 1), LabelBox(graph, edge, kWidestLabel));
+  char text[16];
+  const int capacity = graph.IsWeighted() ? WeightText(edge.weight, text) : 1;
+  const int widest = std::max(3, 2 * capacity + 1);
+  const RECT searches = Union(LabelBox(graph, edge, 1), LabelBox(graph, edge, widest));
   return graph.IsWeighted() ? Union(searches, WeightLabelBox(graph, from, to)) : searches;
 }
 
