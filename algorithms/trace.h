@@ -13,8 +13,11 @@
 #include "graph/annotation.h"
 #include "graph/graph.h"
 
-// Which number below a vertex's centre a step writes.
-enum class StepNumber : uint8_t { None, Distance, Discovery, Finish };
+// Which number below a vertex's centre a step writes. Both writes the pair
+// (an index and its low-link start equal); Ring rings the vertex for a value
+// other than 0 and takes the ring off for 0; EdgeNumber is the label of the
+// step's record instead (kNoDistance for none).
+enum class StepNumber : uint8_t { None, Distance, Discovery, Finish, Both, Ring, EdgeNumber };
 
 // How a step changes the search's data. A stack and a queue hold vertices;
 // a row holds one number per vertex; a priority queue holds vertices with a

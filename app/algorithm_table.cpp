@@ -9,17 +9,23 @@
 
 #include "algorithms/bellman_ford.h"
 #include "algorithms/bfs.h"
+#include "algorithms/bipartite.h"
+#include "algorithms/bridges.h"
 #include "algorithms/components.h"
 #include "algorithms/dfs.h"
 #include "algorithms/dijkstra.h"
+#include "algorithms/euler.h"
 #include "algorithms/floyd_warshall.h"
+#include "algorithms/max_flow.h"
 #include "algorithms/spanning_trees.h"
+#include "algorithms/strong_components.h"
 #include "algorithms/topological.h"
 #include "app/algorithm_commands.h"
 #include "app/distance_matrix_window.h"
 #include "app/handout.h"
 #include "app/result_folds.h"
 #include "app/search_driver.h"
+#include "app/shell.h"
 #include "draw/palette.h"
 #include "resources/resource.h"
 
@@ -414,6 +420,269 @@ struct FloydWarshallSearch {
   }
 };
 
+// Each vertex with its discovery index and low-link as "index/low".
+const LegendRow kStrongComponentsLegend[] = {
+    {LegendSample::Number, EdgeClass::Unclassified, "3/1", "indice/low-link"},
+    {LegendSample::Number, EdgeClass::Unclassified, nullptr, nullptr},
+};
+
+// Each component in a colour of its own, each vertex with its index and
+// low-link; the count and the components in a box.
+struct StrongComponentsSearch {
+  static StrongComponentsResult Run(const Graph& graph, int) { return StrongComponents(graph); }
+  static void Fold(Annotation& annotation, const Graph& graph,
+                   const StrongComponentsResult& result) {
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      VertexAnnotation& vertex = annotation.vertices[v];
+      vertex.fill = VertexFill(ComponentState(result.component[v]));
+      vertex.discovery = result.index[v];
+      vertex.finish = result.low[v];
+    }
+    annotation.legendRows = kStrongComponentsLegend;
+  }
+  static Playback Start(const Graph& graph, const Annotation& before,
+                        const StrongComponentsResult& result) {
+    Annotation start = before;
+    for (int v = 0; v < graph.VertexCount(); ++v) start.vertices[v] = VertexAnnotation{};
+    start.legendRows = kStrongComponentsLegend;
+    return MakePlayback(graph, start, kStrongComponentsTexts, result.trace, {DataKind::Stack});
+  }
+  static void Describe(const StrongComponentsResult& result, char (&text)[260]) {
+    char list[200];
+    FormatComponents(result, list, sizeof list);
+    wsprintfA(
+        text, "Il grafo ha %d %s: %s", result.count,
+        result.count == 1 ? "componente fortemente connessa" : "componenti fortemente connesse",
+        list);
+  }
+  static void Summarise(const StrongComponentsResult& result) {
+    char text[260];
+    Describe(result, text);
+    SetResultSummary(text);
+  }
+  static void Report(HWND, const StrongComponentsResult& result) {
+    char text[260];
+    Describe(result, text);
+    MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+  }
+};
+
+const LegendRow kBridgesLegend[] = {
+    {LegendSample::Pen, EdgeClass::Highlight, nullptr, "ponte"},
+    {LegendSample::Ring, EdgeClass::Unclassified, nullptr, "punto di articolazione"},
+    {LegendSample::Number, EdgeClass::Unclassified, "3/1", "indice/low-link"},
+    {LegendSample::Number, EdgeClass::Unclassified, nullptr, nullptr},
+};
+
+// Bridges in their own pen, cut vertices ringed, each vertex finished black
+// with its index and low-link; both lists in a box.
+struct BridgesSearch {
+  static BridgesResult Run(const Graph& graph, int) { return BridgesAndCutVertices(graph); }
+  static void Fold(Annotation& annotation, const Graph& graph, const BridgesResult& result) {
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      VertexAnnotation& vertex = annotation.vertices[v];
+      vertex.fill = VertexFill(kFinishedState);
+      vertex.discovery = result.index[v];
+      vertex.finish = result.low[v];
+      vertex.ring = result.cut[v];
+    }
+    for (int k = 0; k < result.bridgeCount; ++k)
+      annotation.edges[result.bridge[k]] = EdgeClass::Highlight;
+    annotation.legendRows = kBridgesLegend;
+  }
+  static Playback Start(const Graph& graph, const Annotation& before, const BridgesResult& result) {
+    Annotation start = before;
+    for (int v = 0; v < graph.VertexCount(); ++v) start.vertices[v] = VertexAnnotation{};
+    for (int id = 0; id < graph.RecordCount(); ++id) start.edges[id] = EdgeClass::Unclassified;
+    start.legendRows = kBridgesLegend;
+    return MakePlayback(graph, start, kBridgesTexts, result.trace, {DataKind::Stack});
+  }
+  // One line under a printed picture: the lists side by side.
+  static void Summarise(const BridgesResult& result) {
+    char lists[200];
+    FormatBridges(result, lists, sizeof lists);
+    char text[210];
+    int used = 0;
+    for (const char* c = lists; *c != '\0' && used < 207; ++c) {
+      if (*c == '\n') {
+        text[used++] = ';';
+        text[used++] = ' ';
+      } else {
+        text[used++] = *c;
+      }
+    }
+    text[used] = '\0';
+    SetResultSummary(text);
+  }
+  static void Report(HWND, const BridgesResult& result) {
+    char text[200];
+    FormatBridges(result, text, sizeof text);
+    MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+  }
+};
+
+const LegendRow kBipartiteLegend[] = {
+    {LegendSample::Pen, EdgeClass::Tree, nullptr, "albero della visita"},
+    {LegendSample::Pen, EdgeClass::Highlight, nullptr, "ciclo dispari"},
+    {LegendSample::Number, EdgeClass::Unclassified, nullptr, nullptr},
+};
+
+// The two sides in the colouring's first two colours, joined by the walk's
+// tree; or the odd cycle in the highlight pen, named in the box.
+struct BipartiteSearch {
+  static BipartiteResult Run(const Graph& graph, int) { return Bipartite(graph); }
+  static void Fold(Annotation& annotation, const Graph& graph, const BipartiteResult& result) {
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      annotation.vertices[v].fill =
+          result.side[v] >= 0 ? VertexFill(SideState(result.side[v])) : kWhiteFill;
+      if (result.treeEdge[v] != Graph::kNoEdge)
+        annotation.edges[result.treeEdge[v]] = EdgeClass::Tree;
+    }
+    for (int i = 0; i < result.cycleLength; ++i)
+      annotation.edges[result.cycleEdge[i]] = EdgeClass::Highlight;
+    annotation.legendRows = kBipartiteLegend;
+  }
+  static Playback Start(const Graph& graph, const Annotation& before,
+                        const BipartiteResult& result) {
+    Annotation start = before;
+    for (int v = 0; v < graph.VertexCount(); ++v) start.vertices[v].fill = kWhiteFill;
+    for (int id = 0; id < graph.RecordCount(); ++id) start.edges[id] = EdgeClass::Unclassified;
+    start.legendRows = kBipartiteLegend;
+    return MakePlayback(graph, start, kBipartiteTexts, result.trace, {DataKind::Queue});
+  }
+  static void Summarise(const BipartiteResult& result) {
+    char text[200];
+    FormatBipartite(g_graph, result, text, sizeof text);
+    SetResultSummary(text);
+  }
+  static void Report(HWND, const BipartiteResult& result) {
+    char text[200];
+    FormatBipartite(g_graph, result, text, sizeof text);
+    MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+  }
+};
+
+const LegendRow kEulerLegend[] = {
+    {LegendSample::Pen, EdgeClass::Tree, nullptr, "cammino, numerato"},
+    {LegendSample::Pen, EdgeClass::Highlight, nullptr, "percorso, in sospeso"},
+    {LegendSample::Number, EdgeClass::Unclassified, nullptr, nullptr},
+};
+
+bool Walks(const EulerResult& result) {
+  return result.answer == EulerAnswer::Circuit || result.answer == EulerAnswer::Path;
+}
+
+// The walk's edges green, each labelled with its place along the walk in
+// place of the weights (which come back with the next command); the walk or
+// the reason there is none in a box.
+struct EulerSearch {
+  static EulerResult Run(const Graph& graph, int source) { return EulerPath(graph, source); }
+  static void Fold(Annotation& annotation, const Graph&, const EulerResult& result) {
+    if (!Walks(result)) return;
+    annotation.labels = EdgeLabels::Numbers;
+    // From the last, as the walk places them: a record walked both ways (a
+    // directed graph's record in both cells) keeps its lower number.
+    for (int i = result.length - 1; i >= 0; --i) {
+      annotation.edges[result.edge[i]] = EdgeClass::Tree;
+      annotation.edgeNumbers[result.edge[i]] = i + 1;
+    }
+    annotation.legendRows = kEulerLegend;
+  }
+  static Playback Start(const Graph& graph, const Annotation& before, const EulerResult& result) {
+    Annotation start = before;
+    for (int id = 0; id < graph.RecordCount(); ++id) start.edges[id] = EdgeClass::Unclassified;
+    if (Walks(result)) {
+      start.labels = EdgeLabels::Numbers;
+      start.legendRows = kEulerLegend;
+    }
+    return MakePlayback(graph, start, kEulerTexts, result.trace, {DataKind::Stack});
+  }
+  static void Summarise(const EulerResult& result) {
+    char text[400];
+    FormatEuler(g_graph, result, text, sizeof text);
+    SetResultSummary(text);
+  }
+  static void Announce(HWND window, const EulerResult& result) {
+    if (Walks(result)) return;
+    char text[400];
+    FormatEuler(g_graph, result, text, sizeof text);
+    MessageBoxA(window, text, g_graph.Name(), MB_ICONINFORMATION);
+  }
+  static void Report(HWND, const EulerResult& result) {
+    if (!Walks(result)) return;
+    char text[1024];
+    FormatEuler(g_graph, result, text, sizeof text);
+    MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+  }
+};
+
+const LegendRow kMaxFlowLegend[] = {
+    {LegendSample::Number, EdgeClass::Unclassified, "3/5", "flusso/capacit\xE0"},
+    {LegendSample::Pen, EdgeClass::Cut, nullptr, "taglio minimo"},
+    {LegendSample::Pen, EdgeClass::Highlight, nullptr, "saturo, o cammino"},
+    {LegendSample::Number, EdgeClass::Unclassified, nullptr, nullptr},
+};
+
+// Until a target can be chosen, the flow goes to the last vertex.
+// The chosen target ("Scegli Destinazione"); without one, the last vertex.
+int FlowTarget(const Graph& graph) {
+  const int target = TargetVertex();
+  return target >= 0 && target < graph.VertexCount() ? target : graph.VertexCount() - 1;
+}
+
+// Each record labelled "flow/capacity", the minimum cut's records in the cut
+// pen, the other saturated ones highlighted, the source's side shaded; the
+// value and the cut in a box.
+struct MaxFlowSearch {
+  static MaxFlowResult Run(const Graph& graph, int source) {
+    return MaxFlow(graph, source, FlowTarget(graph));
+  }
+  static bool Flows(const MaxFlowResult& result) {
+    return !result.negativeCapacity && result.source != result.target;
+  }
+  static void Fold(Annotation& annotation, const Graph& graph, const MaxFlowResult& result) {
+    if (!Flows(result)) return;
+    annotation.labels = EdgeLabels::Flows;
+    for (int id = 0; id < graph.RecordCount(); ++id) {
+      annotation.edgeNumbers[id] = result.flow[id];
+      if (result.capacity[id] > 0 && result.flow[id] == result.capacity[id])
+        annotation.edges[id] = EdgeClass::Highlight;
+    }
+    for (int k = 0; k < result.cutCount; ++k) annotation.edges[result.cut[k]] = EdgeClass::Cut;
+    for (int v = 0; v < graph.VertexCount(); ++v) {
+      if (result.sourceSide[v]) annotation.vertices[v].fill = VertexFill(kDiscoveredState);
+    }
+    annotation.source = result.source;
+    annotation.legendRows = kMaxFlowLegend;
+  }
+  static Playback Start(const Graph& graph, const Annotation& before, const MaxFlowResult& result) {
+    Annotation start = before;
+    if (Flows(result)) {
+      start.labels = EdgeLabels::Flows;
+      for (int id = 0; id < graph.RecordCount(); ++id) start.edgeNumbers[id] = 0;
+      start.source = result.source;
+      start.legendRows = kMaxFlowLegend;
+    }
+    return MakePlayback(graph, start, kMaxFlowTexts, result.trace, {DataKind::Queue});
+  }
+  static void Summarise(const MaxFlowResult& result) {
+    if (!Flows(result)) return;
+    char text[200];
+    FormatMaxFlow(g_graph, result, text, sizeof text);
+    SetResultSummary(text);
+  }
+  static void Announce(HWND window, const MaxFlowResult& result) {
+    if (result.source == result.target)
+      Warn(window, "Flusso Massimo: la sorgente \xE8 anche la destinazione (l'ultimo vertice)");
+  }
+  static void Report(HWND, const MaxFlowResult& result) {
+    if (!Flows(result)) return;
+    char text[200];
+    FormatMaxFlow(g_graph, result, text, sizeof text);
+    MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+  }
+};
+
 const AlgorithmCommand kCommands[] = {
     {IDM_GRAPH_INFO, "Graph &Info", 'I', false, kNeedsNothing, ResultWindow::Main, LegendKind::None,
      nullptr, "Graph Info: il tipo del grafo e il numero di vertici e di archi.\n", nullptr,
@@ -426,21 +695,26 @@ const AlgorithmCommand kCommands[] = {
      &kBfsTexts, RunSearch<BfsSearch>},
     {IDM_DFS, "&DFS", 'D', false, kNeedsNothing, ResultWindow::Output, LegendKind::EdgeClasses,
      nullptr,
-     "DFS: visita in profondit\xE0 da A, poi dai vertici non ancora visitati. Nella Output Window "
-     "ogni vertice mostra i tempi di scoperta/fine e gli archi hanno il colore della loro classe: "
-     "verdi e spessi quelli dell'albero, blu all'indietro, viola in avanti, rossi trasversali.\n",
+     "DFS: visita in profondit\xE0 da A, poi dai vertici non ancora visitati. Nella Output "
+     "Window "
+     "ogni vertice mostra i tempi di scoperta/fine e gli archi hanno il colore della loro "
+     "classe: "
+     "verdi e spessi quelli dell'albero, blu all'indietro, viola in avanti, rossi "
+     "trasversali.\n",
      &kDfsTexts, RunSearch<DfsSearch>},
     {IDM_BELLMAN_FORD, "Bellmann Ford", 0, false, kNeedsSource, ResultWindow::Output,
      LegendKind::Distances, nullptr,
      "Bellmann Ford: le distanze minime dalla sorgente, scritte sotto i vertici nella Output "
-     "Window, con gli archi dei cammini minimi in verde. Un ciclo negativo viene segnalato con i "
+     "Window, con gli archi dei cammini minimi in verde. Un ciclo negativo viene segnalato con "
+     "i "
      "suoi vertici; nella Output Window i suoi archi sono rossi e spessi, l'arco che lo ha "
      "rivelato, se non ne fa parte, resta blu, e i vertici che il ciclo raggiunge sono rosa: i "
      "loro numeri non sono distanze.\n",
      &kBellmanFordTexts, RunSearch<BellmanFordSearch>},
     {IDM_COLORING, "Colorabilit\xE1", 0, true, kNeedsNothing, ResultWindow::Main, LegendKind::None,
      nullptr,
-     "Colorabilit\xE1: colora i vertici con il minor numero di colori, fino a 11, in modo che due "
+     "Colorabilit\xE1: colora i vertici con il minor numero di colori, fino a 11, in modo che "
+     "due "
      "vertici collegati abbiano colori diversi.\n",
      nullptr, RunColoringCommand},
     {IDM_CLIQUE, "Clique", 0, false, kNeedsNothing, ResultWindow::Main, LegendKind::None, nullptr,
@@ -455,7 +729,8 @@ const AlgorithmCommand kCommands[] = {
      &kComponentsTexts, RunSearch<ComponentsSearch>},
     {40410, "Di&jkstra", 'J', true, kNeedsVertex | kNeedsSource | kNeedsNonNegative,
      ResultWindow::Output, LegendKind::Distances, "Dijkstra: il grafo non ha vertici",
-     "Dijkstra: le distanze minime dalla sorgente, se nessun arco ha peso negativo (un grafo non "
+     "Dijkstra: le distanze minime dalla sorgente, se nessun arco ha peso negativo (un grafo "
+     "non "
      "pesato pesa 1 per arco, un arco non orientato vale nei due versi). Nella Output Window "
      "ogni vertice raggiunto \xE8 nero con la sua distanza e gli archi dei cammini minimi sono "
      "verdi; con una destinazione (Scegli Destinazione) resta verde solo il cammino fino a "
@@ -466,10 +741,13 @@ const AlgorithmCommand kCommands[] = {
      "Dijkstra richiede pesi non negativi: usare Bellmann Ford"},
     {40411, "P&rim", 'R', false, kNeedsVertex | kNeedsSource | kNeedsUndirected,
      ResultWindow::Output, LegendKind::SpanningTree, "Prim: il grafo non ha vertici",
-     "Prim: l'albero di peso minimo di un grafo non orientato, fatto crescere dalla sorgente un "
-     "arco alla volta (un grafo non pesato pesa 1 per arco); se il grafo non \xE8 connesso, ogni "
+     "Prim: l'albero di peso minimo di un grafo non orientato, fatto crescere dalla sorgente "
+     "un "
+     "arco alla volta (un grafo non pesato pesa 1 per arco); se il grafo non \xE8 connesso, "
+     "ogni "
      "altro pezzo dal suo vertice di indice minore, e un box dice quanti alberi ha la foresta "
-     "e il peso totale. Nella Output Window gli archi dell'albero sono verdi e spessi, gli altri "
+     "e il peso totale. Nella Output Window gli archi dell'albero sono verdi e spessi, gli "
+     "altri "
      "grigi.\n",
      &kPrimTexts, RunSearch<PrimSearch>, "Prim e Kruskal richiedono un grafo non orientato"},
     {40412, "&Kruskal", 'K', false, kNeedsVertex | kNeedsUndirected, ResultWindow::Output,
@@ -488,14 +766,14 @@ const AlgorithmCommand kCommands[] = {
      &kTopologicalTexts,
      RunSearch<TopologicalSearch<TopologicalByDfs, &kTopologicalTexts, DataKind::Stack>>,
      "L'ordinamento topologico richiede un grafo orientato"},
-    {40414, "K&ahn", 'A', false, kNeedsVertex | kNeedsDirected, ResultWindow::Output,
+    {40414, "Ka&hn", 'H', false, kNeedsVertex | kNeedsDirected, ResultWindow::Output,
      LegendKind::Order, "Kahn: il grafo non ha vertici",
      "Kahn: lo stesso ordinamento togliendo uno alla volta i vertici senza archi entranti, il "
      "primo per indice; un ciclo resta tra i vertici che non si possono togliere.\n",
      &kKahnTexts,
      RunSearch<TopologicalSearch<TopologicalByKahn, &kKahnTexts, DataKind::PriorityQueue>>,
      "L'ordinamento topologico richiede un grafo orientato"},
-    {40415, "&Floyd Warshall", 'F', false, kNeedsVertex | kNeedsSource, ResultWindow::Output,
+    {40415, "Floyd &Warshall", 'W', false, kNeedsVertex | kNeedsSource, ResultWindow::Output,
      LegendKind::Distances, "Floyd Warshall: il grafo non ha vertici",
      "Floyd Warshall: le distanze minime fra tutte le coppie di vertici, con pesi anche "
      "negativi, nella finestra Matrice delle distanze (riga: da, colonna: a; inf se non c'\xE8 "
@@ -504,6 +782,53 @@ const AlgorithmCommand kCommands[] = {
      "destinazione il cammino minimo \xE8 verde e un box lo d\xE0. Un ciclo negativo \xE8 "
      "nominato in un box e i suoi archi sono rossi e spessi, come quelli di Bellmann Ford.\n",
      &kFloydWarshallTexts, RunSearch<FloydWarshallSearch>},
+    {40440, "Componenti &Fortemente Connesse", 'F', false, kNeedsVertex | kNeedsDirected,
+     ResultWindow::Output, LegendKind::None,
+     "Componenti Fortemente Connesse: il grafo non ha vertici",
+     "Componenti Fortemente Connesse: in un grafo orientato, i gruppi di vertici che si "
+     "raggiungono l'un l'altro seguendo le frecce (algoritmo di Tarjan). Nella Output Window "
+     "ogni componente ha un suo colore e ogni vertice mostra il suo indice di scoperta e il "
+     "suo "
+     "low-link; un box elenca le componenti.\n",
+     &kStrongComponentsTexts, RunSearch<StrongComponentsSearch>,
+     "Componenti Fortemente Connesse: il grafo deve essere orientato; per un grafo non "
+     "orientato usare Componenti Connesse"},
+    {40441, "Po&nti e Punti di Articolazione", 'N', false, kNeedsVertex | kNeedsUndirected,
+     ResultWindow::Output, LegendKind::None,
+     "Ponti e Punti di Articolazione: il grafo non ha vertici",
+     "Ponti e Punti di Articolazione: in un grafo non orientato, gli archi e i vertici che, "
+     "tolti, dividono una componente in due. Nella Output Window i ponti sono arancioni e "
+     "spessi, i punti di articolazione cerchiati in rosso scuro; un box li elenca.\n",
+     &kBridgesTexts, RunSearch<BridgesSearch>},
+    {40442, "Bip&artito?", 'A', false, kNeedsVertex, ResultWindow::Output, LegendKind::None,
+     "Bipartito?: il grafo non ha vertici",
+     "Bipartito?: se i vertici si dividono in due parti con ogni arco tra le due, colorate "
+     "nella Output Window con due colori; altrimenti un ciclo dispari, arancione e nominato in "
+     "un box. Gli archi orientati contano nei due versi.\n",
+     &kBipartiteTexts, RunSearch<BipartiteSearch>},
+    {40443, "Cammino &Euleriano", 'E', false, kNeedsVertex | kNeedsSource, ResultWindow::Output,
+     LegendKind::None, "Cammino Euleriano: il grafo non ha vertici",
+     "Cammino Euleriano: un cammino che percorre ogni arco una volta (algoritmo di "
+     "Hierholzer), "
+     "chiuso se possibile, dalla sorgente se può iniziarlo, altrimenti dal primo vertice che "
+     "può. Nella Output Window gli archi del cammino sono verdi e portano il loro numero "
+     "d'ordine al posto del peso; un box lo elenca. Se non esiste, il box dice perché: più "
+     "di due vertici di grado dispari, archi uscenti ed entranti non bilanciati (in un grafo "
+     "orientato ogni vertice ne ha tanti quanti, salvo l'inizio con uno uscente in più e la "
+     "fine con uno entrante in più), o archi in più componenti.\n",
+     &kEulerTexts, RunSearch<EulerSearch>},
+    {40444, "F&lusso Massimo", 'L', false, kNeedsVertex | kNeedsSource | kNeedsNonNegative,
+     ResultWindow::Output, LegendKind::None, "Flusso Massimo: il grafo non ha vertici",
+     "Flusso Massimo: il flusso pi\xF9 grande dalla sorgente alla destinazione (Scegli "
+     "Destinazione; senza, all'ultimo vertice), un cammino aumentante alla volta (algoritmo "
+     "di Edmonds e Karp); le capacit\xE0 sono i pesi (1 in un "
+     "grafo non pesato) e un arco non orientato porta la sua nei due versi. Nella Output "
+     "Window "
+     "ogni arco mostra flusso/capacit\xE0, gli archi del taglio minimo sono viola, gli altri "
+     "saturi arancioni, e i vertici dal lato della sorgente grigi; un box d\xE0 il valore e il "
+     "taglio.\n",
+     &kMaxFlowTexts, RunSearch<MaxFlowSearch>,
+     "Flusso Massimo: le capacit\xE0 sono i pesi degli archi e nessuna pu\xF2 essere negativa"},
 };
 
 }  // namespace

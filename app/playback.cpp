@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "app/result_folds.h"
 #include "draw/palette.h"
@@ -28,7 +29,10 @@ COLORREF FillOf(int32_t state) {
 
 void Apply(const Step& step, const StepLine& line, const Annotation& start, Annotation& picture) {
   if (step.unmark != Graph::kNoEdge) picture.edges[step.unmark] = start.edges[step.unmark];
-  if (step.edge != Graph::kNoEdge) picture.edges[step.edge] = line.edgeClass;
+  if (step.edge != Graph::kNoEdge) {
+    picture.edges[step.edge] = line.edgeClass;
+    if (line.number == StepNumber::EdgeNumber) picture.edgeNumbers[step.edge] = step.value;
+  }
   if (line.valueFill != kKeepFill) {
     for (int k = 0; k < kMaxVertices; ++k) {
       if ((step.value >> k) & 1) picture.vertices[k].fill = FillOf(line.valueFill);
@@ -49,6 +53,15 @@ void Apply(const Step& step, const StepLine& line, const Annotation& start, Anno
     case StepNumber::Finish:
       vertex.finish = step.value;
       break;
+    case StepNumber::Both:
+      vertex.discovery = step.value;
+      vertex.finish = step.value;
+      break;
+    case StepNumber::Ring:
+      vertex.ring = step.value != 0;
+      break;
+    case StepNumber::EdgeNumber:  // the record's, above
+      break;
   }
 }
 
@@ -62,9 +75,10 @@ const StepLine& LineOf(const Playback& playback, const Step& step) {
 
 const char* ClassName(EdgeClass edgeClass) {
   static const char* const kNames[] = {"albero", "all'indietro",   "trasversale", "in avanti",
-                                       "?",      "ciclo negativo", "scartato"};
+                                       "?",      "ciclo negativo", "scartato",    "evidenziato",
+                                       "taglio"};
   const int index = static_cast<int>(edgeClass);
-  return index >= 0 && index <= 6 ? kNames[index] : "?";
+  return index >= 0 && index < static_cast<int>(std::size(kNames)) ? kNames[index] : "?";
 }
 
 char NameOf(int vertex) { return vertex >= 0 ? Graph::VertexName(vertex) : '?'; }

@@ -108,8 +108,10 @@ Changes ChangesBetween(const Annotation& from, const Annotation& to) {
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
       const int id = graph.EdgeId(i, j);
-      if (id == Graph::kNoEdge || from.edges[id] == to.edges[id]) continue;
-      const bool covers = PenFor(to.edges[id]).width >= PenFor(from.edges[id]).width;
+      if (id == Graph::kNoEdge || from.EdgeAlike(to, id)) continue;
+      // A label may shrink or go, which drawing over would not erase.
+      const bool covers = PenFor(to.edges[id]).width >= PenFor(from.edges[id]).width &&
+                          from.labels == to.labels && from.edgeNumbers[id] == to.edgeNumbers[id];
       AddBoxes(state.footprints->cell[i][j], CellOrder(graph, i, j),
                covers ? changes.cover : changes.wipe);
     }
@@ -167,11 +169,15 @@ bool BackdropFits() {
 }
 
 // The backdrop under `picture` is wrong where an edge is drawn narrower than at
-// step 0: drawing the edge again would not cover what the backdrop holds of it.
+// step 0, or without step 0's label: drawing the edge again would not cover
+// what the backdrop holds of it.
 bool BackdropUnder(const Annotation& picture) {
   const RepaintState& state = State();
   for (int id = 0; id < state.graph->RecordCount(); ++id) {
     if (PenFor(picture.edges[id]).width < PenFor(state.start.edges[id]).width) return false;
+    if (state.start.edgeNumbers[id] != kNoDistance &&
+        picture.edgeNumbers[id] != state.start.edgeNumbers[id])
+      return false;
   }
   return true;
 }
@@ -186,7 +192,7 @@ bool ReachesWithin(const Annotation& picture, const BoxList& wipe, BoxList& reac
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
       const int id = graph.EdgeId(i, j);
-      if (id == Graph::kNoEdge || picture.edges[id] == state.start.edges[id]) continue;
+      if (id == Graph::kNoEdge || picture.EdgeAlike(state.start, id)) continue;
       const Footprint& footprint = state.footprints->cell[i][j];
       if (!Meets(footprint, wipe.boxes, wipe.count)) continue;
       for (int b = 0; b < footprint.count; ++b) {

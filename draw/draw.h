@@ -12,6 +12,9 @@
 BOOL Draw(HDC dc, const Graph& graph, const Annotation& annotation);
 // One vertex: outlined disk filled from the annotation, letter, numbers.
 BOOL DrawVertex(HDC dc, const Graph& graph, const Annotation& annotation, int index);
+// The ring of a vertex a search singles out (VertexAnnotation::ring), drawn
+// with the vertex so that it repaints with it; the legend shows it too.
+constexpr COLORREF kVertexRing = 0x1010B0;
 // The ring around annotation.source, if that is a vertex. Draw puts it between
 // the edges and the disks, so that no disk is ever covered by it.
 BOOL DrawSourceMarker(HDC dc, const Graph& graph, const Annotation& annotation);
@@ -30,6 +33,9 @@ BOOL DrawEdgeParts(HDC dc, const Graph& graph, const Annotation& annotation, int
 // The box the weight label of the edge in cell [from][to] is drawn in (an
 // undirected edge's beside its line); empty when the cell holds no edge.
 RECT WeightLabelBox(const Graph& graph, int from, int to);
+// The box every label of that edge lies in: its weight's, and any number or
+// flow a search writes there instead (EdgeLabels).
+RECT LabelReach(const Graph& graph, int from, int to);
 
 struct EdgePen {
   COLORREF color;

@@ -134,12 +134,35 @@ Footprint EdgeFootprint(const Graph& graph, int from, int to) {
   return Bounded(footprint);
 }
 
+// What a repaint must cover also holds the labels a search writes in place of
+// the weights (in an unweighted graph too); the picture's extent, which the
+// view fits, holds only what a plain drawing shows.
+Footprint RepaintFootprint(const Graph& graph, int from, int to) {
+  Footprint footprint = EdgeFootprint(graph, from, to);
+  if (footprint.count == 0) return footprint;
+  const RECT reach = LabelReach(graph, from, to);
+  const RECT label{reach.left - 1, reach.top - 1, reach.right + 1, reach.bottom + 1};
+  int at = 0;
+  while (at < footprint.count && footprint.part[at] != kEdgeWeight) ++at;
+  if (at == footprint.count) {
+    ++footprint.count;
+    footprint.part[at] = kEdgeWeight;
+    footprint.boxes[at] = label;
+  } else {
+    const RECT& weight = footprint.boxes[at];
+    footprint.boxes[at] =
+        RECT{std::min(weight.left, label.left), std::min(weight.top, label.top),
+             std::max(weight.right, label.right), std::max(weight.bottom, label.bottom)};
+  }
+  return Bounded(footprint);
+}
+
 void ComputeFootprints(const Graph& graph, Footprints& footprints) {
   const int n = graph.VertexCount();
   for (int i = 0; i < kMaxVertices; ++i) {
     footprints.vertex[i] = i < n ? VertexFootprint(graph, i) : Footprint{};
     for (int j = 0; j < kMaxVertices; ++j) {
-      footprints.cell[i][j] = i < n && j < n ? EdgeFootprint(graph, i, j) : Footprint{};
+      footprints.cell[i][j] = i < n && j < n ? RepaintFootprint(graph, i, j) : Footprint{};
     }
   }
 }

@@ -19,7 +19,19 @@ constexpr int kSampleLength = 28;
 constexpr int kStatusLineClearance = 24;
 
 // A Marked row's number stands on the fill of the vertices it explains.
-enum class Sample { Pen, Number, Marked };
+enum class Sample { Pen, Number, Marked, Ring };
+
+Sample SampleOf(LegendSample sample) {
+  switch (sample) {
+    case LegendSample::Pen:
+      return Sample::Pen;
+    case LegendSample::Number:
+      return Sample::Number;
+    case LegendSample::Ring:
+      return Sample::Ring;
+  }
+  return Sample::Number;
+}
 
 struct Row {
   Sample sample;
@@ -86,6 +98,15 @@ int RowsFor(const Annotation& annotation, Row* rows) {
       add(Sample::Pen, EdgeClass::Back, "", "ciclo");
       break;
   }
+  // A search's own rows are no format: copied as they are.
+  for (const LegendRow* own = annotation.legendRows;
+       own != nullptr && own->text != nullptr && count < kMostRows; ++own) {
+    Row& row = rows[count++];
+    row.sample = SampleOf(own->sample);
+    row.edgeClass = own->pen;
+    row.number = own->number != nullptr ? own->number : "";
+    lstrcpynA(row.text, own->text, sizeof row.text);
+  }
   return count;
 }
 
@@ -95,6 +116,17 @@ void DrawPenSample(HDC dc, EdgeClass edgeClass, int x, int y) {
   HGDIOBJ old = SelectObject(dc, pen);
   MoveToEx(dc, x, y, nullptr);
   LineTo(dc, x + kSampleLength, y);
+  SelectObject(dc, old);
+  DeleteObject(pen);
+}
+
+// The ring's colour and width on a short arc, as a vertex a search singles
+// out wears it.
+void DrawRingSample(HDC dc, int x, int y) {
+  HPEN pen = CreatePen(PS_DASH, 3, kVertexRing);
+  HGDIOBJ old = SelectObject(dc, pen);
+  const POINT arc[4] = {{x + 2, y + 6}, {x + 8, y - 8}, {x + 20, y - 8}, {x + 26, y + 6}};
+  PolyBezier(dc, arc, 4);
   SelectObject(dc, old);
   DeleteObject(pen);
 }
@@ -164,12 +196,19 @@ BOOL DrawLegend(HDC dc, const Graph& graph, const Annotation& annotation, RECT c
   const int textX = sampleX + kSampleLength + 10;
   for (int i = 0; i < count; ++i) {
     const int y = box.top + 4 + i * kRowHeight + kRowHeight / 2;
-    if (rows[i].sample == Sample::Pen) {
-      DrawPenSample(dc, rows[i].edgeClass, sampleX, y);
-    } else if (rows[i].sample == Sample::Marked) {
-      DrawMarkedSample(dc, rows[i].number, sampleX, y);
-    } else {
-      DrawNumberSample(dc, rows[i].number, sampleX, y);
+    switch (rows[i].sample) {
+      case Sample::Pen:
+        DrawPenSample(dc, rows[i].edgeClass, sampleX, y);
+        break;
+      case Sample::Marked:
+        DrawMarkedSample(dc, rows[i].number, sampleX, y);
+        break;
+      case Sample::Number:
+        DrawNumberSample(dc, rows[i].number, sampleX, y);
+        break;
+      case Sample::Ring:
+        DrawRingSample(dc, sampleX, y);
+        break;
     }
     RECT text{textX, y - 9, box.right - 4, y + 9};
     DrawTextA(dc, rows[i].text, -1, &text, DT_SINGLELINE | DT_VCENTER);

@@ -96,5 +96,6 @@ BOOL DrawVertex(HDC dc, const Graph& graph, const Annotation& annotation, int in
   SelectObject(dc, oldPen);
   DeleteObject(brush);
   DeleteObject(pen);
+  if (marks.ring) DrawRing(dc, graph, index, kVertexRing);
   return TRUE;
 }

@@ -12,7 +12,9 @@
 // The class of an edge record; each is drawn with its own pen. NegativeCycle
 // marks the records of the cycle Bellman-Ford names, apart from the Back
 // record that revealed it.
-// Dimmed: an edge a spanning tree left out.
+// Dimmed: an edge a spanning tree left out. Highlight is no class of a
+// depth-first search: the structure searches mark with it what they single out
+// (a bridge, an odd cycle, a saturated edge); Cut marks a minimum cut.
 enum class EdgeClass : int32_t {
   Tree = 0,
   Back = 1,
@@ -21,6 +23,8 @@ enum class EdgeClass : int32_t {
   Unclassified = 4,
   NegativeCycle = 5,
   Dimmed = 6,
+  Highlight = 7,
+  Cut = 8,  // across a minimum cut
 };
 
 constexpr COLORREF kWhiteFill = 0xFFFFFF;
@@ -64,6 +68,9 @@ struct VertexAnnotation {
   // the distance when discovery is not -1.
   int32_t discovery = -1;
   int32_t finish = -1;
+  // A ring just outside the outline: a vertex the search singles out (a cut
+  // vertex).
+  bool ring = false;
   bool operator==(const VertexAnnotation&) const = default;
 };
 
@@ -84,20 +91,49 @@ enum class LegendKind : int32_t {
   Order,
 };
 
+// A row of the legend that a search names for itself, after the rows of its
+// LegendKind: a stroke in `pen`, a ring, or the sample text `number`, then
+// `text`. A list of them ends with a row whose text is nullptr.
+enum class LegendSample : int32_t { Pen, Number, Ring };
+struct LegendRow {
+  LegendSample sample;
+  EdgeClass pen;       // for a Pen row
+  const char* number;  // for a Number row
+  const char* text;    // Windows-1252
+};
+
+// What the edges' labels show: each weight (in a weighted graph, as always), or
+// a search's number for each record, every weight hidden meanwhile, or that
+// number as a flow over the record's capacity ("3/5", the capacity being the
+// weight, 1 in an unweighted graph); a record whose number is kNoDistance
+// shows nothing.
+enum class EdgeLabels : int32_t { Weights, Numbers, Flows };
+
 struct Annotation {
   VertexAnnotation vertices[kMaxVertices];
   EdgeClass edges[kMaxEdgeRecords];  // by edge record id
-  int32_t source = -1;               // the vertex drawn with the source marker, -1 for none
-  int32_t target = -1;               // the vertex drawn with the target marker, -1 for none
+  EdgeLabels labels = EdgeLabels::Weights;
+  int32_t edgeNumbers[kMaxEdgeRecords];  // by edge record id, shown under EdgeLabels::Numbers
+  int32_t source = -1;                   // the vertex drawn with the source marker, -1 for none
+  int32_t target = -1;                   // the vertex drawn with the target marker, -1 for none
   LegendKind legend = LegendKind::None;
+  const LegendRow* legendRows = nullptr;  // static rows; nullptr for none
 
   Annotation() { Clear(); }
   void Clear() {
     for (VertexAnnotation& vertex : vertices) vertex = VertexAnnotation{};
     for (EdgeClass& edge : edges) edge = EdgeClass::Unclassified;
+    labels = EdgeLabels::Weights;
+    for (int32_t& number : edgeNumbers) number = kNoDistance;
     source = -1;
     target = -1;
     legend = LegendKind::None;
+    legendRows = nullptr;
   }
   bool operator==(const Annotation&) const = default;
+  // Whether record `id` is drawn alike in both: its class and its label.
+  bool EdgeAlike(const Annotation& other, int id) const {
+    return edges[id] == other.edges[id] && labels == other.labels &&
+           edgeNumbers[id] == other.edgeNumbers[id];
+  }
 };

@@ -141,6 +141,8 @@ void ExpectCellClassFits(const Graph& graph, const DfsResult& result, int u, int
     case EdgeClass::Unclassified:
     case EdgeClass::NegativeCycle:
     case EdgeClass::Dimmed:
+    case EdgeClass::Highlight:
+    case EdgeClass::Cut:
       ADD_FAILURE() << "not a class of the search";
       break;
   }

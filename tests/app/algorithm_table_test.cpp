@@ -221,8 +221,8 @@ TEST(AlgorithmTable, TheUnusedIdentifierIsInTheRangeAndInNoMenu) {
 }
 
 // What a command needs, checked before its search: a graph of the wrong kind
-// is refused with a beep and a warning naming the command; none of today's
-// commands asks for these yet.
+// is refused with a beep and a warning naming the command (a made-up command,
+// so that each need is tried on its own).
 TEST(AlgorithmTable, AGraphOfTheWrongKindIsRefusedBeforeTheSearch) {
   const struct {
     uint32_t needs;

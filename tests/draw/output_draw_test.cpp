@@ -2,6 +2,7 @@
 // and the footprints by which part of a picture is redrawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -98,6 +99,55 @@ TEST_F(OutputDrawTest, LegendRowsInTheirColours) {
   EXPECT_EQ(LegendRect(empty, none, client).right, 0);
 }
 
+// A ringed vertex wears the ring outside its outline, drawn with the vertex;
+// the others do not.
+TEST_F(OutputDrawTest, RingedVertexIsRingedWithItsDisk) {
+  Graph graph = MakeGraph(false, false);
+  AddVertexAt(graph, 100, 100);
+  AddVertexAt(graph, 250, 100);
+  Annotation annotation;
+  annotation.vertices[1].ring = true;
+  DrawVertex(dc, graph, annotation, 0);
+  DrawVertex(dc, graph, annotation, 1);
+  const Image image = ClientImage(window);
+  EXPECT_EQ(image.Pixel(250 + 31, 100), kVertexRing);
+  EXPECT_EQ(image.Pixel(250, 100 + 31), kVertexRing);
+  EXPECT_EQ(image.Pixel(100 + 31, 100), kWhite);
+}
+
+// A search's own rows follow its kind's, each sample in its look, the texts
+// copied as they are (a '%' is no format).
+TEST_F(OutputDrawTest, LegendShowsASearchsOwnRows) {
+  const LegendRow rows[] = {
+      {LegendSample::Pen, EdgeClass::Highlight, nullptr, "ponte"},
+      {LegendSample::Ring, EdgeClass::Unclassified, nullptr, "punto di articolazione"},
+      {LegendSample::Number, EdgeClass::Unclassified, "3/1", "100%d"},
+      {LegendSample::Number, EdgeClass::Unclassified, nullptr, nullptr},
+  };
+  const RECT client{0, 0, 480, 360};
+  Annotation annotation;
+  annotation.legend = LegendKind::Levels;
+  annotation.legendRows = rows;
+  platform::testing::StartRecording();
+  ASSERT_TRUE(DrawLegend(dc, Graph("g"), annotation, client));
+  const RECT box = LegendRect(Graph("g"), annotation, client);
+  EXPECT_EQ(box.bottom - box.top, 5 * 20 + 8);
+  const Image image = ClientImage(window);
+  EXPECT_EQ(image.Pixel(box.left + 20, box.top + 4 + 2 * 20 + 10),
+            PenFor(EdgeClass::Highlight).color);
+  bool ringDrawn = false;
+  for (int x = box.left + 8; x < box.left + 36; ++x) {
+    for (int y = box.top + 64; y < box.top + 84; ++y) ringDrawn |= image.Pixel(x, y) == kVertexRing;
+  }
+  EXPECT_TRUE(ringDrawn);
+  std::vector<std::string> texts;
+  for (const auto& record : Records(platform::testing::GdiOp::DrawText))
+    texts.push_back(record.text);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "100%d"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "3/1"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "livello: archi da A"), texts.end());
+}
+
 // The legend keeps off the vertices: the first free corner of bottom right,
 // top right, bottom left, top left; bottom right when none is free.
 TEST_F(OutputDrawTest, LegendTakesTheFirstCornerNoVertexReaches) {
@@ -162,6 +212,7 @@ TEST_F(OutputDrawTest, FootprintsCoverEveryPixelOfTheirElement) {
     for (int id = 0; id < graph.RecordCount(); ++id) annotation.edges[id] = EdgeClass::Tree;
     annotation.source = 3;
     annotation.vertices[3].distance = -1234;
+    annotation.vertices[5].ring = true;
     for (int u = 0; u < 7; ++u) {
       for (int v = -1; v < 7; ++v) {
         if (v >= 0 && !graph.HasEdge(u, v)) continue;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/edit_mode.h"
 #include "app/graph_changes.h"
 #include "app/playback_window.h"
 #include "app/source_vertex.h"
@@ -560,6 +561,9 @@ void UndoModel::Reset() {
 
 int UndoModel::DraggedVertex() const {
   if (g_editMode != kModeDragVertex || g_graph.VertexCount() != settled_.VertexCount()) return -1;
+  // After a press that dropped one vertex and picked up another, both differ
+  // from the settled graph; only the program knows which it holds.
+  if (resettle_) return g_vertexDrag.index;
   for (int i = 0; i < g_graph.VertexCount(); ++i) {
     if (g_graph.Position(i) != settled_.Position(i)) return i;
   }
