@@ -1,6 +1,7 @@
 // The Applicationi menu: every algorithm command of the table, and the
 // step-by-step switch.
 #include "app/algorithm_table.h"
+#include "app/lesson_state.h"
 #include "app/playback_window.h"
 #include "app/shell.h"
 #include "platform/win32.h"
@@ -13,6 +14,7 @@ int OnApplicationCommand(HWND window, WPARAM command, LPARAM) {
   }
   const AlgorithmCommand* entry = FindAlgorithmCommand(static_cast<UINT>(command));
   if (entry == nullptr) return 0;
+  NoteAlgorithmRun(entry->id);
   entry->run(window, *entry);
   return 1;
 }

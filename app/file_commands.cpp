@@ -17,6 +17,7 @@
 #include "app/graph_changes.h"
 #include "app/graph_file.h"
 #include "app/handout.h"
+#include "app/lesson_state.h"
 #include "app/recovery.h"
 #include "app/shell.h"
 #include "draw/draw.h"
@@ -55,6 +56,8 @@ void ReplaceGraph(HWND window, const Graph& graph, const char* path) {
   g_graph = graph;
   g_annotation.Clear();
   g_history.Clear();
+  // A graph of its own has been prepared for nothing yet.
+  NoteAlgorithmRun(0);
   lstrcpynA(g_filePath, path, kPathCapacity);
   g_graphChanged = false;
   NoteFileStamp(g_filePath);
@@ -73,7 +76,8 @@ RECT LayoutArea() {
 }
 
 // The graph a file holds, or the reason it cannot be had.
-bool ReadGraph(const char* path, Graph* graph, ReadNotes* notes, std::string* reason) {
+bool ReadGraph(const char* path, Graph* graph, ReadNotes* notes, std::string* reason,
+               Lesson* lesson) {
   platform::GraphmlDocument document;
   platform::GraphmlError error;
   // A DOT file is known by its name: its text has no mark of its own.
@@ -85,19 +89,24 @@ bool ReadGraph(const char* path, Graph* graph, ReadNotes* notes, std::string* re
     *reason = DescribeReadFailure(error);
     return false;
   }
-  return GraphFromDocument(document, g_graph.Name(), LayoutArea(), graph, notes, reason);
+  if (!GraphFromDocument(document, g_graph.Name(), LayoutArea(), graph, notes, reason))
+    return false;
+  *lesson = LessonFromDocument(document, graph->VertexCount());
+  return true;
 }
 
 bool LoadGraph(HWND window, const char* path) {
   Graph graph;
   ReadNotes notes;
   std::string reason;
-  if (!ReadGraph(path, &graph, &notes, &reason)) {
+  Lesson lesson;
+  if (!ReadGraph(path, &graph, &notes, &reason, &lesson)) {
     WarnAbout(window, "Il file \"" + platform::ShownPath(BaseName(path)) +
                           "\" non si pu\xF2 aprire: " + reason);
     return false;
   }
   ReplaceGraph(window, graph, path);
+  ApplyLesson(window, lesson);
   const std::string note = DescribeReadNotes(notes, g_graph.IsDirected());
   if (!note.empty()) MessageBoxA(window, note.c_str(), g_graph.Name(), MB_ICONINFORMATION);
   return true;
@@ -106,8 +115,9 @@ bool LoadGraph(HWND window, const char* path) {
 bool WriteGraph(HWND window, const char* path) {
   if (!ConfirmOverwrite(window, path)) return false;
   std::string error;
-  if (!platform::WriteFileAtomically(path, platform::SerializeGraphml(DocumentFromGraph(g_graph)),
-                                     &error)) {
+  platform::GraphmlDocument document = DocumentFromGraph(g_graph);
+  AddLesson(CurrentLesson(), &document);
+  if (!platform::WriteFileAtomically(path, platform::SerializeGraphml(document), &error)) {
     WarnAbout(window, "Il grafo non \xE8 stato salvato in \"" + platform::ShownPath(path) +
                           "\": " + error + ".");
     return false;

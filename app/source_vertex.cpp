@@ -65,6 +65,17 @@ void OnSourceVertexRemoved(int index) {
   if (g_annotation.target >= 0) g_annotation.target = g_targetVertex;
 }
 
+void RestoreChosenVertices(int source, int target) {
+  const int n = g_graph.VertexCount();
+  const bool chosen = source >= 0 && source < n;
+  g_sourceVertex = chosen ? source : 0;
+  g_targetVertex = target >= 0 && target < n ? target : -1;
+  // A itself is the source by default and carries no marker until chosen.
+  if (chosen) g_annotation.source = g_sourceVertex;
+  g_annotation.target = g_targetVertex;
+  RepaintMarkers();
+}
+
 int TargetVertex() { return g_targetVertex < g_graph.VertexCount() ? g_targetVertex : -1; }
 
 void ResetTargetVertex() { g_targetVertex = -1; }

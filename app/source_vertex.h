@@ -25,6 +25,10 @@ void ChooseSourceVertex(int index);
 // target, except that it is gone with its vertex.
 void OnSourceVertexRemoved(int index);
 
+// Both choices at once, as a file keeps them (-1: none; the source is then A,
+// unmarked), marked in both windows; the status line is left as it is.
+void RestoreChosenVertices(int source, int target);
+
 // The chosen target, or -1 for none.
 int TargetVertex();
 // None again, as at start-up.

@@ -11,6 +11,8 @@
 #include <sstream>
 
 #include "app/globals.h"
+#include "app/playback_window.h"
+#include "app/source_vertex.h"
 #include "platform/testing.h"
 #include "platform/testing_files.h"
 #include "resources/resource.h"
@@ -105,6 +107,50 @@ TEST(FileCommandsTest, SaveNewOpenKeepsTheGraphAndTheTitleFollows) {
     EXPECT_TRUE(app_test::IsChecked(IDM_DIRECTED));
     EXPECT_TRUE(app_test::IsChecked(IDM_WEIGHTED));
     EXPECT_EQ(WindowTitle(g_mainWindow), "grafo.graphml \x97 Verticello Editor rev. 1");
+  }});
+}
+
+// A lesson file: saved with its source, target, last algorithm and Passo a
+// Passo, opened with them back and the algorithm named, nothing run; a file
+// of an earlier version opens with A as the source and no target.
+TEST(FileCommandsTest, TheLessonIsKeptInTheFile) {
+  files_test::TempFolder folder;
+  const std::string lesson = folder.Path("lezione.graphml");
+  const std::string plain = folder.Path("semplice.graphml");
+  std::ofstream(plain) << "<graphml><graph edgedefault='directed'><node id='a'/><node id='b'/>"
+                          "<node id='c'/></graph></graphml>";
+  RunProgram({[&] {
+    pt::SetMessageBoxResponder(
+        [](const pt::MessageBoxCall& box) { return box.text == kQuestion ? IDNO : IDOK; });
+    DrawTriangle();
+    Choose(IDM_CHOOSE_SOURCE);
+    OnChooseSourceClick(g_graph.Position(2));
+    Choose(IDM_CHOOSE_TARGET);
+    OnChooseTargetClick(g_graph.Position(1));
+    Choose(IDM_BFS);
+    Choose(IDM_STEP_BY_STEP);
+    AnswerFileDialogs({lesson, plain, lesson});
+    Choose(IDM_SAVE_AS);
+    const int boxes = static_cast<int>(Boxes().size());
+
+    Choose(IDM_OPEN);  // the earlier file
+    EXPECT_EQ(SourceVertex(), 0);
+    EXPECT_EQ(TargetVertex(), -1);
+    EXPECT_FALSE(StepByStepOn());
+
+    Choose(IDM_OPEN);  // the lesson
+    EXPECT_EQ(SourceVertex(), 2);
+    EXPECT_EQ(TargetVertex(), 1);
+    EXPECT_EQ(g_annotation.source, 2);
+    EXPECT_EQ(g_annotation.target, 1);
+    EXPECT_TRUE(StepByStepOn());
+    EXPECT_TRUE(app_test::IsChecked(IDM_STEP_BY_STEP));
+    EXPECT_EQ(std::string(g_statusText), "Grafo preparato per BFS (menu Applicationi)");
+    for (int v = 0; v < g_graph.VertexCount(); ++v) {  // nothing was run
+      EXPECT_EQ(g_annotation.vertices[v].fill, kWhiteFill) << v;
+      EXPECT_EQ(g_annotation.vertices[v].distance, kNoDistance) << v;
+    }
+    EXPECT_EQ(static_cast<int>(Boxes().size()), boxes);
   }});
 }
 
