@@ -91,11 +91,15 @@ TEST(TikzExport, EveryScenesDocumentCompilesWithTheWindowsFills) {
     bool directed;
     bool weighted;
     UINT command;  // 0: the drawing alone
+    bool negativeCycle = false;
+    bool stepByStep = false;  // the picture is a playback step's, not the window's
   } scenes[] = {
       {"dfs", true, false, IDM_DFS},
       {"pesato", false, true, 0},
       {"colori", false, false, IDM_COLORING},
       {"cammini", true, true, IDM_BELLMAN_FORD},
+      {"ciclo", true, true, IDM_BELLMAN_FORD, true},
+      {"passo", true, false, IDM_DFS, false, true},
   };
   for (const Scene& scene : scenes) {
     RunProgram({[&] {
@@ -104,12 +108,21 @@ TEST(TikzExport, EveryScenesDocumentCompilesWithTheWindowsFills) {
         return (box.style & MB_YESNOCANCEL) == MB_YESNOCANCEL ? IDNO : IDOK;
       });
       BuildGraph(scene.directed, scene.weighted);
+      if (scene.negativeCycle) g_graph.SetWeight(2, 0, -5);  // A -> B -> C -> A weighs -4
+      if (scene.stepByStep) Choose(IDM_STEP_BY_STEP);
       if (scene.command != 0) Choose(scene.command);
       ExportTikz(folder.Path(std::string(scene.name) + ".tex"));
       const std::string text = Slurp(folder.Path(std::string(scene.name) + ".tex"));
       EXPECT_NE(text.find("\\documentclass"), std::string::npos) << scene.name;
       EXPECT_NE(text.find("\\definecolor"), std::string::npos) << scene.name;
-      ExpectTheWindowsFills(Rendered(folder, scene.name), scene.name);
+      const QImage page = Rendered(folder, scene.name);
+      if (!scene.stepByStep) {
+        ExpectTheWindowsFills(page, scene.name);
+        return;
+      }
+      // The step on show, with its line under the picture.
+      EXPECT_FALSE(page.isNull());
+      EXPECT_TRUE(Shell("pdftotext '" + folder.Path("passo.pdf") + "' - | grep -q 'Passo 0/'"));
     }});
   }
 }
