@@ -28,9 +28,15 @@ void AddNumber(std::string& text, int32_t number) {
   text += number == kNoDistance ? std::string("-") : std::to_string(number);
 }
 
+bool g_panelShown = false;
+
 }  // namespace
 
-RECT PanelRect(HWND window) {
+void ShowPanel(bool shown) { g_panelShown = shown; }
+
+RECT PanelRect(HWND window) { return g_panelShown ? PanelRoom(window) : RECT{0, 0, 0, 0}; }
+
+RECT PanelRoom(HWND window) {
   const RECT client = ClientOf(window);
   // The picture keeps at least as much width as the strip takes.
   if (client.right < 2 * kPanelWidth) return RECT{0, 0, 0, 0};

@@ -148,6 +148,7 @@ void ResetPlayback() {
   state.speed = kFirstSpeed;
   state.active = false;
   state.step = 0;
+  ShowPanel(false);
   ReserveOutputBands(0, 0);
   StopStepRepaint();
   DistanceMatrixFollows(nullptr, 0);
@@ -168,9 +169,15 @@ void StartPlayback(Playback playback) {
   StopPlay();
   StartStepRepaint(g_outputWindow, state.playback.graph, state.picture);
   ShowOutputWindow();
-  const RECT panel = PanelRect(g_outputWindow);
-  ReserveOutputBands(kStepLineHeight, panel.right - panel.left);
+  ShowPanel(false);
+  ReserveOutputBands(kStepLineHeight, 0);
   FitGraph(g_outputWindow, kStepLineHeight, true);
+  const RECT room = PanelRoom(g_outputWindow);
+  RECT shown;
+  const bool fits = room.right > room.left &&
+                    (!GraphClientBox(g_outputWindow, &shown) || shown.right <= room.left);
+  ShowPanel(fits);
+  ReserveOutputBands(kStepLineHeight, fits ? room.right - room.left : 0);
   PaintFirstStep();
   DistanceMatrixFollows(&state.playback, 0);
 }
@@ -188,6 +195,7 @@ void EndPlayback() {
   if (!state.active) return;
   StopPlay();
   state.active = false;
+  ShowPanel(false);
   ReserveOutputBands(0, 0);
   StopStepRepaint();
   DistanceMatrixFollows(nullptr, 0);

@@ -255,6 +255,13 @@ void ReserveOutputBands(int top, int right) {
   g_reservedRight = right;
 }
 
+bool GraphClientBox(HWND window, RECT* box) {
+  RECT graph;
+  if (!GraphBox(&graph)) return false;
+  *box = ClientBoxOf(window, graph);
+  return true;
+}
+
 void FitGraph(HWND window, int top, bool automatic) {
   GraphView& view = ViewOf(window);
   if (automatic && view.chosen) return;

@@ -71,6 +71,9 @@ void FitGraph(HWND window, int top, bool automatic);
 // they are shown (a playback's step line and strip): every fit of that window
 // leaves them out. Both 0 when nothing is shown there.
 void ReserveOutputBands(int top, int right);
+// The client box the window's graph is drawn in at its view; false for a
+// graph without vertices.
+bool GraphClientBox(HWND window, RECT* box);
 
 // The Visualizza commands, for the window that has the focus; 1 for their
 // identifiers, 0 for any other.

@@ -168,9 +168,9 @@ TEST(PlaybackWindowTest, KeysThroughTheLoopAndEscapeShowsTheResult) {
               },
               [&] {
                 last = pt::ClientImage(g_outputWindow);
-                panelLeft = PanelRect(g_outputWindow).left;
+                const RECT panel = PanelRect(g_outputWindow);
+                panelLeft = panel.right > panel.left ? panel.left : last.width;
                 legends[0] = LegendRect(g_graph, PlaybackPicture(), PictureClient(g_outputWindow));
-                ASSERT_GT(panelLeft, 0);
                 pt::KeyClick(g_outputWindow, VK_ESCAPE);
               },
               [&] {
@@ -240,6 +240,7 @@ TEST(PlaybackWindowTest, ThePanelShowsTheLineAndTheDataOfEachStep) {
       EXPECT_EQ(lines[count + 2], "Pausa, 1 s a passo (P: Play/Pausa, -/+: velocit\xE0)");
       // The marked line's band is drawn; the others keep the strip's grey.
       const RECT panel = PanelRect(g_outputWindow);
+      ASSERT_GT(panel.right, panel.left) << "the square leaves the strip its room";
       const pt::Image shown = pt::ClientImage(g_outputWindow);
       for (int i = 0; i < count; ++i) {
         const uint32_t pixel = shown.Pixel(panel.left + 3, 6 + 16 * i + 8);
