@@ -28,19 +28,35 @@ void AddNumber(std::string& text, int32_t number) {
   text += number == kNoDistance ? std::string("-") : std::to_string(number);
 }
 
-bool g_panelShown = false;
+int g_panelWidth = 0;
+
+int TextWidth(HDC dc, const char* text) {
+  RECT box{0, 0, 4000, kLineHeight};
+  DrawTextA(dc, text, -1, &box, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+  return box.right - box.left;
+}
 
 }  // namespace
 
-void ShowPanel(bool shown) { g_panelShown = shown; }
+void ShowPanel(int width) { g_panelWidth = width; }
 
-RECT PanelRect(HWND window) { return g_panelShown ? PanelRoom(window) : RECT{0, 0, 0, 0}; }
+int PanelWidthFor(HWND window, const Playback& playback, const char* playLine) {
+  HDC dc = GetDC(window);
+  if (dc == nullptr) return 0;
+  int widest = TextWidth(dc, playLine);
+  if (playback.texts != nullptr) {
+    for (int i = 0; i < playback.texts->pseudocodeCount; ++i)
+      widest = std::max(widest, TextWidth(dc, playback.texts->pseudocode[i]));
+  }
+  ReleaseDC(window, dc);
+  // A few pixels for glyphs reaching past their advance.
+  return widest + 2 * kInset + 4;
+}
 
-RECT PanelRoom(HWND window) {
+RECT PanelRect(HWND window) {
+  if (g_panelWidth <= 0) return RECT{0, 0, 0, 0};
   const RECT client = ClientOf(window);
-  // The picture keeps at least as much width as the strip takes.
-  if (client.right < 2 * kPanelWidth) return RECT{0, 0, 0, 0};
-  return RECT{client.right - kPanelWidth, 0, client.right, client.bottom};
+  return RECT{std::max(client.left, client.right - g_panelWidth), 0, client.right, client.bottom};
 }
 
 RECT PictureClient(HWND window) {
@@ -118,8 +134,11 @@ void DrawPanel(HDC dc, HWND window, const PanelTexts& texts) {
   for (int i = 0; i < static_cast<int>(texts.lines.size()); ++i, top += kLineHeight) {
     RECT line{panel.left + kInset, top, panel.right - kInset, top + kLineHeight};
     if (line.bottom > panel.bottom) break;
+    const COLORREF back = i == texts.marked ? kMarkBack : kPanelBack;
     if (i == texts.marked)
-      FillBox(dc, RECT{panel.left + 2, top, panel.right - 2, line.bottom}, kMarkBack);
+      FillBox(dc, RECT{panel.left + 2, top, panel.right - 2, line.bottom}, back);
+    SetBkColor(dc, back);
     DrawTextA(dc, texts.lines[i].c_str(), -1, &line, DT_SINGLELINE | DT_NOPREFIX);
   }
+  SetBkColor(dc, 0xFFFFFF);
 }

@@ -10,15 +10,14 @@
 #include "app/playback.h"
 #include "platform/win32.h"
 
-constexpr int kPanelWidth = 300;
-
 // Whether the playback under way shows the strip. It shows only where the
 // picture, as it fits the window without it, leaves the room at the right:
 // a picture that needs the width keeps its size and place.
-void ShowPanel(bool shown);
-// The strip's box in the output window's client, shown or not; empty when
-// the client is too narrow to leave the picture any room.
-RECT PanelRoom(HWND window);
+// `width` 0 hides it.
+void ShowPanel(int width);
+// How wide the strip is for the playback's pseudocode and `playLine`, the
+// widest line of them whole.
+int PanelWidthFor(HWND window, const Playback& playback, const char* playLine);
 // The strip's box while it shows; empty otherwise.
 RECT PanelRect(HWND window);
 // The client less the strip: where the picture, its legend and its fit go.

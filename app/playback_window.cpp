@@ -148,7 +148,7 @@ void ResetPlayback() {
   state.speed = kFirstSpeed;
   state.active = false;
   state.step = 0;
-  ShowPanel(false);
+  ShowPanel(0);
   ReserveOutputBands(0, 0);
   StopStepRepaint();
   DistanceMatrixFollows(nullptr, 0);
@@ -169,15 +169,19 @@ void StartPlayback(Playback playback) {
   StopPlay();
   StartStepRepaint(g_outputWindow, state.playback.graph, state.picture);
   ShowOutputWindow();
-  ShowPanel(false);
+  ShowPanel(0);
   ReserveOutputBands(kStepLineHeight, 0);
   FitGraph(g_outputWindow, kStepLineHeight, true);
-  const RECT room = PanelRoom(g_outputWindow);
+  char play[96];
+  PlayLine(play, sizeof play);
+  const RECT client = ClientOf(g_outputWindow);
+  // The picture keeps at least half the window; longer lines are cut.
+  const int width = std::min(PanelWidthFor(g_outputWindow, state.playback, play), client.right / 2);
   RECT shown;
-  const bool fits = room.right > room.left &&
-                    (!GraphClientBox(g_outputWindow, &shown) || shown.right <= room.left);
-  ShowPanel(fits);
-  ReserveOutputBands(kStepLineHeight, fits ? room.right - room.left : 0);
+  const bool fits =
+      width > 0 && (!GraphClientBox(g_outputWindow, &shown) || shown.right <= client.right - width);
+  ShowPanel(fits ? width : 0);
+  ReserveOutputBands(kStepLineHeight, fits ? width : 0);
   PaintFirstStep();
   DistanceMatrixFollows(&state.playback, 0);
 }
@@ -195,7 +199,7 @@ void EndPlayback() {
   if (!state.active) return;
   StopPlay();
   state.active = false;
-  ShowPanel(false);
+  ShowPanel(0);
   ReserveOutputBands(0, 0);
   StopStepRepaint();
   DistanceMatrixFollows(nullptr, 0);
