@@ -216,9 +216,22 @@ bool ShownPlaybackStep(Graph* graph, Annotation* picture, char* line, int size) 
   return true;
 }
 
+namespace {
+
+// With Ctrl, P and + and - are Print and the zoom, as everywhere.
+bool PlayKey(WPARAM key) {
+  return key == 'P' || key == VK_ADD || key == VK_SUBTRACT || key == VK_OEM_PLUS ||
+         key == VK_OEM_MINUS;
+}
+
+bool ControlDown() { return GetKeyState(VK_CONTROL) < 0; }
+
+}  // namespace
+
 bool PlaybackTakesKey(const MSG& message) {
   if (!State().active || message.message != WM_KEYDOWN || message.hwnd != g_outputWindow)
     return false;
+  if (PlayKey(message.wParam) && ControlDown()) return false;
   switch (message.wParam) {
     case VK_RIGHT:
     case VK_SPACE:
@@ -239,7 +252,7 @@ bool PlaybackTakesKey(const MSG& message) {
 
 bool OnOutputKey(WPARAM key) {
   PlaybackState& state = State();
-  if (!state.active) return false;
+  if (!state.active || (PlayKey(key) && ControlDown())) return false;
   switch (key) {
     case VK_RIGHT:
     case VK_SPACE:

@@ -258,45 +258,55 @@ TEST(PlaybackWindowTest, ThePanelShowsTheLineAndTheDataOfEachStep) {
 }
 
 TEST(PlaybackWindowTest, PlayRunsToTheEndPauseStopsAndSpeedsChangeThePace) {
+  int steps = 0;
+  auto tick = [] { SendMessageA(g_outputWindow, WM_TIMER, 32, 0); };
   RunProgram({[&] {
-    Square();
-    Choose(IDM_STEP_BY_STEP);
-    Choose(IDM_BFS);
-    const int steps = StepCount(CurrentPlayback());
-    auto tick = [] { SendMessageA(g_outputWindow, WM_TIMER, 32, 0); };
-    tick();  // a stray tick while paused moves nothing
-    EXPECT_EQ(PlaybackStep(), 0);
-    Key('P');
-    EXPECT_TRUE(PlaybackPlaying());
-    EXPECT_EQ(PlaybackStepMs(), 1000u);
-    tick();
-    tick();
-    EXPECT_EQ(PlaybackStep(), 2);
-    Key(VK_OEM_PLUS);
-    EXPECT_EQ(PlaybackStepMs(), 500u);
-    for (int k = 0; k < 6; ++k) Key(VK_ADD);
-    EXPECT_EQ(PlaybackStepMs(), 100u);
-    for (int k = 0; k < 6; ++k) Key(VK_SUBTRACT);
-    EXPECT_EQ(PlaybackStepMs(), 2000u);
-    Key('P');
-    EXPECT_FALSE(PlaybackPlaying());
-    EXPECT_EQ(PlaybackStepMs(), 0u);
-    tick();
-    EXPECT_EQ(PlaybackStep(), 2);
-    Key(VK_RIGHT);  // stepping while paused
-    EXPECT_EQ(PlaybackStep(), 3);
-    std::vector<std::string> lines;
-    int marked = 0;
-    ASSERT_TRUE(ShownPanelTexts(&lines, &marked));
-    EXPECT_EQ(lines.back(), "Pausa, 2 s a passo (P: Play/Pausa, -/+: velocit\xE0)");
-    Key('P');
-    for (int k = 0; k < steps + 5; ++k) tick();
-    EXPECT_EQ(PlaybackStep(), steps);
-    EXPECT_FALSE(PlaybackPlaying());
-    // The step the play ended on equals a whole repaint.
-    const pt::Image stepped = pt::ClientImage(g_outputWindow);
-    EXPECT_EQ(FirstDifference(stepped, Repainted()), "");
-  }});
+                Square();
+                Choose(IDM_STEP_BY_STEP);
+                Choose(IDM_BFS);
+                steps = StepCount(CurrentPlayback());
+                tick();  // a stray tick while paused moves nothing
+                EXPECT_EQ(PlaybackStep(), 0);
+                Key('P');
+                EXPECT_TRUE(PlaybackPlaying());
+                EXPECT_EQ(PlaybackStepMs(), 1000u);
+                tick();
+                tick();
+                EXPECT_EQ(PlaybackStep(), 2);
+                Key(VK_OEM_PLUS);
+                EXPECT_EQ(PlaybackStepMs(), 500u);
+                for (int k = 0; k < 6; ++k) Key(VK_ADD);
+                EXPECT_EQ(PlaybackStepMs(), 100u);
+                for (int k = 0; k < 6; ++k) Key(VK_SUBTRACT);
+                EXPECT_EQ(PlaybackStepMs(), 2000u);
+                Key('P');
+                EXPECT_FALSE(PlaybackPlaying());
+                EXPECT_EQ(PlaybackStepMs(), 0u);
+                tick();
+                EXPECT_EQ(PlaybackStep(), 2);
+                Key(VK_RIGHT);  // stepping while paused
+                EXPECT_EQ(PlaybackStep(), 3);
+                std::vector<std::string> lines;
+                int marked = 0;
+                ASSERT_TRUE(ShownPanelTexts(&lines, &marked));
+                EXPECT_EQ(lines.back(), "Pausa, 2 s a passo (P: Play/Pausa, -/+: velocit\xE0)");
+                // With Ctrl the keys are the zoom's, not the pace's.
+                SetFocus(g_outputWindow);
+                pt::KeyChord(g_outputWindow, VK_OEM_PLUS, true, false);
+              },
+              [&] {
+                EXPECT_EQ(ViewOf(g_outputWindow).zoom, 1250);
+                pt::KeyClick(g_outputWindow, 'P');  // through the loop: P alone plays
+              },
+              [&] {
+                EXPECT_EQ(PlaybackStepMs(), 2000u);
+                for (int k = 0; k < steps + 5; ++k) tick();
+                EXPECT_EQ(PlaybackStep(), steps);
+                EXPECT_FALSE(PlaybackPlaying());
+                // The step the play ended on equals a whole repaint.
+                const pt::Image stepped = pt::ClientImage(g_outputWindow);
+                EXPECT_EQ(FirstDifference(stepped, Repainted()), "");
+              }});
 }
 
 }  // namespace
