@@ -29,6 +29,9 @@ LRESULT CALLBACK OutputWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_SYSKEYDOWN:
       PassMenuKeyToEditor(wParam);
       return 0;
+    case WM_TIMER:
+      if (OnOutputTimer(wParam)) return 0;
+      return DefWindowProcA(window, message, wParam, lParam);
     case WM_KEYDOWN:
       if (OnOutputKey(wParam)) return 0;
       return DefWindowProcA(window, message, wParam, lParam);

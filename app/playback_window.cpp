@@ -3,11 +3,14 @@
 #include "app/playback_window.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <iterator>
 #include <utility>
 
 #include "app/distance_matrix_window.h"
 #include "app/globals.h"
 #include "app/placement.h"
+#include "app/playback_panel.h"
 #include "app/shell.h"
 #include "app/step_repaint.h"
 #include "app/view.h"
@@ -18,6 +21,12 @@
 namespace {
 
 constexpr int kStepLineHeight = 18;
+constexpr UINT_PTR kPlayTimer = 32;
+// Milliseconds a step, slowest first, with how the strip says them.
+constexpr UINT kSpeeds[] = {2000, 1000, 500, 250, 100};
+constexpr const char* kSpeedNames[] = {"2 s", "1 s", "0,5 s", "0,25 s", "0,1 s"};
+constexpr int kSpeedCount = static_cast<int>(std::size(kSpeeds));
+constexpr int kFirstSpeed = 1;
 
 struct PlaybackState {
   bool stepByStep = false;
@@ -25,6 +34,8 @@ struct PlaybackState {
   Playback playback;
   Annotation picture;
   int step = 0;
+  bool playing = false;
+  int speed = kFirstSpeed;
 };
 
 PlaybackState& State() {
@@ -72,6 +83,39 @@ RECT StepTextBox(int from, int to) {
   return line;
 }
 
+void PlayLine(char* text, int size) {
+  const PlaybackState& state = State();
+  snprintf(text, static_cast<size_t>(size), "%s, %s a passo (P: Play/Pausa, -/+: velocit\xE0)",
+           state.playing ? "Play" : "Pausa", kSpeedNames[state.speed]);
+}
+
+PanelTexts ShownPanel() {
+  const PlaybackState& state = State();
+  char play[96];
+  PlayLine(play, sizeof play);
+  return PanelTextsAt(state.playback, state.step, play);
+}
+
+void RepaintPanel() {
+  const RECT panel = PanelRect(g_outputWindow);
+  if (panel.right <= panel.left) return;
+  InvalidateRect(g_outputWindow, &panel, FALSE);
+  UpdateWindow(g_outputWindow);
+}
+
+void StopPlay() {
+  PlaybackState& state = State();
+  if (!state.playing) return;
+  state.playing = false;
+  KillTimer(g_outputWindow, kPlayTimer);
+}
+
+void Play() {
+  PlaybackState& state = State();
+  state.playing = true;
+  SetTimer(g_outputWindow, kPlayTimer, kSpeeds[state.speed], nullptr);
+}
+
 void GoTo(int step) {
   PlaybackState& state = State();
   step = std::clamp(step, 0, StepCount(state.playback));
@@ -90,6 +134,7 @@ void GoTo(int step) {
     return;
   }
   RepaintStep(from, state.picture, StepTextBox(before, step));
+  RepaintPanel();
 }
 
 }  // namespace
@@ -99,8 +144,12 @@ bool StepByStepOn() { return State().stepByStep; }
 void ResetPlayback() {
   PlaybackState& state = State();
   state.stepByStep = false;
+  StopPlay();
+  state.speed = kFirstSpeed;
   state.active = false;
   state.step = 0;
+  ShowPanel(0);
+  ReserveOutputBands(0, 0);
   StopStepRepaint();
   DistanceMatrixFollows(nullptr, 0);
 }
@@ -117,9 +166,22 @@ void StartPlayback(Playback playback) {
   state.picture = AnnotationAfter(state.playback, 0);
   state.step = 0;
   state.active = true;
+  StopPlay();
   StartStepRepaint(g_outputWindow, state.playback.graph, state.picture);
   ShowOutputWindow();
+  ShowPanel(0);
+  ReserveOutputBands(kStepLineHeight, 0);
   FitGraph(g_outputWindow, kStepLineHeight, true);
+  char play[96];
+  PlayLine(play, sizeof play);
+  const RECT client = ClientOf(g_outputWindow);
+  // The picture keeps at least half the window; longer lines are cut.
+  const int width = std::min(PanelWidthFor(g_outputWindow, state.playback, play), client.right / 2);
+  RECT shown;
+  const bool fits =
+      width > 0 && (!GraphClientBox(g_outputWindow, &shown) || shown.right <= client.right - width);
+  ShowPanel(fits ? width : 0);
+  ReserveOutputBands(kStepLineHeight, fits ? width : 0);
   PaintFirstStep();
   DistanceMatrixFollows(&state.playback, 0);
 }
@@ -135,7 +197,10 @@ const Annotation& PlaybackPicture() { return State().picture; }
 void EndPlayback() {
   PlaybackState& state = State();
   if (!state.active) return;
+  StopPlay();
   state.active = false;
+  ShowPanel(0);
+  ReserveOutputBands(0, 0);
   StopStepRepaint();
   DistanceMatrixFollows(nullptr, 0);
   InvalidateRect(g_outputWindow, nullptr, TRUE);
@@ -151,9 +216,22 @@ bool ShownPlaybackStep(Graph* graph, Annotation* picture, char* line, int size) 
   return true;
 }
 
+namespace {
+
+// With Ctrl, P and + and - are Print and the zoom, as everywhere.
+bool PlayKey(WPARAM key) {
+  return key == 'P' || key == VK_ADD || key == VK_SUBTRACT || key == VK_OEM_PLUS ||
+         key == VK_OEM_MINUS;
+}
+
+bool ControlDown() { return GetKeyState(VK_CONTROL) < 0; }
+
+}  // namespace
+
 bool PlaybackTakesKey(const MSG& message) {
   if (!State().active || message.message != WM_KEYDOWN || message.hwnd != g_outputWindow)
     return false;
+  if (PlayKey(message.wParam) && ControlDown()) return false;
   switch (message.wParam) {
     case VK_RIGHT:
     case VK_SPACE:
@@ -161,6 +239,11 @@ bool PlaybackTakesKey(const MSG& message) {
     case VK_HOME:
     case VK_END:
     case VK_ESCAPE:
+    case 'P':
+    case VK_ADD:
+    case VK_SUBTRACT:
+    case VK_OEM_PLUS:
+    case VK_OEM_MINUS:
       return true;
     default:
       return false;
@@ -169,7 +252,7 @@ bool PlaybackTakesKey(const MSG& message) {
 
 bool OnOutputKey(WPARAM key) {
   PlaybackState& state = State();
-  if (!state.active) return false;
+  if (!state.active || (PlayKey(key) && ControlDown())) return false;
   switch (key) {
     case VK_RIGHT:
     case VK_SPACE:
@@ -187,9 +270,57 @@ bool OnOutputKey(WPARAM key) {
     case VK_ESCAPE:
       EndPlayback();
       return true;
+    case 'P':
+      if (state.playing) {
+        StopPlay();
+      } else {
+        // From the end, Play starts over.
+        if (state.step == StepCount(state.playback)) GoTo(0);
+        Play();
+      }
+      RepaintPanel();
+      return true;
+    case VK_SUBTRACT:
+    case VK_OEM_MINUS:
+    case VK_ADD:
+    case VK_OEM_PLUS: {
+      const bool faster = key == VK_ADD || key == VK_OEM_PLUS;
+      state.speed = std::clamp(state.speed + (faster ? 1 : -1), 0, kSpeedCount - 1);
+      // A running timer takes the new pace at once.
+      if (state.playing) Play();
+      RepaintPanel();
+      return true;
+    }
     default:
       return false;
   }
+}
+
+bool OnOutputTimer(WPARAM id) {
+  PlaybackState& state = State();
+  if (id != kPlayTimer) return false;
+  if (!state.active || !state.playing) {
+    KillTimer(g_outputWindow, kPlayTimer);
+    return true;
+  }
+  GoTo(state.step + 1);
+  if (state.step >= StepCount(state.playback)) {
+    StopPlay();
+    RepaintPanel();
+  }
+  return true;
+}
+
+bool PlaybackPlaying() { return State().playing; }
+
+UINT PlaybackStepMs() { return State().playing ? kSpeeds[State().speed] : 0; }
+
+bool ShownPanelTexts(std::vector<std::string>* lines, int* marked) {
+  if (!State().active) return false;
+  const PanelTexts texts = ShownPanel();
+  *lines = texts.lines;
+  *marked = texts.marked;
+  return true;
 }
 
 void PaintOutputWindow(HWND window) {
@@ -208,5 +339,6 @@ void PaintOutputWindow(HWND window) {
   }
   const StepPaint painted = PaintStepPicture(dc, paint, state.picture);
   if (StepPaintMeets(painted, StepLineRect(window))) DrawStepLine(dc, window);
+  if (StepPaintMeets(painted, PanelRect(window))) DrawPanel(dc, window, ShownPanel());
   EndPaint(window, &paint);
 }

@@ -4,6 +4,9 @@
 // result. The line at the top of the window says what the step did.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/playback.h"
 #include "platform/win32.h"
 
@@ -33,6 +36,16 @@ void EndPlayback();
 bool PlaybackTakesKey(const MSG& message);
 // WM_KEYDOWN in the output window; false for a key that does nothing there.
 bool OnOutputKey(WPARAM key);
+// P plays and pauses, - and + go among five paces from 2 s to 0.1 s a step;
+// the stepping keys keep working meanwhile, and the end stops the play.
+// WM_TIMER in the output window; false for a timer that is not the play's.
+bool OnOutputTimer(WPARAM id);
+bool PlaybackPlaying();
+// The pace of the play under way in milliseconds a step; 0 while paused.
+UINT PlaybackStepMs();
+// What the playback's strip shows now: its lines and the pseudocode line
+// marked (from 0, or -1). False when no playback runs.
+bool ShownPanelTexts(std::vector<std::string>* lines, int* marked);
 // The output window's WM_PAINT: the graph with its annotation and legend, or
 // the playback's picture with its step line.
 void PaintOutputWindow(HWND window);

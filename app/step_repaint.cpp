@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/playback_panel.h"
 #include "app/view.h"
 #include "draw/draw.h"
 #include "draw/footprint.h"
@@ -153,7 +154,7 @@ bool BuildBackdrop(Backdrop& backdrop) {
   backdrop.client = client;
   FillRect(backdrop.dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   SetTextColor(backdrop.dc, 0);
-  DrawLegend(backdrop.dc, *state.graph, state.start, client);
+  DrawLegend(backdrop.dc, *state.graph, state.start, PictureClient(state.window));
   Draw(backdrop.dc, *state.graph, state.start);
   return true;
 }
@@ -337,8 +338,8 @@ StepPaint PaintStepPicture(HDC dc, const PAINTSTRUCT& paint, const Annotation& p
   const int* firsts = pending ? state.pending->firsts : &whole;
   // The legend lies under everything, so only a paint from the start draws it.
   if (std::all_of(firsts, firsts + client.count, [](int first) { return first == 0; }) &&
-      MeetsAny(LegendRect(graph, picture, ClientOf(state.window)), client.boxes, client.count))
-    DrawLegend(dc, graph, picture, ClientOf(state.window));
+      MeetsAny(LegendRect(graph, picture, PictureClient(state.window)), client.boxes, client.count))
+    DrawLegend(dc, graph, picture, PictureClient(state.window));
   ApplyView(state.window, dc);
   DrawFrom(dc, graph, picture, *state.footprints, boxes, firsts, client.count);
   ClearView(dc);

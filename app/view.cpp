@@ -245,11 +245,32 @@ void DrawSnapGrid(HWND window, HDC dc) {
   DeleteObject(brush);
 }
 
+namespace {
+int g_reservedTop = 0;
+int g_reservedRight = 0;
+}  // namespace
+
+void ReserveOutputBands(int top, int right) {
+  g_reservedTop = top;
+  g_reservedRight = right;
+}
+
+bool GraphClientBox(HWND window, RECT* box) {
+  RECT graph;
+  if (!GraphBox(&graph)) return false;
+  *box = ClientBoxOf(window, graph);
+  return true;
+}
+
 void FitGraph(HWND window, int top, bool automatic) {
   GraphView& view = ViewOf(window);
   if (automatic && view.chosen) return;
   RECT client{0, 0, 0, 0};
   GetClientRect(window, &client);
+  if (window == g_outputWindow) {
+    top = std::max(top, g_reservedTop);
+    client.right = std::max(client.left, client.right - g_reservedRight);
+  }
   RECT box;
   const RECT area{client.left, client.top + top, client.right, client.bottom};
   if (!GraphBox(&box) || (automatic && Inside(box, area))) {

@@ -67,6 +67,13 @@ void DrawSnapGrid(HWND window, HDC dc);
 // at most 400%. `automatic` leaves a graph that shows whole at 100% at 100%
 // and never enlarges, and keeps the user's chosen view.
 void FitGraph(HWND window, int top, bool automatic);
+// Bands of the output window's client that the picture keeps clear of while
+// they are shown (a playback's step line and strip): every fit of that window
+// leaves them out. Both 0 when nothing is shown there.
+void ReserveOutputBands(int top, int right);
+// The client box the window's graph is drawn in at its view; false for a
+// graph without vertices.
+bool GraphClientBox(HWND window, RECT* box);
 
 // The Visualizza commands, for the window that has the focus; 1 for their
 // identifiers, 0 for any other.

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "app/playback_panel.h"
 #include "app/shell.h"
+#include "app/view.h"
+#include "draw/legend.h"
 #include "platform/testing.h"
 #include "resources/resource.h"
 #include "tests/app/support.h"
@@ -150,6 +153,8 @@ TEST(PlaybackWindowTest, ForwardThenBackGivesTheSamePixels) {
 TEST(PlaybackWindowTest, KeysThroughTheLoopAndEscapeShowsTheResult) {
   std::mt19937 gen(3);
   pt::Image last;
+  int panelLeft = 0;
+  RECT legends[2]{};
   RunProgram({[&] {
                 RandomGraph(gen, 8);
                 Choose(IDM_STEP_BY_STEP);
@@ -163,13 +168,25 @@ TEST(PlaybackWindowTest, KeysThroughTheLoopAndEscapeShowsTheResult) {
               },
               [&] {
                 last = pt::ClientImage(g_outputWindow);
+                const RECT panel = PanelRect(g_outputWindow);
+                panelLeft = panel.right > panel.left ? panel.left : last.width;
+                legends[0] = LegendRect(g_graph, PlaybackPicture(), PictureClient(g_outputWindow));
                 pt::KeyClick(g_outputWindow, VK_ESCAPE);
               },
               [&] {
                 EXPECT_FALSE(PlaybackActive());
                 const pt::Image result = pt::ClientImage(g_outputWindow);
+                // The strip belongs to the playback alone, and the legend
+                // keeps clear of it only while it shows.
+                RECT client{0, 0, 0, 0};
+                GetClientRect(g_outputWindow, &client);
+                legends[1] = LegendRect(g_graph, g_annotation, client);
                 for (int y = 20; y < result.height; ++y) {
-                  for (int x = 0; x < result.width; ++x) {
+                  for (int x = 0; x < panelLeft; ++x) {
+                    auto within = [x, y](const RECT& r) {
+                      return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                    };
+                    if (within(legends[0]) || within(legends[1])) continue;
                     ASSERT_EQ(result.Pixel(x, y), last.Pixel(x, y)) << x << "," << y;
                   }
                 }
@@ -177,6 +194,118 @@ TEST(PlaybackWindowTest, KeysThroughTheLoopAndEscapeShowsTheResult) {
                 EXPECT_FALSE(IsChecked(IDM_STEP_BY_STEP));
                 Choose(IDM_DFS);
                 EXPECT_FALSE(PlaybackActive());
+              }});
+}
+
+// A-B, A-C, B-D, C-D undirected, the search from A.
+void Square() {
+  g_graph.AddVertex(ScreenPoint::FromXY(80, 80));
+  g_graph.AddVertex(ScreenPoint::FromXY(280, 80));
+  g_graph.AddVertex(ScreenPoint::FromXY(80, 280));
+  g_graph.AddVertex(ScreenPoint::FromXY(280, 280));
+  g_graph.AddEdge(0, 1, 1);
+  g_graph.AddEdge(0, 2, 1);
+  g_graph.AddEdge(1, 3, 1);
+  g_graph.AddEdge(2, 3, 1);
+}
+
+TEST(PlaybackWindowTest, ThePanelShowsTheLineAndTheDataOfEachStep) {
+  struct Case {
+    UINT search;
+    int step;
+    const char* data;
+  };
+  const Case cases[] = {
+      {IDM_BFS, 0, "coda: (vuota)"}, {IDM_BFS, 2, "coda: (vuota)"}, {IDM_BFS, 4, "coda: B C"},
+      {IDM_BFS, 6, "coda: C D"},     {IDM_DFS, 3, "pila: A B"},     {IDM_DFS, 5, "pila: A B D"},
+      {IDM_DFS, 6, "pila: A B"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.search) + " step " + std::to_string(c.step));
+    RunProgram({[&] {
+      Square();
+      Choose(IDM_STEP_BY_STEP);
+      Choose(c.search);
+      ASSERT_TRUE(PlaybackActive());
+      for (int k = 0; k < c.step; ++k) Key(VK_RIGHT);
+      std::vector<std::string> lines;
+      int marked = -2;
+      ASSERT_TRUE(ShownPanelTexts(&lines, &marked));
+      const Playback& playback = CurrentPlayback();
+      const int count = playback.texts->pseudocodeCount;
+      ASSERT_EQ(static_cast<int>(lines.size()), count + 3);
+      EXPECT_EQ(lines[0], playback.texts->pseudocode[0]);
+      EXPECT_EQ(marked, PseudocodeLineAfter(playback, c.step) - 1);
+      EXPECT_EQ(lines[count + 1], c.data);
+      EXPECT_EQ(lines[count + 2], "Pausa, 1 s a passo (P: Play/Pausa, -/+: velocit\xE0)");
+      // The marked line's band is drawn; the others keep the strip's grey.
+      const RECT panel = PanelRect(g_outputWindow);
+      ASSERT_GT(panel.right, panel.left) << "the square leaves the strip its room";
+      const pt::Image shown = pt::ClientImage(g_outputWindow);
+      for (int i = 0; i < count; ++i) {
+        const uint32_t pixel = shown.Pixel(panel.left + 3, 6 + 16 * i + 8);
+        if (i == marked) {
+          EXPECT_NE(pixel, 0xF4F4F4u) << i;
+        } else {
+          EXPECT_EQ(pixel, 0xF4F4F4u) << i;
+        }
+      }
+      // No vertex lies under the strip.
+      for (int v = 0; v < g_graph.VertexCount(); ++v)
+        EXPECT_LT(ClientPointOf(g_outputWindow, g_graph.Position(v)).x + 20, panel.left);
+    }});
+  }
+}
+
+TEST(PlaybackWindowTest, PlayRunsToTheEndPauseStopsAndSpeedsChangeThePace) {
+  int steps = 0;
+  auto tick = [] { SendMessageA(g_outputWindow, WM_TIMER, 32, 0); };
+  RunProgram({[&] {
+                Square();
+                Choose(IDM_STEP_BY_STEP);
+                Choose(IDM_BFS);
+                steps = StepCount(CurrentPlayback());
+                tick();  // a stray tick while paused moves nothing
+                EXPECT_EQ(PlaybackStep(), 0);
+                Key('P');
+                EXPECT_TRUE(PlaybackPlaying());
+                EXPECT_EQ(PlaybackStepMs(), 1000u);
+                tick();
+                tick();
+                EXPECT_EQ(PlaybackStep(), 2);
+                Key(VK_OEM_PLUS);
+                EXPECT_EQ(PlaybackStepMs(), 500u);
+                for (int k = 0; k < 6; ++k) Key(VK_ADD);
+                EXPECT_EQ(PlaybackStepMs(), 100u);
+                for (int k = 0; k < 6; ++k) Key(VK_SUBTRACT);
+                EXPECT_EQ(PlaybackStepMs(), 2000u);
+                Key('P');
+                EXPECT_FALSE(PlaybackPlaying());
+                EXPECT_EQ(PlaybackStepMs(), 0u);
+                tick();
+                EXPECT_EQ(PlaybackStep(), 2);
+                Key(VK_RIGHT);  // stepping while paused
+                EXPECT_EQ(PlaybackStep(), 3);
+                std::vector<std::string> lines;
+                int marked = 0;
+                ASSERT_TRUE(ShownPanelTexts(&lines, &marked));
+                EXPECT_EQ(lines.back(), "Pausa, 2 s a passo (P: Play/Pausa, -/+: velocit\xE0)");
+                // With Ctrl the keys are the zoom's, not the pace's.
+                SetFocus(g_outputWindow);
+                pt::KeyChord(g_outputWindow, VK_OEM_PLUS, true, false);
+              },
+              [&] {
+                EXPECT_EQ(ViewOf(g_outputWindow).zoom, 1250);
+                pt::KeyClick(g_outputWindow, 'P');  // through the loop: P alone plays
+              },
+              [&] {
+                EXPECT_EQ(PlaybackStepMs(), 2000u);
+                for (int k = 0; k < steps + 5; ++k) tick();
+                EXPECT_EQ(PlaybackStep(), steps);
+                EXPECT_FALSE(PlaybackPlaying());
+                // The step the play ended on equals a whole repaint.
+                const pt::Image stepped = pt::ClientImage(g_outputWindow);
+                EXPECT_EQ(FirstDifference(stepped, Repainted()), "");
               }});
 }
 

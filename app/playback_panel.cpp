@@ -1,0 +1,144 @@
+// The playback strip, drawn whole at every step: it is a few lines of text,
+// far cheaper than what the picture saves by repainting only its changes.
+#include "app/playback_panel.h"
+
+#include <algorithm>
+
+#include "draw/boxes.h"
+
+namespace {
+
+constexpr int kLineHeight = 16;
+constexpr int kInset = 6;
+constexpr COLORREF kPanelBack = 0xF4F4F4;
+constexpr COLORREF kMarkBack = 0x80E0FF;  // light amber, BGR
+
+RECT ClientOf(HWND window) {
+  RECT client{0, 0, 0, 0};
+  GetClientRect(window, &client);
+  return client;
+}
+
+void AddVertex(std::string& text, int vertex) {
+  text += ' ';
+  text += Graph::VertexName(vertex);
+}
+
+void AddNumber(std::string& text, int32_t number) {
+  text += number == kNoDistance ? std::string("-") : std::to_string(number);
+}
+
+int g_panelWidth = 0;
+
+int TextWidth(HDC dc, const char* text) {
+  RECT box{0, 0, 4000, kLineHeight};
+  DrawTextA(dc, text, -1, &box, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+  return box.right - box.left;
+}
+
+}  // namespace
+
+void ShowPanel(int width) { g_panelWidth = width; }
+
+int PanelWidthFor(HWND window, const Playback& playback, const char* playLine) {
+  HDC dc = GetDC(window);
+  if (dc == nullptr) return 0;
+  int widest = TextWidth(dc, playLine);
+  if (playback.texts != nullptr) {
+    for (int i = 0; i < playback.texts->pseudocodeCount; ++i)
+      widest = std::max(widest, TextWidth(dc, playback.texts->pseudocode[i]));
+  }
+  ReleaseDC(window, dc);
+  // A few pixels for glyphs reaching past their advance.
+  return widest + 2 * kInset + 4;
+}
+
+RECT PanelRect(HWND window) {
+  if (g_panelWidth <= 0) return RECT{0, 0, 0, 0};
+  const RECT client = ClientOf(window);
+  return RECT{std::max(client.left, client.right - g_panelWidth), 0, client.right, client.bottom};
+}
+
+RECT PictureClient(HWND window) {
+  RECT client = ClientOf(window);
+  const RECT panel = PanelRect(window);
+  if (panel.right > panel.left) client.right = panel.left;
+  return client;
+}
+
+std::string DataLine(const Playback& playback, int steps) {
+  if (playback.texts == nullptr || playback.texts->data == DataKind::None) return "";
+  const DataSnapshot data = DataAfter(playback, steps);
+  std::string text = playback.texts->dataName != nullptr ? playback.texts->dataName : "";
+  text += ':';
+  const int n = playback.graph.VertexCount();
+  switch (data.kind) {
+    case DataKind::Stack:
+    case DataKind::Queue:
+      for (int i = 0; i < data.count; ++i) AddVertex(text, data.vertices[i]);
+      break;
+    case DataKind::PriorityQueue:
+      for (int i = 0; i < data.count; ++i) {
+        AddVertex(text, data.vertices[i]);
+        text += ':';
+        AddNumber(text, data.row[data.vertices[i]]);
+      }
+      break;
+    case DataKind::Row:
+      for (int v = 0; v < n; ++v) {
+        AddVertex(text, v);
+        text += '=';
+        AddNumber(text, data.row[v]);
+      }
+      break;
+    case DataKind::Sets:
+      // Each set once, named by its lowest vertex.
+      for (int v = 0; v < n; ++v) {
+        if (data.row[v] != v) continue;
+        char set[kMaxVertices * 3 + 4];
+        FormatSet(data, v, set, sizeof set);
+        text += ' ';
+        text += set;
+      }
+      break;
+    case DataKind::None:
+      break;
+  }
+  if (data.count == 0 && (data.kind == DataKind::Stack || data.kind == DataKind::Queue ||
+                          data.kind == DataKind::PriorityQueue))
+    text += " (vuota)";
+  return text;
+}
+
+PanelTexts PanelTextsAt(const Playback& playback, int steps, const char* playLine) {
+  PanelTexts texts;
+  if (playback.texts != nullptr) {
+    for (int i = 0; i < playback.texts->pseudocodeCount; ++i)
+      texts.lines.emplace_back(playback.texts->pseudocode[i]);
+    const int line = PseudocodeLineAfter(playback, steps);
+    if (line >= 1 && line <= playback.texts->pseudocodeCount) texts.marked = line - 1;
+  }
+  texts.lines.emplace_back("");
+  texts.lines.push_back(DataLine(playback, steps));
+  texts.lines.emplace_back(playLine);
+  return texts;
+}
+
+void DrawPanel(HDC dc, HWND window, const PanelTexts& texts) {
+  const RECT panel = PanelRect(window);
+  if (panel.right <= panel.left) return;
+  FillBox(dc, panel, kPanelBack);
+  FillBox(dc, RECT{panel.left, panel.top, panel.left + 1, panel.bottom}, 0x808080);
+  SetTextColor(dc, 0);
+  int top = panel.top + kInset;
+  for (int i = 0; i < static_cast<int>(texts.lines.size()); ++i, top += kLineHeight) {
+    RECT line{panel.left + kInset, top, panel.right - kInset, top + kLineHeight};
+    if (line.bottom > panel.bottom) break;
+    const COLORREF back = i == texts.marked ? kMarkBack : kPanelBack;
+    if (i == texts.marked)
+      FillBox(dc, RECT{panel.left + 2, top, panel.right - 2, line.bottom}, back);
+    SetBkColor(dc, back);
+    DrawTextA(dc, texts.lines[i].c_str(), -1, &line, DT_SINGLELINE | DT_NOPREFIX);
+  }
+  SetBkColor(dc, 0xFFFFFF);
+}

@@ -1,0 +1,35 @@
+// The strip at the right of the output window during a playback: the
+// search's pseudocode with the current step's line marked, the search's data
+// after the step, and how the automatic play runs. The picture fits the rest
+// of the window, so the strip never hides a vertex.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/playback.h"
+#include "platform/win32.h"
+
+// Whether the playback under way shows the strip. It shows only where the
+// picture, as it fits the window without it, leaves the room at the right:
+// a picture that needs the width keeps its size and place.
+// `width` 0 hides it.
+void ShowPanel(int width);
+// How wide the strip is for the playback's pseudocode and `playLine`, the
+// widest line of them whole.
+int PanelWidthFor(HWND window, const Playback& playback, const char* playLine);
+// The strip's box while it shows; empty otherwise.
+RECT PanelRect(HWND window);
+// The client less the strip: where the picture, its legend and its fit go.
+RECT PictureClient(HWND window);
+
+// What the strip writes, line by line: the pseudocode, then the data line,
+// then the play line. `marked` is the pseudocode line's index from 0, or -1.
+struct PanelTexts {
+  std::vector<std::string> lines;
+  int marked = -1;
+};
+// "coda: A C D" and the like, Windows-1252.
+std::string DataLine(const Playback& playback, int steps);
+PanelTexts PanelTextsAt(const Playback& playback, int steps, const char* playLine);
+void DrawPanel(HDC dc, HWND window, const PanelTexts& texts);
