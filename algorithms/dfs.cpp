@@ -25,10 +25,10 @@ const char* const kPseudocode[] = {
     "  se u \xE8 bianco: VISITA(u)",
     "VISITA(u): u grigio, scoperta[u] = tempo++",
     "  per ogni arco u->v, v in ordine di indice (a parit\xE0 il vertice di indice minore)",
-    "    se v \xE8 bianco: u->v Tree, padre[v] = u, VISITA(v)",
-    "    se v \xE8 grigio: u->v Back",
-    "    se v \xE8 nero e scoperta[u] < scoperta[v]: u->v Forward",
-    "    altrimenti: u->v Cross",
+    "    se v \xE8 bianco: u->v albero, padre[v] = u, VISITA(v)",
+    "    se v \xE8 grigio: u->v all'indietro",
+    "    se v \xE8 nero e scoperta[u] < scoperta[v]: u->v in avanti",
+    "    altrimenti: u->v trasversale",
     "  u nero, fine[u] = tempo++",
 };
 
