@@ -39,19 +39,9 @@ struct BfsSearch {
   static Playback Start(const Graph& graph, const Annotation& before, const BfsResult& result) {
     return MakeBfsPlayback(graph, before, result);
   }
-  static void Describe(const BfsResult& result, char* text) {
-    wsprintfA(text, "BFS da %c: %d %s", Graph::VertexName(result.source), result.reached,
-              result.reached == 1 ? "vertice raggiunto" : "vertici raggiunti");
-  }
-  static void Summarise(const BfsResult& result) {
-    char text[64];
-    Describe(result, text);
-    SetResultSummary(text);
-  }
-  static void Report(HWND, const BfsResult& result) {
-    char text[64];
-    Describe(result, text);
-    MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+  static void Describe(const BfsResult& result, char* text, int size) {
+    std::snprintf(text, size, "BFS da %c: %d %s", Graph::VertexName(result.source), result.reached,
+                  result.reached == 1 ? "vertice raggiunto" : "vertici raggiunti");
   }
 };
 
@@ -208,19 +198,9 @@ struct ComponentsSearch {
     }
     return MakePlayback(graph, start, kComponentsTexts, result.trace, {DataKind::Stack});
   }
-  static void Describe(const ComponentsResult& result, char* text) {
-    wsprintfA(text, "Il grafo ha %d %s", result.count,
-              result.count == 1 ? "componente connessa" : "componenti connesse");
-  }
-  static void Summarise(const ComponentsResult& result) {
-    char text[64];
-    Describe(result, text);
-    SetResultSummary(text);
-  }
-  static void Report(HWND, const ComponentsResult& result) {
-    char text[64];
-    Describe(result, text);
-    MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+  static void Describe(const ComponentsResult& result, char* text, int size) {
+    std::snprintf(text, size, "Il grafo ha %d %s", result.count,
+                  result.count == 1 ? "componente connessa" : "componenti connesse");
   }
 };
 
@@ -284,18 +264,6 @@ Playback ForestPlayback(const Graph& graph, const Annotation& before, const Step
   return MakePlayback(graph, start, texts, forest.trace, data);
 }
 
-void ReportForest(const SpanningForest& forest) {
-  char text[96];
-  FormatForest(forest, text, sizeof text);
-  MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
-}
-
-void SummariseForest(const SpanningForest& forest) {
-  char text[96];
-  FormatForest(forest, text, sizeof text);
-  SetResultSummary(text);
-}
-
 struct KruskalSearch {
   static SpanningForest Run(const Graph& graph, int) { return Kruskal(graph); }
   static void Fold(Annotation& annotation, const Graph& graph, const SpanningForest& forest) {
@@ -305,8 +273,9 @@ struct KruskalSearch {
                         const SpanningForest& forest) {
     return ForestPlayback(graph, before, kKruskalTexts, forest, SeparateSets(graph.VertexCount()));
   }
-  static void Report(HWND, const SpanningForest& forest) { ReportForest(forest); }
-  static void Summarise(const SpanningForest& forest) { SummariseForest(forest); }
+  static void Describe(const SpanningForest& forest, char* text, int size) {
+    FormatForest(forest, text, size);
+  }
 };
 
 struct PrimSearch {
@@ -322,8 +291,9 @@ struct PrimSearch {
     playback.start.source = SourceVertex();
     return playback;
   }
-  static void Report(HWND, const SpanningForest& forest) { ReportForest(forest); }
-  static void Summarise(const SpanningForest& forest) { SummariseForest(forest); }
+  static void Describe(const SpanningForest& forest, char* text, int size) {
+    FormatForest(forest, text, size);
+  }
 };
 
 // The positions as numbers on the vertices, or the cycle's records as the
@@ -348,15 +318,8 @@ struct TopologicalSearch {
     start.legend = LegendKind::Order;
     return MakePlayback(graph, start, *Texts, order.trace, {Data});
   }
-  static void Report(HWND, const TopologicalOrder& order) {
-    char text[160];
-    FormatOrder(order, text, sizeof text);
-    MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
-  }
-  static void Summarise(const TopologicalOrder& order) {
-    char text[160];
-    FormatOrder(order, text, sizeof text);
-    SetResultSummary(text);
+  static void Describe(const TopologicalOrder& order, char* text, int size) {
+    FormatOrder(order, text, size);
   }
 };
 
@@ -447,23 +410,13 @@ struct StrongComponentsSearch {
     start.legendRows = kStrongComponentsLegend;
     return MakePlayback(graph, start, kStrongComponentsTexts, result.trace, {DataKind::Stack});
   }
-  static void Describe(const StrongComponentsResult& result, char (&text)[260]) {
+  static void Describe(const StrongComponentsResult& result, char* text, int size) {
     char list[200];
     FormatComponents(result, list, sizeof list);
-    wsprintfA(
-        text, "Il grafo ha %d %s: %s", result.count,
+    std::snprintf(
+        text, size, "Il grafo ha %d %s: %s", result.count,
         result.count == 1 ? "componente fortemente connessa" : "componenti fortemente connesse",
         list);
-  }
-  static void Summarise(const StrongComponentsResult& result) {
-    char text[260];
-    Describe(result, text);
-    SetResultSummary(text);
-  }
-  static void Report(HWND, const StrongComponentsResult& result) {
-    char text[260];
-    Describe(result, text);
-    MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
   }
 };
 
@@ -550,15 +503,8 @@ struct BipartiteSearch {
     start.legendRows = kBipartiteLegend;
     return MakePlayback(graph, start, kBipartiteTexts, result.trace, {DataKind::Queue});
   }
-  static void Summarise(const BipartiteResult& result) {
-    char text[200];
-    FormatBipartite(g_graph, result, text, sizeof text);
-    SetResultSummary(text);
-  }
-  static void Report(HWND, const BipartiteResult& result) {
-    char text[200];
-    FormatBipartite(g_graph, result, text, sizeof text);
-    MessageBoxA(g_outputWindow, text, g_graph.Name(), MB_ICONINFORMATION);
+  static void Describe(const BipartiteResult& result, char* text, int size) {
+    FormatBipartite(g_graph, result, text, size);
   }
 };
 

@@ -8,6 +8,7 @@
 
 #include "app/algorithm_entry.h"
 #include "app/globals.h"
+#include "app/handout.h"
 #include "app/placement.h"
 #include "app/playback.h"
 #include "app/playback_window.h"
@@ -32,10 +33,13 @@ void ShowResult(HWND window, const AlgorithmCommand& command);
 // and may have
 //   Playback Start(const Graph&, const Annotation& before, const Result&)
 //     (the picture before its first step; with it, "Passo a Passo" plays back)
-//   void Summarise(const Result&)   (the line print and export put under the
-//     picture, through SetResultSummary)
+//   void Describe(const Result&, char* text, int size)   (its one line: the
+//     summary print and export put under the picture, and the box after it)
+//   void Summarise(const Result&)   (a summary other than that line, through
+//     SetResultSummary)
 //   void Announce(HWND, const Result&)   (boxes before the picture, either way)
-//   void Report(HWND, const Result&)     (boxes after the picture, without playback)
+//   void Report(HWND, const Result&)     (boxes other than that line, after the
+//     picture, without playback)
 template <class Search>
 void RunSearch(HWND window, const AlgorithmCommand& command) {
   BeginSearch();
@@ -43,6 +47,12 @@ void RunSearch(HWND window, const AlgorithmCommand& command) {
   const auto result = Search::Run(g_graph, SourceVertex());
   const Annotation before = g_annotation;
   Search::Fold(g_annotation, g_graph, result);
+  char line[512] = "";
+  constexpr bool kDescribes = requires { Search::Describe(result, line, int{}); };
+  if constexpr (kDescribes) {
+    Search::Describe(result, line, static_cast<int>(sizeof line));
+    SetResultSummary(line);
+  }
   if constexpr (requires { Search::Summarise(result); }) Search::Summarise(result);
   if constexpr (requires { Search::Announce(window, result); }) Search::Announce(window, result);
   if constexpr (requires { Search::Start(g_graph, before, result); }) {
@@ -52,8 +62,9 @@ void RunSearch(HWND window, const AlgorithmCommand& command) {
     }
   }
   ShowResult(window, command);
-  if constexpr (requires { Search::Report(window, result); }) {
-    Search::Report(window, result);
+  if constexpr (kDescribes || requires { Search::Report(window, result); }) {
+    if constexpr (kDescribes) MessageBoxA(g_outputWindow, line, g_graph.Name(), MB_ICONINFORMATION);
+    if constexpr (requires { Search::Report(window, result); }) Search::Report(window, result);
     // The box gave the activation back to the main window; the picture comes
     // to the front again.
     if (command.window == ResultWindow::Output) ShowOutputWindow();
