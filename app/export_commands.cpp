@@ -4,9 +4,6 @@
 // colours, so neither can disagree with the screen.
 #include "app/export_commands.h"
 
-#include <strings.h>
-
-#include <cstring>
 #include <string>
 
 #include "app/dot_file.h"
@@ -23,12 +20,6 @@ namespace {
 constexpr char kTikzFilter[] =
     "Documento LaTeX con TikZ (*.tex)\0*.tex\0Figura TikZ da includere (*.tikz)\0*.tikz\0";
 constexpr char kDotFilter[] = "Grafi DOT (*.dot)\0*.dot\0Grafi DOT (*.gv)\0*.gv\0";
-
-bool HasExtension(const char* path, const char* extension) {
-  const char* slash = std::strrchr(path, '/');
-  const char* dot = std::strrchr(slash != nullptr ? slash + 1 : path, '.');
-  return dot != nullptr && strcasecmp(dot, extension) == 0;
-}
 
 void WarnNotWritten(HWND window, const char* what, const char* path, const std::string& error) {
   const std::string text =

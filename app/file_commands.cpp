@@ -81,9 +81,7 @@ bool ReadGraph(const char* path, Graph* graph, ReadNotes* notes, std::string* re
   platform::GraphmlDocument document;
   platform::GraphmlError error;
   // A DOT file is known by its name: its text has no mark of its own.
-  const char* dot = std::strrchr(BaseName(path), '.');
-  const bool isDot =
-      dot != nullptr && (strcasecmp(dot, ".dot") == 0 || strcasecmp(dot, ".gv") == 0);
+  const bool isDot = HasExtension(path, ".dot") || HasExtension(path, ".gv");
   if (!(isDot ? platform::ReadDotFile(path, &document, &error)
               : platform::ReadGraphmlFile(path, &document, &error))) {
     *reason = DescribeReadFailure(error);
@@ -156,6 +154,11 @@ void ExplainNoChoice(HWND window) {
 }
 
 }  // namespace
+
+bool HasExtension(const char* path, const char* extension) {
+  const char* dot = std::strrchr(BaseName(path), '.');
+  return dot != nullptr && strcasecmp(dot, extension) == 0;
+}
 
 bool AskFileName(HWND window, bool save, const char* title, const char* filter,
                  const char* extension, char* path, DWORD* filterIndex) {

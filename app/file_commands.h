@@ -13,6 +13,9 @@
 // the user cancelled or the save failed.
 bool ConfirmDiscardChanges(HWND window);
 
+// Whether the path's file name ends in the extension (".dot"), in any case.
+bool HasExtension(const char* path, const char* extension);
+
 // Asks for a file name to open or save into `path` (kPathCapacity bytes,
 // holding the suggested name); explains a name the program cannot use. The
 // filter's chosen entry, from 1, goes to *filterIndex when it is not null.

@@ -26,6 +26,27 @@ std::string BenchFile() {
   return std::string(folder) + "/verticello-bench-" + std::to_string(getpid()) + ".graphml";
 }
 
+// The heaviest graph saved as the program saves it.
+void WriteCompleteGraph(const std::string& path) {
+  std::string error;
+  platform::WriteFileAtomically(
+      path.c_str(),
+      platform::SerializeGraphml(DocumentFromGraph(files_test::CompleteWeightedDirected())),
+      &error);
+}
+
+// Opening as the program opens a file: read, then built into a graph.
+bool OpenGraph(const std::string& path) {
+  platform::GraphmlDocument document;
+  Graph graph("K\xF6nisberg");
+  ReadNotes notes;
+  std::string reason;
+  const bool opened = platform::ReadGraphmlFile(path.c_str(), &document, nullptr) &&
+                      GraphFromDocument(document, "K\xF6nisberg", kArea, &graph, &notes, &reason);
+  benchmark::DoNotOptimize(graph);
+  return opened;
+}
+
 void BM_SaveCompleteGraph(benchmark::State& state) {
   const Graph graph = files_test::CompleteWeightedDirected();
   const std::string path = BenchFile();
@@ -44,22 +65,12 @@ BENCHMARK(BM_SaveCompleteGraph)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenCompleteGraph(benchmark::State& state) {
   const std::string path = BenchFile();
-  std::string error;
-  platform::WriteFileAtomically(
-      path.c_str(),
-      platform::SerializeGraphml(DocumentFromGraph(files_test::CompleteWeightedDirected())),
-      &error);
+  WriteCompleteGraph(path);
   for (auto _ : state) {
-    platform::GraphmlDocument document;
-    Graph graph("K\xF6nisberg");
-    ReadNotes notes;
-    std::string reason;
-    if (!platform::ReadGraphmlFile(path.c_str(), &document, nullptr) ||
-        !GraphFromDocument(document, "K\xF6nisberg", kArea, &graph, &notes, &reason)) {
+    if (!OpenGraph(path)) {
       state.SkipWithError("the saved graph was refused");
       break;
     }
-    benchmark::DoNotOptimize(graph);
   }
   std::remove(path.c_str());
 }
@@ -172,24 +183,14 @@ void BM_OpenVsIgraph(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   static IgraphFile attributes;
   const std::string path = BenchFile();
-  std::string error;
-  platform::WriteFileAtomically(
-      path.c_str(),
-      platform::SerializeGraphml(DocumentFromGraph(files_test::CompleteWeightedDirected())),
-      &error);
+  WriteCompleteGraph(path);
   Clock::duration ours{}, theirs{};
   for (auto _ : state) {
     auto start = Clock::now();
-    platform::GraphmlDocument document;
-    Graph graph("K\xF6nisberg");
-    ReadNotes notes;
-    std::string reason;
-    if (!platform::ReadGraphmlFile(path.c_str(), &document, nullptr) ||
-        !GraphFromDocument(document, "K\xF6nisberg", kArea, &graph, &notes, &reason)) {
+    if (!OpenGraph(path)) {
       state.SkipWithError("the saved graph was refused");
       break;
     }
-    benchmark::DoNotOptimize(graph);
     ours += Clock::now() - start;
     start = Clock::now();
     igraph_t peer;
