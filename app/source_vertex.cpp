@@ -20,6 +20,15 @@ void RepaintMarkers() {
   }
 }
 
+// The two vertex-picking modes differ only in their mode and what they ask.
+void SelectPickingMode(HWND window, EditMode mode, const char* question) {
+  LeaveDrag();
+  lstrcpyA(g_statusText, question);
+  RepaintMainWindow(TRUE);
+  MarkEditMode(window, mode);
+  g_editMode = mode;
+}
+
 }  // namespace
 
 int SourceVertex() {
@@ -29,11 +38,8 @@ int SourceVertex() {
 void ResetSourceVertex() { g_sourceVertex = 0; }
 
 void SelectChooseSourceMode(HWND window) {
-  LeaveDrag();
-  lstrcpyA(g_statusText, "Scegliere il vertice sorgente di BFS e Bellmann Ford");
-  RepaintMainWindow(TRUE);
-  MarkEditMode(window, kModeChooseSource);
-  g_editMode = kModeChooseSource;
+  SelectPickingMode(window, kModeChooseSource,
+                    "Scegliere il vertice sorgente di BFS e Bellmann Ford");
 }
 
 void OnChooseSourceClick(ScreenPoint point) {
@@ -81,11 +87,8 @@ int TargetVertex() { return g_targetVertex < g_graph.VertexCount() ? g_targetVer
 void ResetTargetVertex() { g_targetVertex = -1; }
 
 void SelectChooseTargetMode(HWND window) {
-  LeaveDrag();
-  lstrcpyA(g_statusText, "Scegliere il vertice destinazione dei cammini minimi");
-  RepaintMainWindow(TRUE);
-  MarkEditMode(window, kModeChooseTarget);
-  g_editMode = kModeChooseTarget;
+  SelectPickingMode(window, kModeChooseTarget,
+                    "Scegliere il vertice destinazione dei cammini minimi");
 }
 
 void OnChooseTargetClick(ScreenPoint point) {
