@@ -326,8 +326,9 @@ void ResetFileState() {
   g_savedGraph = g_graph;
 }
 
-void ShowRecoveredGraph(HWND window, const Graph& graph, const char* path) {
+void ShowRecoveredGraph(HWND window, const Graph& graph, const char* path, const Lesson& lesson) {
   ReplaceGraph(window, graph, path);
+  ApplyLesson(window, lesson);
   // Nothing on disk is known to hold this graph: no undo or redo may make it
   // look saved.
   g_savedGraph = Graph("");

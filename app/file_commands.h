@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/document.h"
+#include "app/lesson.h"
 #include "graph/graph.h"
 #include "platform/win32.h"
 
@@ -37,5 +38,6 @@ void OpenFileFromCommandLine(LPCSTR commandLine);
 // No file, and the graph as it is now counts as saved: the start.
 void ResetFileState();
 
-// Recovered work: the graph on screen, known by `path` ("" for none), unsaved.
-void ShowRecoveredGraph(HWND window, const Graph& graph, const char* path);
+// Recovered work: the graph on screen, known by `path` ("" for none), unsaved,
+// with the source, target and last search it had.
+void ShowRecoveredGraph(HWND window, const Graph& graph, const char* path, const Lesson& lesson);

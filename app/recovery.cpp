@@ -12,6 +12,7 @@
 #include "app/file_guard.h"
 #include "app/globals.h"
 #include "app/graph_file.h"
+#include "app/lesson.h"
 #include "app/shell.h"
 #include "platform/recovery.h"
 
@@ -26,10 +27,14 @@ constexpr char kStampKey[] = "recovered_stamp";
 
 using Clock = std::chrono::steady_clock;
 bool g_pending = false;
+LessonOnScreen g_lessonOnScreen = nullptr;
 Clock::time_point g_pendingSince;
 
 platform::GraphmlDocument RecoveryDocument() {
   platform::GraphmlDocument document = DocumentFromGraph(g_graph);
+  // The source, target and last search the user set up are part of the work
+  // as much as the graph is.
+  if (g_lessonOnScreen != nullptr) AddLesson(g_lessonOnScreen(), &document);
   document.keys.push_back({kFileKey, "graph", kFileKey, "string", false, ""});
   document.keys.push_back({kStampKey, "graph", kStampKey, "string", false, ""});
   // A path is the system's bytes, not always UTF-8, and the file is UTF-8:
@@ -89,7 +94,8 @@ bool Restore(HWND window, const platform::RecoveryCopy& copy, ShowRecovered show
     reason = DescribeReadFailure(error);
   } else if (GraphFromDocument(document, g_graph.Name(), area, &graph, &notes, &reason)) {
     const std::string path = FromLatin1Utf8(GraphValue(document, kFileKey));
-    show(window, graph, path.size() < kPathCapacity ? path.c_str() : "");
+    show(window, graph, path.size() < kPathCapacity ? path.c_str() : "",
+         LessonFromDocument(document, graph.VertexCount()));
     RestoreFileStamp(g_filePath, GraphValue(document, kStampKey));
     return true;
   }
@@ -130,7 +136,8 @@ void DropRecoveryCopy() {
   platform::RemoveRecoveryCopy();
 }
 
-void OfferRecoveredGraph(HWND window, ShowRecovered show) {
+void OfferRecoveredGraph(HWND window, ShowRecovered show, LessonOnScreen lesson) {
+  g_lessonOnScreen = lesson;
   for (const platform::RecoveryCopy& copy : platform::AbandonedRecoveryCopies()) {
     const std::string question = "\xC8 stato trovato un grafo non salvato del " +
                                  SavedAtText(copy.savedAt) + ". Recuperarlo?";

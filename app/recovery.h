@@ -6,6 +6,7 @@
 // offered back.
 #pragma once
 
+#include "app/lesson.h"
 #include "graph/graph.h"
 #include "platform/win32.h"
 
@@ -23,6 +24,11 @@ void DropRecoveryCopy();
 // Asks about each copy left by an earlier run, newest first: "Sì" shows it as
 // unsaved work (known by its file's name if it had one), "No" deletes it.
 // `show` puts a recovered graph on screen (the file commands' ShowRecoveredGraph),
-// so that the copies need not know the commands that keep files.
-using ShowRecovered = void (*)(HWND window, const Graph& graph, const char* path);
-void OfferRecoveredGraph(HWND window, ShowRecovered show);
+// with the lesson the copy kept (source, target, last search), so that the
+// copies need not know the commands that keep files; `lesson` tells, each time
+// a copy is written from then on, the lesson on screen (CurrentLesson), so
+// that a recovered graph comes back set up as it was.
+using ShowRecovered = void (*)(HWND window, const Graph& graph, const char* path,
+                               const Lesson& lesson);
+using LessonOnScreen = Lesson (*)();
+void OfferRecoveredGraph(HWND window, ShowRecovered show, LessonOnScreen lesson);

@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/graph_changes.h"
 #include "app/help_window.h"
+#include "app/lesson_state.h"
 #include "app/matrix_window.h"
 #include "app/playback_window.h"
 #include "app/recovery.h"
@@ -76,7 +77,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   // The empty graph of the start is what undo can come back to unchanged.
   ResetFileState();
   OpenFileFromCommandLine(commandLine);
-  OfferRecoveredGraph(g_mainWindow, ShowRecoveredGraph);
+  OfferRecoveredGraph(g_mainWindow, ShowRecoveredGraph, CurrentLesson);
 
   HACCEL accelerators = LoadAcceleratorsA(instance, g_appName);
   MSG message;

@@ -117,6 +117,14 @@ def read_graph(path):
     return (graph.get("edgedefault"), data(graph).get("weighted"), nodes, edges)
 
 
+def lesson_source(path):
+    root = ET.parse(path).getroot()
+    ids = [k.get("id") for k in root.findall(NS + "key")
+           if k.get("attr.name") == "verticello.source"]
+    return next((d.text for d in root.find(NS + "graph").findall(NS + "data")
+                 if d.get("key") in ids), None)
+
+
 def node_count(path):
     try:
         return len(read_graph(path)[2])
@@ -133,16 +141,20 @@ def wait_copy(s, vertices):
                         found, while_alive=False)
 
 
-def write_weighted_pair(path):
-    """A saved weighted graph of two vertices, A and B, and no edge."""
+def write_weighted_pair(path, source=None):
+    """A saved weighted graph of two vertices, A and B, and no edge; with a
+    source, a lesson that starts there."""
+    lesson = ('<key id="s" for="graph" attr.name="verticello.source" attr.type="string"/>'
+              if source else '')
     with open(path, "w") as out:
         out.write('<?xml version="1.0" encoding="UTF-8"?>'
-                  '<graphml xmlns="http://graphml.graphdrawing.org/xmlns">'
+                  '<graphml xmlns="http://graphml.graphdrawing.org/xmlns">' + lesson +
                   '<key id="weighted" for="graph" attr.name="weighted" attr.type="boolean"/>'
                   '<key id="x" for="node" attr.name="x" attr.type="int"/>'
                   '<key id="y" for="node" attr.name="y" attr.type="int"/>'
                   '<key id="w" for="edge" attr.name="weight" attr.type="int"/>'
-                  '<graph id="G" edgedefault="directed"><data key="weighted">true</data>'
+                  '<graph id="G" edgedefault="directed"><data key="weighted">true</data>' +
+                  ('<data key="s">%s</data>' % source if source else '') +
                   '<node id="A"><data key="x">%d</data><data key="y">%d</data></node>'
                   '<node id="B"><data key="x">%d</data><data key="y">%d</data></node>'
                   '</graph></graphml>' % (A + B))
@@ -291,10 +303,11 @@ def stays_quiet(s, what, seconds=3.0):
 
 def recovery(s):
     """kill -9 after an edit: the next start offers the copy; Si brings the
-    same graph back, unsaved and known by its file; No deletes the copy."""
+    same graph back, unsaved, known by its file and with its lesson; No
+    deletes the copy."""
     folder = tempfile.mkdtemp(prefix="verticello-recovery-")
     path = os.path.join(folder, "g.graphml")
-    write_weighted_pair(path)
+    write_weighted_pair(path, source="B")
     s.start_again(path)
     main = wait_main(s, titled("g.graphml"))
     add_vertices(s, main, [C])
@@ -317,6 +330,7 @@ def recovery(s):
     s.keys(again, "ctrl+s")
     s.window(titled("g.graphml"))
     expect(read_graph(path) == kept, "recovered %s, the copy held %s" % (read_graph(path), kept))
+    expect(lesson_source(path) == "B", "the lesson's source came back as %r" % lesson_source(path))
     expect_no_copy(s, "after the save")
     s.close_request(again)
     s.wait_exit()
