@@ -3,8 +3,12 @@
 // pictures, accelerators, and message boxes with a choice of answers.
 #include <gtest/gtest.h>
 
+#include <QAbstractProxyModel>
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QImage>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -12,6 +16,7 @@
 #include <QTest>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/picture.h"
@@ -146,6 +151,47 @@ TEST_F(PlatformFilesTest, CancelledOrRefusedChoicesSayWhy) {
   WORD needed = 0;
   std::memcpy(&needed, small, sizeof needed);
   EXPECT_EQ(needed, std::strlen("/tmp/lungo.graphml") + 1);
+}
+
+// Whatever the desktop's language, the list speaks the program's: sizes,
+// dates and the folders' type.
+TEST_F(PlatformFilesTest, TheOpenDialogListsSizesDatesAndFoldersInItalian) {
+  { std::ofstream(folder_.Path("a.graphml")) << "<graphml/>"; }
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder_.Path("cartella"))));
+  const QLocale shown = QLocale::system();
+  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  char path[260] = "";
+  OPENFILENAMEA ofn = Request(path, sizeof path);
+  const std::string folder = folder_.Path("");
+  ofn.lpstrInitialDir = folder.c_str();
+  std::map<QString, QStringList> rows;
+  RunSoon([&rows, folder] {
+    QFileDialog* dialog = OpenFileDialog();
+    ASSERT_NE(dialog, nullptr);
+    QAbstractProxyModel* list = dialog->proxyModel();
+    ASSERT_NE(list, nullptr);
+    auto* files = qobject_cast<QFileSystemModel*>(list->sourceModel());
+    ASSERT_NE(files, nullptr);
+    const QModelIndex root = list->mapFromSource(files->index(QString::fromStdString(folder)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->rowCount(root) >= 2; }));
+    for (int row = 0; row < list->rowCount(root); ++row) {
+      QStringList columns;
+      for (int column = 1; column < 4; ++column)
+        columns << list->index(row, column, root).data().toString();
+      rows[list->index(row, 0, root).data().toString()] = columns;
+    }
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(GetOpenFileNameA(&ofn));
+  QLocale::setDefault(shown);
+  ASSERT_EQ(rows.count(QStringLiteral("a.graphml")), 1u);
+  ASSERT_EQ(rows.count(QStringLiteral("cartella")), 1u);
+  const QStringList file = rows[QStringLiteral("a.graphml")];
+  EXPECT_EQ(file[0], QStringLiteral("10 byte"));
+  const QString today =
+      QLocale(QLocale::Italian).toString(QDate::currentDate(), QLocale::ShortFormat);
+  EXPECT_TRUE(file[2].startsWith(today)) << file[2].toStdString();
+  EXPECT_EQ(rows[QStringLiteral("cartella")][1], QStringLiteral("Cartella"));
 }
 
 TEST_F(PlatformFilesTest, PrintsScaledPagesToAPdfThroughTheSeam) {

@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QIdentityProxyModel>
+#include <QLocale>
 #include <QPointer>
 #include <cstring>
 
@@ -86,10 +88,27 @@ BOOL Answer(OPENFILENAMEA* ofn, const QByteArray& path, int filterIndex) {
 }
 
 // The file system model answers the list header's icon with a new image on
-// every repaint; this hands the header the same pixmap each time.
+// every repaint; this hands the header the same pixmap each time. It also
+// words the sizes and dates of the files in the program's language: the model
+// takes the system's, which on a desktop in English says "bytes" and names the
+// months in English among Italian words.
 class HeaderSpacerModel : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (role == Qt::DisplayRole && files != nullptr) {
+      const QModelIndex file = mapToSource(index);
+      if (index.column() == kSizeColumn && !files->isDir(file))
+        return QLocale().formattedDataSize(files->size(file));
+      if (index.column() == kDateColumn) {
+        const QDateTime modified = files->lastModified(file);
+        if (modified.isValid()) return QLocale().toString(modified, QLocale::ShortFormat);
+      }
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     QVariant answer = QIdentityProxyModel::headerData(section, orientation, role);
@@ -98,6 +117,11 @@ class HeaderSpacerModel : public QIdentityProxyModel {
     }
     return answer;
   }
+
+ private:
+  // The model's columns: name, size, type, date.
+  static constexpr int kSizeColumn = 1;
+  static constexpr int kDateColumn = 3;
 };
 
 // The dialog has made its icons before it can be given the shared ones: the

@@ -41,6 +41,13 @@ class KindIconProvider : public QFileIconProvider {
     return slot.icon;
   }
 
+  // The file dialog's type column; Qt's translations leave these two English.
+  QString type(const QFileInfo& info) const override {
+    if (info.isRoot()) return QStringLiteral("Unit\u00E0");
+    if (info.isDir()) return QStringLiteral("Cartella");
+    return QFileIconProvider::type(info);
+  }
+
  private:
   enum Kind { kDrive, kFolder, kHome, kFolderLink, kFile, kFileLink };
   struct Slot {
