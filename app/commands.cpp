@@ -146,6 +146,9 @@ int OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
     case IDM_EXPORT_DOT:
       OnExportDot(window);
       return 1;
+    case IDM_EXPORT_STEPS:
+      OnExportSteps(window);
+      return 1;
     case IDM_EXIT:
       SendMessageA(window, WM_CLOSE, 0, 0);
       return 1;

@@ -187,18 +187,7 @@ namespace {
 void PrintPage(HDC dc) {
   RECT client{0, 0, 640, 480};
   GetClientRect(g_mainWindow, &client);
-  const int width = client.right > 0 ? client.right : 1;
-  const int height = (client.bottom > 0 ? client.bottom : 1) + kPageFootHeight;
-  const int pageWidth = GetDeviceCaps(dc, HORZRES);
-  const int pageHeight = GetDeviceCaps(dc, VERTRES);
-  // The smaller of the two scales, as MM_ISOTROPIC takes it, centres the picture.
-  const double scale =
-      std::min(static_cast<double>(pageWidth) / width, static_cast<double>(pageHeight) / height);
-  SetMapMode(dc, MM_ISOTROPIC);
-  SetWindowExtEx(dc, width, height, nullptr);
-  SetViewportExtEx(dc, pageWidth, pageHeight, nullptr);
-  SetViewportOrgEx(dc, static_cast<int>((pageWidth - width * scale) / 2),
-                   static_cast<int>((pageHeight - height * scale) / 2), nullptr);
+  FitOntoPage(dc, PageRect(client));
   DrawHandout(dc, client);
 }
 

@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "draw/boxes.h"
+#include "draw/page.h"
 
 namespace {
 
-constexpr int kLineHeight = 16;
+constexpr int kLineHeight = kMarkedLineHeight;
 constexpr int kInset = 6;
 constexpr COLORREF kPanelBack = 0xF4F4F4;
-constexpr COLORREF kMarkBack = 0x80E0FF;  // light amber, BGR
 
 RECT ClientOf(HWND window) {
   RECT client{0, 0, 0, 0};
@@ -130,15 +130,6 @@ void DrawPanel(HDC dc, HWND window, const PanelTexts& texts) {
   FillBox(dc, panel, kPanelBack);
   FillBox(dc, RECT{panel.left, panel.top, panel.left + 1, panel.bottom}, 0x808080);
   SetTextColor(dc, 0);
-  int top = panel.top + kInset;
-  for (int i = 0; i < static_cast<int>(texts.lines.size()); ++i, top += kLineHeight) {
-    RECT line{panel.left + kInset, top, panel.right - kInset, top + kLineHeight};
-    if (line.bottom > panel.bottom) break;
-    const COLORREF back = i == texts.marked ? kMarkBack : kPanelBack;
-    if (i == texts.marked)
-      FillBox(dc, RECT{panel.left + 2, top, panel.right - 2, line.bottom}, back);
-    SetBkColor(dc, back);
-    DrawTextA(dc, texts.lines[i].c_str(), -1, &line, DT_SINGLELINE | DT_NOPREFIX);
-  }
-  SetBkColor(dc, 0xFFFFFF);
+  const RECT lines{panel.left + 2, panel.top + kInset, panel.right - 2, panel.bottom};
+  DrawMarkedLines(dc, lines, kInset - 2, texts.lines, texts.marked, kPanelBack);
 }

@@ -3,8 +3,12 @@
 // status line, the legend of the result in its corner, and under the picture
 // a foot line with the result's one-line summary. Everything is drawn in the
 // window's client coordinates, so that a mapping that scales the drawing
-// scales the texts with it.
+// scales the texts with it. Lines of text with one of them marked are drawn
+// here too, for the playback's strip and for the pages of a run alike.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "graph/annotation.h"
 #include "graph/graph.h"
@@ -19,3 +23,16 @@ RECT PageRect(RECT client);
 // `summary` may be empty: then the foot band stays white.
 BOOL DrawPage(HDC dc, const Graph& graph, const Annotation& annotation, RECT client,
               const char* title, const char* summary);
+
+// The height of one of the lines DrawMarkedLines draws.
+constexpr int kMarkedLineHeight = 16;
+
+// `lines` one under the other from the top of `box`, each `inset` in from its
+// sides, on `back`; the line `marked` (from 0, or -1) on light amber across
+// the whole box. Lines that would reach past the box's bottom are left out.
+void DrawMarkedLines(HDC dc, RECT box, int inset, const std::vector<std::string>& lines, int marked,
+                     COLORREF back);
+
+// Maps `logical` (a box of logical units, its top above 0 if need be) onto the
+// whole printer page of `dc`, scaled alike in both directions and centred.
+void FitOntoPage(HDC dc, RECT logical);

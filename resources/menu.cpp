@@ -30,6 +30,7 @@ const platform::MenuItemTemplate kMenuBarItems[] = {
     {0, IDM_EXPORT, "&Esporta immagine..."},
     {0, IDM_EXPORT_TIKZ, "Esporta Tik&Z..."},
     {0, IDM_EXPORT_DOT, "Esporta &DOT..."},
+    {0, IDM_EXPORT_STEPS, "Esporta pass&i..."},
     {MF_SEPARATOR, 0, ""},
     {kLast, IDM_EXIT, "E&xit\tCtrl+Q"},
 

@@ -14,6 +14,7 @@
 #define IDM_EXPORT 40103
 #define IDM_EXPORT_TIKZ 40104
 #define IDM_EXPORT_DOT 40105
+#define IDM_EXPORT_STEPS 40106
 // File > Nuovo Grafo: the graph's type
 #define IDM_DIRECTED 1
 #define IDM_WEIGHTED 2

@@ -76,6 +76,7 @@ TEST(MenuResourceTest, TheBarHoldsTheItalianMenusInOrder) {
             "  &Esporta immagine... =40103\n"
             "  Esporta Tik&Z... =40104\n"
             "  Esporta &DOT... =40105\n"
+            "  Esporta pass&i... =40106\n"
             "  ---\n"
             "  E&xit\tCtrl+Q =21\n"
             "&Edit\n"

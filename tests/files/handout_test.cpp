@@ -3,6 +3,9 @@
 // graph's title, the legend of the result shown and its one-line summary.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <QString>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +14,8 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "app/playback.h"
+#include "app/playback_window.h"
 #include "platform/testing.h"
 #include "platform/testing_files.h"
 #include "resources/resource.h"
@@ -116,6 +121,132 @@ TEST(HandoutTest, PrintAndExportCarryTitleLegendAndSummary) {
          Choose(IDM_PRINT);
          ExpectHolds(PdfText(pdf), {"Senza nome", "albero", "Passo 1/"});
        }});
+}
+
+// The text of one page, as poppler reads it, in UTF-8.
+std::string PdfPageText(const std::string& pdf, int page) {
+  const std::string text = pdf + "." + std::to_string(page) + ".txt";
+  const std::string number = std::to_string(page);
+  const std::string command =
+      "pdftotext -layout -f " + number + " -l " + number + " '" + pdf + "' '" + text + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return Slurp(text);
+}
+
+int PdfPages(const std::string& pdf) {
+  const std::string info = pdf + ".info";
+  const std::string command = "pdfinfo '" + pdf + "' > '" + info + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  const std::string text = Slurp(info);
+  const size_t at = text.find("Pages:");
+  return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + 6);
+}
+
+// How many pixels of the page, rendered small, have about the colour `rgb`.
+int PixelsOf(const files_test::TempFolder& folder, const std::string& pdf, int page, QRgb rgb) {
+  const std::string png = folder.Path("page" + std::to_string(page));
+  const std::string number = std::to_string(page);
+  const std::string command = "pdftoppm -r 50 -png -singlefile -f " + number + " -l " + number +
+                              " '" + pdf + "' '" + png + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  const QImage image(QString::fromStdString(png + ".png"));
+  EXPECT_FALSE(image.isNull());
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb seen = image.pixel(x, y);
+      count += std::abs(qRed(seen) - qRed(rgb)) < 8 && std::abs(qGreen(seen) - qGreen(rgb)) < 8 &&
+               std::abs(qBlue(seen) - qBlue(rgb)) < 8;
+    }
+  }
+  return count;
+}
+
+constexpr QRgb kMarkedLine = 0xFFE080;
+constexpr QRgb kTreeEdge = 0x46A54A;
+
+// A on top, B and C under it, D under them and E beside D.
+void DfsOnFiveVertices() {
+  for (const POINT p :
+       {POINT{300, 80}, POINT{180, 200}, POINT{420, 200}, POINT{300, 320}, POINT{480, 360}})
+    g_graph.AddVertex(ScreenPoint::FromXY(p.x, p.y));
+  g_graph.AddEdge(0, 1, 1);
+  g_graph.AddEdge(0, 2, 1);
+  g_graph.AddEdge(1, 3, 1);
+  g_graph.AddEdge(2, 3, 1);
+  g_graph.AddEdge(3, 4, 1);
+}
+
+// A played-back DFS on five vertices: a title page, then a page for each
+// step with its step line, the pseudocode with its line marked and the stack.
+TEST(RunHandoutTest, APageForEveryStepAfterTheTitlePage) {
+  files_test::TempFolder folder;
+  RunProgram({[&] {
+    DfsOnFiveVertices();
+    Choose(IDM_STEP_BY_STEP);
+    Choose(IDM_DFS);
+    const std::string pdf = folder.Path("passi.pdf");
+    std::vector<pt::FileDialogCall> asked;
+    pt::SetFileDialogResponder([&](const pt::FileDialogCall& call) {
+      asked.push_back(call);
+      return pdf;
+    });
+    Choose(IDM_EXPORT_STEPS);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_EQ(asked[0].title, "Esporta passi");
+    EXPECT_EQ(asked[0].file, "passi.pdf");
+    const int steps = StepCount(CurrentPlayback());
+    ASSERT_GT(steps, 3);
+    EXPECT_EQ(PdfPages(pdf), steps + 1);
+    const std::string count = std::to_string(steps);
+    ExpectHolds(PdfPageText(pdf, 1),
+                {"Senza nome", "Ricerca: DFS", "Data: ", "Passi: " + count + ", uno per pagina",
+                 "Prima del primo passo", "pila: (vuota)"});
+    // Page 3 is the second step: A's edge to B taken, with A alone on the stack.
+    const std::string third = PdfPageText(pdf, 3);
+    ExpectHolds(third, {"Senza nome \u2014 DFS", "Pagina 3 di " + std::to_string(steps + 1),
+                        "Passo 2/" + count + ": Arco A->B: albero", "pila: A\n"});
+    EXPECT_EQ(third.find("Prima del primo passo"), std::string::npos);
+    EXPECT_EQ(PixelsOf(folder, pdf, 1, kMarkedLine), 0) << "no line runs before the first step";
+    EXPECT_GT(PixelsOf(folder, pdf, 3, kMarkedLine), 100);
+    // The edge taken on page 3 is drawn, past the legend's sample of its pen.
+    EXPECT_GT(PixelsOf(folder, pdf, 3, kTreeEdge), PixelsOf(folder, pdf, 2, kTreeEdge) + 20);
+    // The playback goes on where it was.
+    EXPECT_TRUE(PlaybackActive());
+    EXPECT_EQ(PlaybackStep(), 0);
+  }});
+}
+
+// Without a playback under way there is nothing to hand out: a box says how
+// to make one and no file is asked for. A file that cannot be written is said.
+TEST(RunHandoutTest, NoRunNoFileAndAFileThatCannotBeWritten) {
+  files_test::TempFolder folder;
+  RunProgram({[&] {
+    DfsOnFiveVertices();
+    int asked = 0;
+    pt::SetFileDialogResponder([&](const pt::FileDialogCall&) {
+      ++asked;
+      return folder.Path("nessuna/cartella/passi.pdf");
+    });
+    Choose(IDM_DFS);
+    const size_t before = app_test::Boxes().size();
+    Choose(IDM_EXPORT_STEPS);
+    EXPECT_EQ(asked, 0);
+    ASSERT_EQ(app_test::Boxes().size(), before + 1);
+    EXPECT_EQ(app_test::Boxes().back().text,
+              "Non c'\xE8 un'esecuzione passo a passo da esportare: attiva \"Passo a Passo\" nel "
+              "menu Applicationi ed esegui una ricerca.");
+
+    Choose(IDM_STEP_BY_STEP);
+    Choose(IDM_DFS);
+    Choose(IDM_EXPORT_STEPS);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(app_test::Boxes().back().text, "I passi non sono stati salvati in \"" +
+                                                 folder.Path("nessuna/cartella/passi.pdf") +
+                                                 "\": il file non si \xE8 potuto scrivere.");
+    EXPECT_TRUE(folder.Entries().empty());
+  }});
 }
 
 }  // namespace

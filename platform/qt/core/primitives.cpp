@@ -61,11 +61,14 @@ class DevicePixels {
   QRectF Map(const QRectF& r) const { return mapped_ ? world_.mapRect(r) : r; }
   QPainterPath Map(const QPainterPath& path) const { return mapped_ ? world_.map(path) : path; }
   // Whether a box of device pixels reaches into the surface; a picture zoomed
-  // in leaves much of itself outside, and stroking it there is wasted.
+  // in leaves much of itself outside, and stroking it there is wasted. A
+  // printer or a picture file holds no image: its page is the device's.
   static bool Reaches(const Dc& dc, const QRectF& box, qreal spill) {
     if (dc.world.isIdentity() || dc.surface == nullptr) return true;
-    return box.adjusted(-spill, -spill, spill, spill)
-        .intersects(QRectF(QPointF(0, 0), QSizeF(dc.surface->Backed())));
+    const QPaintDevice* device = dc.surface->device.get();
+    const QSizeF area = device != nullptr ? QSizeF(device->width(), device->height())
+                                          : QSizeF(dc.surface->Backed());
+    return box.adjusted(-spill, -spill, spill, spill).intersects(QRectF(QPointF(0, 0), area));
   }
 
  private:

@@ -5,11 +5,14 @@
 // printers; a test seam skips the dialog and prints to a PDF file directly.
 //
 // [X] PD_RETURNDC, PD_RETURNDEFAULT, the document name, lpszOutput (a PDF file)
+// [X] a PDF printer without the dialog, for a file the program chose itself
 // [ ] page ranges, copies, hDevMode/hDevNames, hooks and templates
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -88,6 +91,13 @@ std::unique_ptr<QPrinter> ChoosePrinter(PRINTDLGA* pd) {
   return printer;
 }
 
+HDC NewPrinterDc(std::unique_ptr<QPrinter> printer) {
+  const QSize page(printer->width(), printer->height());
+  HDC dc = platform::NewDeviceDc(std::move(printer), page);
+  if (dc != nullptr) Jobs()[dc] = Job{};
+  return dc;
+}
+
 }  // namespace
 
 BOOL PrintDlgA(PRINTDLGA* pd) {
@@ -104,12 +114,16 @@ BOOL PrintDlgA(PRINTDLGA* pd) {
   std::unique_ptr<QPrinter> printer = ChoosePrinter(pd);
   if (printer == nullptr) return FALSE;
   pd->hDC = nullptr;
-  if ((pd->Flags & PD_RETURNDC) != 0) {
-    const QSize page(printer->width(), printer->height());
-    pd->hDC = platform::NewDeviceDc(std::move(printer), page);
-    Jobs()[pd->hDC] = Job{};
-  }
+  if ((pd->Flags & PD_RETURNDC) != 0) pd->hDC = NewPrinterDc(std::move(printer));
   return TRUE;
+}
+
+HDC platform::PdfPrinterDc() {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setPageSize(QPageSize(QPageSize::A4));
+  printer->setPageOrientation(QPageLayout::Portrait);
+  return NewPrinterDc(std::move(printer));
 }
 
 int StartDocA(HDC dc, const DOCINFOA* info) {
