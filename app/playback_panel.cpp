@@ -1,5 +1,6 @@
 // The playback strip, drawn whole at every step: it is a few lines of text,
 // far cheaper than what the picture saves by repainting only its changes.
+// Lines longer than the strip wrap rather than lose their end.
 #include "app/playback_panel.h"
 
 #include <algorithm>
@@ -19,6 +20,10 @@ RECT ClientOf(HWND window) {
   return client;
 }
 
+RECT LinesBox(const RECT& panel) {
+  return RECT{panel.left + 2, panel.top + kInset, panel.right - 2, panel.bottom};
+}
+
 void AddVertex(std::string& text, int vertex) {
   text += ' ';
   text += Graph::VertexName(vertex);
@@ -29,6 +34,8 @@ void AddNumber(std::string& text, int32_t number) {
 }
 
 int g_panelWidth = 0;
+int g_panelHeight = 0;  // below the picture when not 0
+int g_panelTop = 0;
 
 int TextWidth(HDC dc, const char* text) {
   RECT box{0, 0, 4000, kLineHeight};
@@ -38,7 +45,29 @@ int TextWidth(HDC dc, const char* text) {
 
 }  // namespace
 
-void ShowPanel(int width) { g_panelWidth = width; }
+void ShowPanel(int width, int top) {
+  g_panelWidth = width;
+  g_panelHeight = 0;
+  g_panelTop = top;
+}
+
+void ShowPanelBelow(int height) {
+  g_panelWidth = 0;
+  g_panelHeight = height;
+  g_panelTop = 0;
+}
+
+int PanelHeightFor(HWND window, const Playback& playback, const char* playLine, int width) {
+  HDC dc = GetDC(window);
+  if (dc == nullptr) return 0;
+  PanelTexts texts = PanelTextsAt(playback, 0, playLine);
+  // The data grows as the search runs: room for a second line of it.
+  texts.lines.emplace_back("");
+  const RECT panel{0, 0, width, 100000};
+  const std::vector<RECT> boxes = MarkedLinesLayout(dc, LinesBox(panel), kInset - 2, texts.lines);
+  ReleaseDC(window, dc);
+  return boxes.empty() ? 0 : static_cast<int>(boxes.back().bottom) + kInset;
+}
 
 int PanelWidthFor(HWND window, const Playback& playback, const char* playLine) {
   HDC dc = GetDC(window);
@@ -54,15 +83,20 @@ int PanelWidthFor(HWND window, const Playback& playback, const char* playLine) {
 }
 
 RECT PanelRect(HWND window) {
-  if (g_panelWidth <= 0) return RECT{0, 0, 0, 0};
   const RECT client = ClientOf(window);
-  return RECT{std::max(client.left, client.right - g_panelWidth), 0, client.right, client.bottom};
+  if (g_panelHeight > 0)
+    return RECT{client.left, std::max(client.top, client.bottom - g_panelHeight), client.right,
+                client.bottom};
+  if (g_panelWidth <= 0) return RECT{0, 0, 0, 0};
+  return RECT{std::max(client.left, client.right - g_panelWidth),
+              std::min(g_panelTop, client.bottom), client.right, client.bottom};
 }
 
 RECT PictureClient(HWND window) {
   RECT client = ClientOf(window);
   const RECT panel = PanelRect(window);
-  if (panel.right > panel.left) client.right = panel.left;
+  if (panel.right > panel.left && g_panelHeight > 0) client.bottom = panel.top;
+  if (panel.right > panel.left && g_panelHeight <= 0) client.right = panel.left;
   return client;
 }
 
@@ -128,8 +162,16 @@ void DrawPanel(HDC dc, HWND window, const PanelTexts& texts) {
   const RECT panel = PanelRect(window);
   if (panel.right <= panel.left) return;
   FillBox(dc, panel, kPanelBack);
-  FillBox(dc, RECT{panel.left, panel.top, panel.left + 1, panel.bottom}, 0x808080);
+  FillBox(dc,
+          g_panelHeight > 0 ? RECT{panel.left, panel.top, panel.right, panel.top + 1}
+                            : RECT{panel.left, panel.top, panel.left + 1, panel.bottom},
+          0x808080);
   SetTextColor(dc, 0);
-  const RECT lines{panel.left + 2, panel.top + kInset, panel.right - 2, panel.bottom};
-  DrawMarkedLines(dc, lines, kInset - 2, texts.lines, texts.marked, kPanelBack);
+  DrawMarkedLines(dc, LinesBox(panel), kInset - 2, texts.lines, texts.marked, kPanelBack);
+}
+
+std::vector<RECT> PanelLayout(HDC dc, HWND window, const PanelTexts& texts) {
+  const RECT panel = PanelRect(window);
+  if (panel.right <= panel.left) return std::vector<RECT>(texts.lines.size(), RECT{0, 0, 0, 0});
+  return MarkedLinesLayout(dc, LinesBox(panel), kInset - 2, texts.lines);
 }

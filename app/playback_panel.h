@@ -10,14 +10,17 @@
 #include "app/playback.h"
 #include "platform/win32.h"
 
-// Whether the playback under way shows the strip. It shows only where the
-// picture, as it fits the window without it, leaves the room at the right:
-// a picture that needs the width keeps its size and place.
-// `width` 0 hides it.
-void ShowPanel(int width);
+// Whether the playback under way shows the strip, at the right of the output
+// window below `top` (the step line keeps the window's width); the picture
+// fits what is left. `width` 0 hides it.
+void ShowPanel(int width, int top = 0);
+// The strip below the picture instead, across the window, `height` high.
+void ShowPanelBelow(int height);
 // How wide the strip is for the playback's pseudocode and `playLine`, the
 // widest line of them whole.
 int PanelWidthFor(HWND window, const Playback& playback, const char* playLine);
+// How high the strip is below the picture, `width` wide, its lines wrapped.
+int PanelHeightFor(HWND window, const Playback& playback, const char* playLine, int width);
 // The strip's box while it shows; empty otherwise.
 RECT PanelRect(HWND window);
 // The client less the strip: where the picture, its legend and its fit go.
@@ -32,4 +35,7 @@ struct PanelTexts {
 // "coda: A C D" and the like, Windows-1252.
 std::string DataLine(const Playback& playback, int steps);
 PanelTexts PanelTextsAt(const Playback& playback, int steps, const char* playLine);
+// Where each line goes in the strip, wrapped to its width; lines that would
+// reach below the strip get an empty box.
+std::vector<RECT> PanelLayout(HDC dc, HWND window, const PanelTexts& texts);
 void DrawPanel(HDC dc, HWND window, const PanelTexts& texts);

@@ -103,6 +103,35 @@ void RepaintPanel() {
   UpdateWindow(g_outputWindow);
 }
 
+// The strip goes beside the picture or below it, where the picture is left
+// the larger: the picture keeps at least half the window and fits the rest,
+// and the strip's longer lines wrap. Beside it when both are alike.
+void PlaceStrip(const char* play) {
+  const Playback& playback = State().playback;
+  const RECT client = ClientOf(g_outputWindow);
+  const int width = std::min(PanelWidthFor(g_outputWindow, playback, play), client.right / 2);
+  const int height =
+      std::min(PanelHeightFor(g_outputWindow, playback, play, client.right), client.bottom / 2);
+  const RECT beside{0, kStepLineHeight, client.right - width, client.bottom};
+  const RECT above{0, kStepLineHeight, client.right, client.bottom - height};
+  if (height > 0 && AutomaticFitZoom(above) > AutomaticFitZoom(beside)) {
+    ShowPanelBelow(height);
+    ReserveOutputBands(kStepLineHeight, 0, height);
+  } else {
+    ShowPanel(width, kStepLineHeight);
+    ReserveOutputBands(kStepLineHeight, width);
+  }
+  FitGraph(g_outputWindow, kStepLineHeight, true);
+  // A view the user chose stays as it is; the strip would hide a part of it.
+  RECT shown;
+  const RECT panel = PanelRect(g_outputWindow);
+  if (GraphClientBox(g_outputWindow, &shown) && shown.right > panel.left &&
+      shown.bottom > panel.top && panel.right > panel.left) {
+    ShowPanel(0);
+    ReserveOutputBands(kStepLineHeight, 0);
+  }
+}
+
 void StopPlay() {
   PlaybackState& state = State();
   if (!state.playing) return;
@@ -169,19 +198,9 @@ void StartPlayback(Playback playback) {
   StopPlay();
   StartStepRepaint(g_outputWindow, state.playback.graph, state.picture);
   ShowOutputWindow();
-  ShowPanel(0);
-  ReserveOutputBands(kStepLineHeight, 0);
-  FitGraph(g_outputWindow, kStepLineHeight, true);
   char play[96];
   PlayLine(play, sizeof play);
-  const RECT client = ClientOf(g_outputWindow);
-  // The picture keeps at least half the window; longer lines are cut.
-  const int width = std::min(PanelWidthFor(g_outputWindow, state.playback, play), client.right / 2);
-  RECT shown;
-  const bool fits =
-      width > 0 && (!GraphClientBox(g_outputWindow, &shown) || shown.right <= client.right - width);
-  ShowPanel(fits ? width : 0);
-  ReserveOutputBands(kStepLineHeight, fits ? width : 0);
+  PlaceStrip(play);
   PaintFirstStep();
   DistanceMatrixFollows(&state.playback, 0);
 }

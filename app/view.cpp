@@ -248,11 +248,31 @@ void DrawSnapGrid(HWND window, HDC dc) {
 namespace {
 int g_reservedTop = 0;
 int g_reservedRight = 0;
+int g_reservedBottom = 0;
+
+// The zoom that fits `box` into `area` with the fit's margin, at most `most`.
+int ZoomToFit(const RECT& box, const RECT& area, int most) {
+  const int width = std::max(1, static_cast<int>(box.right - box.left));
+  const int height = std::max(1, static_cast<int>(box.bottom - box.top));
+  const int roomX = std::max(1, static_cast<int>(area.right - area.left) - 2 * kFitMargin);
+  const int roomY = std::max(1, static_cast<int>(area.bottom - area.top) - 2 * kFitMargin);
+  const int zoom = static_cast<int>(std::floor(
+      1000.0 * std::min(static_cast<double>(roomX) / width, static_cast<double>(roomY) / height)));
+  return std::clamp(zoom, kLeastZoom, most);
+}
+
 }  // namespace
 
-void ReserveOutputBands(int top, int right) {
+void ReserveOutputBands(int top, int right, int bottom) {
   g_reservedTop = top;
   g_reservedRight = right;
+  g_reservedBottom = bottom;
+}
+
+int AutomaticFitZoom(const RECT& area) {
+  RECT box;
+  if (!GraphBox(&box) || Inside(box, area)) return kActualZoom;
+  return ZoomToFit(box, area, kActualZoom);
 }
 
 bool GraphClientBox(HWND window, RECT* box) {
@@ -270,6 +290,7 @@ void FitGraph(HWND window, int top, bool automatic) {
   if (window == g_outputWindow) {
     top = std::max(top, g_reservedTop);
     client.right = std::max(client.left, client.right - g_reservedRight);
+    client.bottom = std::max(client.top + top, client.bottom - g_reservedBottom);
   }
   RECT box;
   const RECT area{client.left, client.top + top, client.right, client.bottom};
@@ -280,11 +301,7 @@ void FitGraph(HWND window, int top, bool automatic) {
   }
   const int width = std::max(1, static_cast<int>(box.right - box.left));
   const int height = std::max(1, static_cast<int>(box.bottom - box.top));
-  const int roomX = std::max(1, static_cast<int>(area.right - area.left) - 2 * kFitMargin);
-  const int roomY = std::max(1, static_cast<int>(area.bottom - area.top) - 2 * kFitMargin);
-  int zoom = static_cast<int>(std::floor(
-      1000.0 * std::min(static_cast<double>(roomX) / width, static_cast<double>(roomY) / height)));
-  zoom = std::clamp(zoom, kLeastZoom, automatic ? kActualZoom : kMostFitZoom);
+  const int zoom = ZoomToFit(box, area, automatic ? kActualZoom : kMostFitZoom);
   // Centred in the area.
   const double s = zoom / 1000.0;
   const POINT origin{static_cast<LONG>(std::lround(

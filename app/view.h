@@ -69,8 +69,11 @@ void DrawSnapGrid(HWND window, HDC dc);
 void FitGraph(HWND window, int top, bool automatic);
 // Bands of the output window's client that the picture keeps clear of while
 // they are shown (a playback's step line and strip): every fit of that window
-// leaves them out. Both 0 when nothing is shown there.
-void ReserveOutputBands(int top, int right);
+// leaves them out. All 0 when nothing is shown there.
+void ReserveOutputBands(int top, int right, int bottom = 0);
+// The zoom an automatic fit would give the graph in `area` of a client: the
+// graph's own size where it lies inside the area at that size.
+int AutomaticFitZoom(const RECT& area);
 // The client box the window's graph is drawn in at its view; false for a
 // graph without vertices.
 bool GraphClientBox(HWND window, RECT* box);

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr UINT kLineFormat = DT_SINGLELINE | DT_NOPREFIX;
+constexpr UINT kWrappedFormat = DT_WORDBREAK | DT_NOPREFIX;
 constexpr COLORREF kMarkBack = 0x80E0FF;  // light amber, BGR
 
 }  // namespace
@@ -33,17 +34,49 @@ BOOL DrawPage(HDC dc, const Graph& graph, const Annotation& annotation, RECT cli
   return TRUE;
 }
 
-void DrawMarkedLines(HDC dc, RECT box, int inset, const std::vector<std::string>& lines, int marked,
-                     COLORREF back) {
+std::vector<RECT> MarkedLinesLayout(HDC dc, RECT box, int inset,
+                                    const std::vector<std::string>& lines) {
+  std::vector<RECT> boxes(lines.size(), RECT{0, 0, 0, 0});
   int top = box.top;
-  for (int i = 0; i < static_cast<int>(lines.size()); ++i, top += kMarkedLineHeight) {
-    RECT line{box.left + inset, top, box.right - inset, top + kMarkedLineHeight};
-    if (line.bottom > box.bottom) break;
-    if (i == marked) FillBox(dc, RECT{box.left, top, box.right, line.bottom}, kMarkBack);
-    SetBkColor(dc, i == marked ? kMarkBack : back);
-    DrawTextA(dc, lines[i].c_str(), -1, &line, kLineFormat);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const size_t lead = std::min(line.find_first_not_of(' '), line.size());
+    int indent = 0;
+    if (lead > 0) {
+      RECT spaces{0, 0, 4000, kMarkedLineHeight};
+      DrawTextA(dc, line.c_str(), static_cast<int>(lead), &spaces, kLineFormat | DT_CALCRECT);
+      indent = spaces.right - spaces.left;
+    }
+    RECT text{std::min(box.left + inset + indent, box.right - inset - 1), top, box.right - inset,
+              top + kMarkedLineHeight};
+    if (lead < line.size()) {
+      RECT measured = text;
+      DrawTextA(dc, line.c_str() + lead, -1, &measured, kWrappedFormat | DT_CALCRECT);
+      text.bottom = top + std::max<int>(kMarkedLineHeight, measured.bottom - measured.top);
+    }
+    if (text.bottom > box.bottom) break;
+    boxes[i] = text;
+    top = text.bottom;
+  }
+  return boxes;
+}
+
+int DrawMarkedLines(HDC dc, RECT box, int inset, const std::vector<std::string>& lines, int marked,
+                    COLORREF back) {
+  const std::vector<RECT> boxes = MarkedLinesLayout(dc, box, inset, lines);
+  int bottom = box.top;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    RECT text = boxes[i];
+    if (text.bottom <= text.top) break;
+    const bool isMarked = static_cast<int>(i) == marked;
+    if (isMarked) FillBox(dc, RECT{box.left, text.top, box.right, text.bottom}, kMarkBack);
+    SetBkColor(dc, isMarked ? kMarkBack : back);
+    const size_t lead = std::min(lines[i].find_first_not_of(' '), lines[i].size());
+    DrawTextA(dc, lines[i].c_str() + lead, -1, &text, kWrappedFormat);
+    bottom = text.bottom;
   }
   SetBkColor(dc, 0xFFFFFF);
+  return bottom;
 }
 
 void FitOntoPage(HDC dc, RECT logical) {

@@ -27,11 +27,18 @@ BOOL DrawPage(HDC dc, const Graph& graph, const Annotation& annotation, RECT cli
 // The height of one of the lines DrawMarkedLines draws.
 constexpr int kMarkedLineHeight = 16;
 
-// `lines` one under the other from the top of `box`, each `inset` in from its
-// sides, on `back`; the line `marked` (from 0, or -1) on light amber across
-// the whole box. Lines that would reach past the box's bottom are left out.
-void DrawMarkedLines(HDC dc, RECT box, int inset, const std::vector<std::string>& lines, int marked,
-                     COLORREF back);
+// Where each of `lines` goes: one under the other from the top of `box`, each
+// `inset` in from its sides; a line too long for the box wraps, going on
+// under its own first word so that the nesting of a pseudocode still shows.
+// A line that would reach past the box's bottom, and every one after it, gets
+// an empty box.
+std::vector<RECT> MarkedLinesLayout(HDC dc, RECT box, int inset,
+                                    const std::vector<std::string>& lines);
+// The lines where MarkedLinesLayout puts them, on `back`; the line `marked`
+// (from 0, or -1) on light amber across the whole box. Gives the bottom of
+// the last line drawn.
+int DrawMarkedLines(HDC dc, RECT box, int inset, const std::vector<std::string>& lines, int marked,
+                    COLORREF back);
 
 // Maps `logical` (a box of logical units, its top above 0 if need be) onto the
 // whole printer page of `dc`, scaled alike in both directions and centred.

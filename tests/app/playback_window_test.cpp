@@ -242,8 +242,12 @@ TEST(PlaybackWindowTest, ThePanelShowsTheLineAndTheDataOfEachStep) {
       const RECT panel = PanelRect(g_outputWindow);
       ASSERT_GT(panel.right, panel.left) << "the square leaves the strip its room";
       const pt::Image shown = pt::ClientImage(g_outputWindow);
+      HDC dc = GetDC(g_outputWindow);
+      const std::vector<RECT> boxes = PanelLayout(dc, g_outputWindow, PanelTexts{lines, marked});
+      ReleaseDC(g_outputWindow, dc);
       for (int i = 0; i < count; ++i) {
-        const uint32_t pixel = shown.Pixel(panel.left + 3, 6 + 16 * i + 8);
+        ASSERT_GT(boxes[i].bottom, boxes[i].top) << i;
+        const uint32_t pixel = shown.Pixel(panel.left + 3, (boxes[i].top + boxes[i].bottom) / 2);
         if (i == marked) {
           EXPECT_NE(pixel, 0xF4F4F4u) << i;
         } else {
@@ -253,6 +257,77 @@ TEST(PlaybackWindowTest, ThePanelShowsTheLineAndTheDataOfEachStep) {
       // No vertex lies under the strip.
       for (int v = 0; v < g_graph.VertexCount(); ++v)
         EXPECT_LT(ClientPointOf(g_outputWindow, g_graph.Position(v)).x + 20, panel.left);
+    }});
+  }
+}
+
+// A graph too big for the window beside the strip still gets it: the strip
+// goes below a wide graph and beside a tall one, where the picture is left
+// the larger, and the picture shrinks to the rest. Beside a graph, the
+// pseudocode's long lines wrap inside the strip's half of the window instead
+// of losing their ends.
+TEST(PlaybackWindowTest, TheStripGoesWhereThePictureShrinksLeastAndLongLinesWrap) {
+  for (const bool wide : {true, false}) {
+    SCOPED_TRACE(wide ? "wide" : "tall");
+    RunProgram({[&] {
+      RECT client{0, 0, 0, 0};
+      GetClientRect(g_outputWindow, &client);
+      const int w = static_cast<int>(client.right), h = static_cast<int>(client.bottom);
+      if (wide) {
+        g_graph.AddVertex(ScreenPoint::FromXY(40, 80));
+        g_graph.AddVertex(ScreenPoint::FromXY(w - 40, 80));
+        g_graph.AddVertex(ScreenPoint::FromXY(w / 2, 200));
+      } else {
+        g_graph.AddVertex(ScreenPoint::FromXY(w / 2 - 60, 40));
+        g_graph.AddVertex(ScreenPoint::FromXY(w / 2 + 60, h - 40));
+        g_graph.AddVertex(ScreenPoint::FromXY(w / 2, h / 2));
+      }
+      g_graph.AddEdge(0, 1, 1);
+      g_graph.AddEdge(1, 2, 1);
+      Choose(IDM_STEP_BY_STEP);
+      Choose(IDM_DFS);
+      ASSERT_TRUE(PlaybackActive());
+      Key(VK_RIGHT);
+      const RECT panel = PanelRect(g_outputWindow);
+      ASSERT_GT(panel.right, panel.left);
+      if (wide) {
+        EXPECT_EQ(panel.left, 0);
+        EXPECT_EQ(panel.right, client.right);
+        EXPECT_LE(panel.bottom - panel.top, h / 2);
+      } else {
+        EXPECT_EQ(panel.right, client.right);
+        EXPECT_LE(panel.right - panel.left, w / 2);
+      }
+      for (int v = 0; v < g_graph.VertexCount(); ++v) {
+        const POINT at = ClientPointOf(g_outputWindow, g_graph.Position(v));
+        if (wide) {
+          EXPECT_LT(at.y + 20, panel.top) << v;
+        } else {
+          EXPECT_LT(at.x + 20, panel.left) << v;
+        }
+      }
+      std::vector<std::string> lines;
+      int marked = -2;
+      ASSERT_TRUE(ShownPanelTexts(&lines, &marked));
+      HDC dc = GetDC(g_outputWindow);
+      const std::vector<RECT> boxes = PanelLayout(dc, g_outputWindow, PanelTexts{lines, marked});
+      int wrapped = 0;
+      for (size_t i = 0; i < lines.size(); ++i) {
+        ASSERT_GT(boxes[i].bottom, boxes[i].top) << "every line shows: " << lines[i];
+        RECT whole{0, 0, 4000, 100};
+        DrawTextA(dc, lines[i].c_str(), -1, &whole, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+        if (whole.right - whole.left > panel.right - panel.left - 12) {
+          ++wrapped;
+          EXPECT_GT(boxes[i].bottom - boxes[i].top, 16) << lines[i];
+        }
+        if (i > 0) {
+          EXPECT_EQ(boxes[i].top, boxes[i - 1].bottom);
+        }
+      }
+      ReleaseDC(g_outputWindow, dc);
+      if (!wide) {
+        EXPECT_GT(wrapped, 0) << "no line of the depth-first search is longer than half the window";
+      }
     }});
   }
 }

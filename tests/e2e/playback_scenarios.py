@@ -31,6 +31,24 @@ def leave(s, main):
     expect(code == 0, "E&xit ended the program with code %d" % code)
 
 
+PANEL_BACK, PANEL_BORDER, MARK = (0xF4, 0xF4, 0xF4), (0x80, 0x80, 0x80), (0xFF, 0xE0, 0x80)
+
+
+def marked_band(shot, output):
+    """The top row of the band that marks the playback strip's pseudocode
+    line, read in the pixels: the strip is the grey band at the client's
+    right, left of which a one-pixel border runs. None when no strip shows
+    or no line is marked."""
+    output.refresh()
+    border = next((x for x in range(output.width - 4, output.width // 3, -1)
+                   if output.pixel(shot, x, 40) == PANEL_BORDER
+                   and output.pixel(shot, x + 3, 40) == PANEL_BACK), None)
+    if border is None:
+        return None
+    return next((y for y in range(0, output.height - output.client_top)
+                 if output.pixel(shot, border + 4, y) == MARK), None)
+
+
 def bfs_then_playback(s):
     main = start(s)
     draw_dfs_graph(s, main)
@@ -50,17 +68,23 @@ def bfs_then_playback(s):
 
     # Step by step: the depth-first search starts with every vertex white and
     # every edge unclassified, then takes one event per key.
+    make_room(s, output, 480, 1100)
     command(s, main, STEP_BY_STEP)
     command(s, main, DFS)
     s.wait_for_picture("step 0 of the depth-first search", lambda sh: all(
         fill(sh, output, v[k]) == WHITE for k in "ABCDE") and edge_drawn(
         sh, output, v["A"], v["B"], BLACK))
+    # The strip beside the picture marks the pseudocode line of each step:
+    # VISITA(u) as A turns grey, the tree edge's line for A->B.
     s.keys(output, "Right")  # A discovered
-    s.wait_for_picture("A grey", lambda sh: fill(sh, output, v["A"]) == GREY
-                       and fill(sh, output, v["B"]) == WHITE)
+    shot = s.wait_for_picture("A grey, VISITA marked", lambda sh: fill(sh, output, v["A"]) == GREY
+                              and fill(sh, output, v["B"]) == WHITE
+                              and marked_band(sh, output) is not None)
+    visit = marked_band(shot, output)
     s.keys(output, "space")  # A->B Tree
-    s.wait_for_picture("A->B a tree edge", lambda sh: edge_drawn(
-        sh, output, v["A"], v["B"], TREE) and fill(sh, output, v["B"]) == WHITE)
+    s.wait_for_picture("A->B a tree edge, its line marked lower", lambda sh: edge_drawn(
+        sh, output, v["A"], v["B"], TREE) and fill(sh, output, v["B"]) == WHITE
+        and (marked_band(sh, output) or 0) > visit)
     s.keys(output, "Right")  # B discovered
     shot = s.wait_for_picture("B grey", lambda sh: fill(sh, output, v["B"]) == GREY)
     expect(edge_drawn(shot, output, v["B"], v["C"], BLACK), "B->C classified too soon")

@@ -127,6 +127,15 @@ def command(session, main, keys):
     session.keys(main, *keys)
 
 
+def make_room(session, window, x, width):
+    """Moves and widens a window, so that a picture drawn at its own size
+    still fits beside the playback strip (which takes up to half the width)."""
+    session.xdotool("windowmove", str(window.id), str(x), str(window.y))
+    session.xdotool("windowsize", str(window.id), str(width), str(window.height))
+    session.wait_until("the window at %d, %d wide" % (x, width), lambda: (
+        window.refresh().x, window.width) == (x, width))
+
+
 def add_vertices(session, main, points, first_in_graph=False):
     """Clicks each point in add-vertex mode and waits until every new disk is drawn."""
     session.clicks(main, points)

@@ -46,6 +46,7 @@ def strong_components(s):
         fill(sh, output, v[k]) == COMPONENT[COMPONENT_OF[k]] for k in "ABCDEF"))
 
     # Step by step: every vertex white, then A discovered (grey, "0/0").
+    make_room(s, output, 270, 1320)
     command(s, main, STEP_BY_STEP)
     command(s, main, STRONG_COMPONENTS)
     s.wait_for_picture("step 0: every vertex white", lambda sh: all(
