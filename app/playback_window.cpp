@@ -201,9 +201,13 @@ bool OnAnswerKey(WPARAM key) {
     RepaintStepLine();
     return true;
   }
+  // Two records may join the pair: the letters name the one asked for, if
+  // it is either.
   const Graph& graph = state.playback.graph;
-  int record = graph.EdgeId(predictions.typed, vertex);
-  if (record == Graph::kNoEdge) record = graph.EdgeId(vertex, predictions.typed);
+  const int asked = state.playback.trace[predictions.asking].edge;
+  const int forward = graph.EdgeId(predictions.typed, vertex);
+  const int backward = graph.EdgeId(vertex, predictions.typed);
+  const int record = backward == asked || forward == Graph::kNoEdge ? backward : forward;
   predictions.typed = -1;
   if (record == Graph::kNoEdge) {
     MessageBeep(0);
