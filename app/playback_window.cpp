@@ -134,14 +134,15 @@ void Play() {
   SetTimer(g_outputWindow, kPlayTimer, kSpeeds[state.speed], nullptr);
 }
 
-// `answered` is the step whose verdict the line then says, or -1.
-void GoTo(int step, int answered = -1) {
+// `answered` is the step whose verdict the line then says, or -1; `before`
+// where the line's text ended before the answer, for an answer's step.
+void GoTo(int step, int answered = -1, LONG before = -1) {
   PlaybackState& state = State();
   step = std::clamp(step, 0, StepCount(state.playback));
   if (step == state.step) return;
   // Whatever was waiting is painted first, so the next paints cover only the step.
   UpdateWindow(g_outputWindow);
-  const LONG before = ShownLineRight();
+  if (before < 0) before = ShownLineRight();
   const Annotation from = state.picture;
   state.picture = AnnotationAfter(state.playback, step);
   state.step = step;
@@ -182,8 +183,9 @@ bool Asking() { return State().active && State().predictions.asking >= 0; }
 void AnswerWith(int vertex, int record) {
   PlaybackState& state = State();
   const int index = state.predictions.asking;
+  const LONG before = ShownLineRight();  // the question's
   if (!Answer(state.playback, state.predictions, vertex, record)) return;
-  GoTo(index + 1, index);
+  GoTo(index + 1, index, before);
 }
 
 // A letter names a vertex; for an edge, two letters name its ends.

@@ -254,6 +254,16 @@ TEST_P(AlgorithmTableTest, ItsQuestionsNameTheirStepsAnswer) {
         EXPECT_NE(text.find(right ? ": Giusto! " : ": No: "), std::string::npos) << text;
         EXPECT_EQ(text.find('{'), std::string::npos) << text;
         EXPECT_EQ(picture, AnnotationAfter(playback, index + 1));
+        const pt::Image answered = pt::ClientImage(g_outputWindow);
+        InvalidateRect(g_outputWindow, nullptr, TRUE);
+        UpdateWindow(g_outputWindow);
+        const pt::Image whole = pt::ClientImage(g_outputWindow);
+        int differs = -1;
+        for (size_t i = 0; i < whole.pixels.size() && differs < 0; ++i) {
+          if (answered.pixels[i] != whole.pixels[i]) differs = static_cast<int>(i);
+        }
+        ASSERT_EQ(differs, -1) << "step " << index + 1 << " at " << differs % whole.width << ","
+                               << differs / whole.width;
       }
       bool asks = false;
       for (int i = 0; i < command.steps->lineCount; ++i)

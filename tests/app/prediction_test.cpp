@@ -51,6 +51,16 @@ void ExpectOwnPicture() {
       << "at step " << PlaybackStep();
 }
 
+// What the window shows equals a whole repaint: a question and a verdict
+// repaint only the words, an answer's step only what it changed.
+void ExpectWholeRepaintPixels() {
+  const pt::Image shown = pt::ClientImage(g_outputWindow);
+  InvalidateRect(g_outputWindow, nullptr, TRUE);
+  UpdateWindow(g_outputWindow);
+  EXPECT_TRUE(shown.pixels == pt::ClientImage(g_outputWindow).pixels)
+      << "at step " << PlaybackStep();
+}
+
 // The window below the step line, where the picture and the strip are.
 pt::Image BelowTheLine() {
   InvalidateRect(g_outputWindow, nullptr, TRUE);
@@ -91,7 +101,9 @@ TEST(PredictionTest, DfsAsksEachDiscoveryAndScoresTheAnswers) {
                 EXPECT_TRUE(PredictionWaiting());
                 EXPECT_EQ(PlaybackStep(), 0);
                 EXPECT_EQ(Line(), "Passo 1/12: Quale vertice viene scoperto ora?");
+                ExpectWholeRepaintPixels();
                 Key('A');
+                ExpectWholeRepaintPixels();
                 EXPECT_EQ(PlaybackStep(), 1);
                 EXPECT_EQ(Line(), "Passo 1/12: Giusto! Scoperto A al tempo 0 (radice)");
                 Key(VK_RIGHT);
@@ -105,8 +117,10 @@ TEST(PredictionTest, DfsAsksEachDiscoveryAndScoresTheAnswers) {
                           "Passo 2/12: No: viene scoperto B, il vicino non visitato con "
                           "l'indice pi\xF9 basso di A");
                 ExpectOwnPicture();
+                ExpectWholeRepaintPixels();
                 Key(VK_RIGHT);
                 EXPECT_EQ(Line(), "Passo 3/12: Scoperto B al tempo 1 (da A)");
+                ExpectWholeRepaintPixels();
                 Key(VK_RIGHT);
                 Key('C');  // D is the one
                 EXPECT_EQ(PlaybackStep(), 4);
@@ -183,11 +197,18 @@ TEST(PredictionTest, KruskalAsksForTheEdgeTaken) {
                           "Passo 1/4: No: viene preso A-B di peso 1, il pi\xF9 leggero tra due "
                           "gruppi diversi (a parit\xE0 l'indice minore)");
                 Key(VK_RIGHT);
-                Key('C');
+                // Through the message loop, ahead of the accelerators.
+                SetFocus(g_outputWindow);
+                pt::KeyClick(g_outputWindow, 'C');
+              },
+              [] {
                 EXPECT_EQ(Line(), "Passo 2/4: Quale arco viene preso ora? C-");
-                Key('B');
+                pt::KeyClick(g_outputWindow, 'B');
+              },
+              [] {
                 EXPECT_EQ(Line(),
                           "Passo 2/4: Giusto! Arco B-C di peso 2 preso: unisce (A, B) e (C)");
+                ExpectWholeRepaintPixels();
                 Key(VK_RIGHT);  // A-C is refused: no question
                 EXPECT_EQ(PlaybackStep(), 3);
                 Key(VK_RIGHT);
