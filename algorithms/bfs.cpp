@@ -8,8 +8,12 @@ namespace {
 
 const StepLine kLines[] = {
     {"In coda {v} al livello 0 (sorgente)", 1, StepNumber::Distance, DataOp::Push},
-    {"In coda {v} al livello {n} (da {u})", 5, StepNumber::Distance, DataOp::Push, EdgeClass::Tree},
-    {"Estratto {v} dalla coda: se ne esaminano i vicini", 3, StepNumber::None, DataOp::PopFront},
+    {"In coda {v} al livello {n} (da {u})", 5, StepNumber::Distance, DataOp::Push, EdgeClass::Tree,
+     kKeepFill, "Quale vertice viene scoperto ora?",
+     "viene scoperto {v}, il vicino senza livello con l'indice pi\xF9 basso di {u}"},
+    {"Estratto {v} dalla coda: se ne esaminano i vicini", 3, StepNumber::None, DataOp::PopFront,
+     EdgeClass::Unclassified, kKeepFill, "Quale vertice viene estratto ora?",
+     "viene estratto {v}, il primo della coda"},
 };
 
 const char* const kPseudocode[] = {

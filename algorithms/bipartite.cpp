@@ -12,9 +12,12 @@ namespace {
 
 const StepLine kLines[] = {
     {"{v} apre una parte nuova, con il colore 1", 2, StepNumber::None, DataOp::Push},
-    {"Estratto {v} dalla coda: se ne esaminano i vicini", 3, StepNumber::None, DataOp::PopFront},
-    {"{v} prende il colore {n}, l'altro di {u}", 5, StepNumber::None, DataOp::Push,
-     EdgeClass::Tree},
+    {"Estratto {v} dalla coda: se ne esaminano i vicini", 3, StepNumber::None, DataOp::PopFront,
+     EdgeClass::Unclassified, kKeepFill, "Quale vertice viene estratto ora?",
+     "viene estratto {v}, il primo della coda"},
+    {"{v} prende il colore {n}, l'altro di {u}", 5, StepNumber::None, DataOp::Push, EdgeClass::Tree,
+     kKeepFill, "Quale vertice viene colorato ora?",
+     "viene colorato {v}, il vicino senza colore con l'indice pi\xF9 basso di {u}"},
     {"{u} e {v} hanno lo stesso colore: il grafo non \xE8 bipartito", 6},
     {"L'arco {u}-{v} \xE8 nel ciclo dispari", 7, StepNumber::None, DataOp::None,
      EdgeClass::Highlight},

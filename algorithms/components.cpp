@@ -8,8 +8,12 @@ namespace {
 
 const StepLine kLines[] = {
     {"{v} apre la componente {n}", 2, StepNumber::None, DataOp::Push},
-    {"Estratto {v} dalla pila: se ne esaminano i vicini", 4, StepNumber::None, DataOp::PopBack},
-    {"{v} nella componente {n} (arco {u}-{v})", 6, StepNumber::None, DataOp::Push, EdgeClass::Tree},
+    {"Estratto {v} dalla pila: se ne esaminano i vicini", 4, StepNumber::None, DataOp::PopBack,
+     EdgeClass::Unclassified, kKeepFill, "Quale vertice viene estratto ora?",
+     "viene estratto {v}, l'ultimo entrato nella pila"},
+    {"{v} nella componente {n} (arco {u}-{v})", 6, StepNumber::None, DataOp::Push, EdgeClass::Tree,
+     kKeepFill, "Quale vertice entra ora nella componente?",
+     "entra {v}, il vicino senza componente con l'indice pi\xF9 basso di {u}"},
 };
 
 const char* const kPseudocode[] = {

@@ -11,10 +11,15 @@ enum class Colour { White, Grey, Black };
 
 // Each class of record has a line of its own, by EdgeClass from kDfsTree.
 const StepLine kLines[] = {
-    {"Scoperto {v} al tempo {n} (radice)", 3, StepNumber::Discovery, DataOp::Push},
+    {"Scoperto {v} al tempo {n} (radice)", 3, StepNumber::Discovery, DataOp::Push,
+     EdgeClass::Unclassified, kKeepFill, "Quale vertice viene scoperto ora?",
+     "viene scoperto {v}, il vertice non visitato con l'indice pi\xF9 basso"},
     {"Scoperto {v} al tempo {n} (da {u})", 3, StepNumber::Discovery, DataOp::Push},
     {"Terminato {v} al tempo {n}", 9, StepNumber::Finish, DataOp::PopBack},
-    {"Arco {u}->{v}: {c}", 5, StepNumber::None, DataOp::None, EdgeClass::Tree},
+    // The tree edge comes before its head's discovery, so it is the one asked.
+    {"Arco {u}->{v}: {c}", 5, StepNumber::None, DataOp::None, EdgeClass::Tree, kKeepFill,
+     "Quale vertice viene scoperto ora?",
+     "viene scoperto {v}, il vicino non visitato con l'indice pi\xF9 basso di {u}"},
     {"Arco {u}->{v}: {c}", 6, StepNumber::None, DataOp::None, EdgeClass::Back},
     {"Arco {u}->{v}: {c}", 8, StepNumber::None, DataOp::None, EdgeClass::Cross},
     {"Arco {u}->{v}: {c}", 7, StepNumber::None, DataOp::None, EdgeClass::Forward},

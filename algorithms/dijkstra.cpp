@@ -10,7 +10,10 @@ namespace {
 
 const StepLine kLines[] = {
     {"Sorgente {v}: distanza 0, in coda", 1, StepNumber::Distance, DataOp::Set},
-    {"Estratto {v} dalla coda con distanza {n}: definitiva", 3, StepNumber::None, DataOp::Take},
+    {"Estratto {v} dalla coda con distanza {n}: definitiva", 3, StepNumber::None, DataOp::Take,
+     EdgeClass::Unclassified, kKeepFill, "Quale vertice viene estratto ora?",
+     "viene estratto {v}, con distanza {n} la minima della coda (a parit\xE0 l'indice pi\xF9 "
+     "basso)"},
     {"Arco {u}->{v}: distanza di {v} = {n} (da {u})", 5, StepNumber::Distance, DataOp::Set,
      EdgeClass::Tree},
     {"Arco {u}->{v}: {n} non migliora la distanza di {v}", 5},

@@ -16,8 +16,12 @@ namespace {
 
 const StepLine kLines[] = {
     {"Ricerca in ampiezza nel grafo residuo da {v}", 2, StepNumber::None, DataOp::Push},
-    {"Estratto {v} dalla coda", 3, StepNumber::None, DataOp::PopFront},
-    {"{v} raggiunto da {u}, residuo {n}", 4, StepNumber::None, DataOp::Push},
+    {"Estratto {v} dalla coda", 3, StepNumber::None, DataOp::PopFront, EdgeClass::Unclassified,
+     kKeepFill, "Quale vertice viene estratto ora?", "viene estratto {v}, il primo della coda"},
+    {"{v} raggiunto da {u}, residuo {n}", 4, StepNumber::None, DataOp::Push,
+     EdgeClass::Unclassified, kKeepFill, "Quale vertice viene raggiunto ora?",
+     "viene raggiunto {v}, il vicino non raggiunto di {u} con residuo positivo e l'indice pi\xF9 "
+     "basso"},
     {"Cammino aumentante fino a {v}: collo di bottiglia {n}", 6},
     {"{u}->{v} nel cammino: il suo arco porta ora {n}", 7, StepNumber::EdgeNumber, DataOp::None,
      EdgeClass::Highlight},

@@ -14,7 +14,10 @@ namespace {
 
 const StepLine kKruskalLines[] = {
     {"Arco {u}-{v} di peso {n} preso: unisce {U} e {V}", 3, StepNumber::None, DataOp::Join,
-     EdgeClass::Tree},
+     EdgeClass::Tree, kKeepFill, "Quale arco viene preso ora?",
+     "viene preso {u}-{v} di peso {n}, il pi\xF9 leggero tra due gruppi diversi (a parit\xE0 "
+     "l'indice minore)",
+     Choice::Edge},
     {"Arco {u}-{v} di peso {n} scartato: chiuderebbe un ciclo in {U}", 4, StepNumber::None,
      DataOp::None, EdgeClass::Dimmed},
 };
@@ -30,7 +33,9 @@ const char* const kKruskalPseudocode[] = {
 const StepLine kPrimLines[] = {
     {"Nuovo albero da {v}: chiave 0, in coda", 1, StepNumber::None, DataOp::Set},
     {"Estratto {v} dalla coda con chiave {n}: entra nell'albero", 3, StepNumber::None, DataOp::Take,
-     EdgeClass::Tree},
+     EdgeClass::Tree, kKeepFill, "Quale vertice viene estratto ora?",
+     "viene estratto {v}, con chiave {n} la minima della coda (a parit\xE0 l'indice pi\xF9 "
+     "basso)"},
     {"Arco {u}-{v}: chiave di {v} = {n}", 5, StepNumber::None, DataOp::Set},
     {"Arco {u}-{v} scartato: {v} \xE8 gi\xE0 nell'albero", 6, StepNumber::None, DataOp::None,
      EdgeClass::Dimmed},

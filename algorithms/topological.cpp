@@ -17,7 +17,9 @@ const StepLine kDfsLines[] = {
 
 const StepLine kKahnLines[] = {
     {"{v} non ha archi entranti: in coda", 1, StepNumber::None, DataOp::Set},
-    {"Estratto {v} dalla coda: posizione {n}", 3, StepNumber::Distance, DataOp::Take},
+    {"Estratto {v} dalla coda: posizione {n}", 3, StepNumber::Distance, DataOp::Take,
+     EdgeClass::Unclassified, kKeepFill, "Quale vertice viene estratto ora?",
+     "viene estratto {v}, il vertice della coda con l'indice pi\xF9 basso"},
     {"Arco {u}->{v} tolto: a {v} restano {n} archi entranti", 4},
     {"Arco {u}->{v} tolto: {v} non ha pi\xF9 archi entranti, in coda", 4, StepNumber::None,
      DataOp::Set},

@@ -79,6 +79,10 @@ struct Step {
 };
 static_assert(sizeof(Step) == 12);
 
+// What a question of Prevedi asks the student to name: the step's vertex or
+// the record it marks.
+enum class Choice : uint8_t { Vertex, Edge };
+
 // One sentence of a search and what each of its steps does. In the text {v}
 // stands for the step's vertex, {u} for the vertex it comes from, {n} for its
 // value, {c} for the name of the line's class and {m} for the second number
@@ -94,6 +98,13 @@ struct StepLine {
   // When not kKeepFill: the step's value is a set of vertices (a bit per
   // index) that take this fill state.
   int8_t valueFill = kKeepFill;
+  // A step of this line is a choice the student can be asked to foresee:
+  // `question` asks it before the step shows, `rule` says how the search
+  // chose (with the placeholders of `text`, "viene scoperto {v}, ..."); both
+  // nullptr for a line that asks nothing.
+  const char* question = nullptr;
+  const char* rule = nullptr;
+  Choice choice = Choice::Vertex;
 };
 
 // The steps in order. The searches reserve their whole bound up front, so that

@@ -1,5 +1,5 @@
 // The Applicationi menu: every algorithm command of the table, and the
-// step-by-step switch.
+// step-by-step and Prevedi switches.
 #include "app/algorithm_table.h"
 #include "app/lesson_state.h"
 #include "app/playback_window.h"
@@ -10,6 +10,10 @@
 int OnApplicationCommand(HWND window, WPARAM command, LPARAM) {
   if (command == IDM_STEP_BY_STEP) {
     ToggleStepByStep(window);
+    return 1;
+  }
+  if (command == IDM_PREDICT) {
+    TogglePredict(window);
     return 1;
   }
   const AlgorithmCommand* entry = FindAlgorithmCommand(static_cast<UINT>(command));

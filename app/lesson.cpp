@@ -18,6 +18,7 @@ constexpr char kSource[] = "verticello.source";
 constexpr char kTarget[] = "verticello.target";
 constexpr char kAlgorithm[] = "verticello.algorithm";
 constexpr char kStepByStep[] = "verticello.stepByStep";
+constexpr char kPredict[] = "verticello.predict";
 
 void Add(GraphmlDocument* document, const char* name, const char* type, std::string value) {
   document->keys.push_back(GraphmlKey{name, "graph", name, type, false, {}});
@@ -51,6 +52,7 @@ void AddLesson(const Lesson& lesson, GraphmlDocument* document) {
     Add(document, kTarget, "string", std::string(1, Graph::VertexName(lesson.target)));
   if (lesson.algorithm != 0) Add(document, kAlgorithm, "int", std::to_string(lesson.algorithm));
   if (lesson.stepByStep) Add(document, kStepByStep, "boolean", "true");
+  if (lesson.predict) Add(document, kPredict, "boolean", "true");
 }
 
 Lesson LessonFromDocument(const GraphmlDocument& document, int vertexCount) {
@@ -64,5 +66,7 @@ Lesson LessonFromDocument(const GraphmlDocument& document, int vertexCount) {
   }
   if (const std::string* text = Value(document, kStepByStep))
     lesson.stepByStep = *text == "true" || *text == "1";
+  if (const std::string* text = Value(document, kPredict))
+    lesson.predict = *text == "true" || *text == "1";
   return lesson;
 }

@@ -1,7 +1,7 @@
 // The lesson a file was prepared for, kept in the file beside the graph: the
-// source, the target, the last algorithm command and whether it plays step by
-// step. Stored as graph data under keys of our own, which other tools read as
-// plain graph attributes and leave alone; a file without them is a lesson of
+// source, the target, the last algorithm command, whether it plays step by
+// step and whether the playback asks (Prevedi). Stored as graph data under keys of our own, which
+// other tools read as plain graph attributes and leave alone; a file without them is a lesson of
 // nothing in particular.
 #pragma once
 
@@ -13,6 +13,7 @@ struct Lesson {
   int target = -1;     // a vertex index, -1 for none
   UINT algorithm = 0;  // the command identifier, 0 for none
   bool stepByStep = false;
+  bool predict = false;
   bool operator==(const Lesson&) const = default;
 };
 

@@ -23,12 +23,14 @@ Lesson CurrentLesson() {
   lesson.target = TargetVertex();
   lesson.algorithm = FindAlgorithmCommand(g_lastAlgorithm) != nullptr ? g_lastAlgorithm : 0;
   lesson.stepByStep = StepByStepOn();
+  lesson.predict = PredictOn();
   return lesson;
 }
 
 void ApplyLesson(HWND window, const Lesson& lesson) {
   RestoreChosenVertices(lesson.source, lesson.target);
   if (StepByStepOn() != lesson.stepByStep) ToggleStepByStep(window);
+  if (PredictOn() != lesson.predict) TogglePredict(window);
   const AlgorithmCommand* command = FindAlgorithmCommand(lesson.algorithm);
   g_lastAlgorithm = command != nullptr ? lesson.algorithm : 0;
   if (command == nullptr) return;

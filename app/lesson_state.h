@@ -7,9 +7,10 @@
 
 // Every algorithm command notes itself when it runs; 0 for a new graph.
 void NoteAlgorithmRun(UINT command);
-// The source and target chosen, the last algorithm run and Passo a Passo.
+// The source and target chosen, the last algorithm run, Passo a Passo and
+// Prevedi.
 Lesson CurrentLesson();
-// After a file was opened: its source, target and Passo a Passo are put back
-// and the status line says which algorithm the file was prepared for. Nothing
-// is run.
+// After a file was opened: its source, target, Passo a Passo and Prevedi are
+// put back and the status line says which algorithm the file was prepared
+// for. Nothing is run.
 void ApplyLesson(HWND window, const Lesson& lesson);

@@ -1,8 +1,8 @@
 // The output window's procedure: paints the graph with its legend, or a search
-// being played back (app/playback_window.cpp), whose keys it passes on; it
-// zooms and pans, passes Alt+letter on to the main window's menus, ignores
-// left presses and hides itself instead of closing, so a later run shows it
-// where the user left it.
+// being played back (app/playback_window.cpp), whose keys and left presses
+// (the answers of Prevedi) it passes on; it zooms and pans, passes Alt+letter
+// on to the main window's menus, and hides itself instead of closing, so a
+// later run shows it where the user left it.
 #include "app/globals.h"
 #include "app/placement.h"
 #include "app/playback_window.h"
@@ -19,6 +19,7 @@ LRESULT CALLBACK OutputWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       ShowWindow(g_outputWindow, SW_HIDE);
       return 0;
     case WM_LBUTTONDOWN:
+      OnOutputClick(window, lParam);
       return 0;
     case WM_MOUSEWHEEL:
     case WM_MBUTTONDOWN:

@@ -121,12 +121,11 @@ bool Expand(const Step& step, const StepLine& line, const DataSnapshot& before, 
 
 // Windows-1252 has no arrow; "->" reads as one. The sentence is the search's
 // own; the text is cut at size - 1 characters.
-void Describe(const Playback& playback, const Step& step, const DataSnapshot& before, char* text,
-              int size) {
-  const StepLine& line = LineOf(playback, step);
+void Describe(const Step& step, const StepLine& line, const DataSnapshot& before,
+              const char* pattern, char* text, int size) {
   char* out = text;
   const char* end = text + size - 1;
-  for (const char* c = line.text; *c != '\0' && out < end; ++c) {
+  for (const char* c = pattern; *c != '\0' && out < end; ++c) {
     if (c[0] == '{' && c[1] != '\0' && c[2] == '}' && Expand(step, line, before, c[1], out, end)) {
       c += 2;
     } else {
@@ -232,6 +231,21 @@ void DescribeStep(const Playback& playback, int steps, char* text, int size) {
                   "Home/Fine, Esc il risultato)");
     return;
   }
-  Describe(playback, playback.trace[steps - 1], DataAfter(playback, steps - 1), text + used,
-           size - used);
+  FormatStepText(playback, steps - 1, LineOf(playback, playback.trace[steps - 1]).text, text + used,
+                 size - used);
+}
+
+const StepLine& StepLineOf(const Playback& playback, int index) {
+  static const StepLine kNone = {"", 0};
+  if (index < 0 || index >= StepCount(playback)) return kNone;
+  return LineOf(playback, playback.trace[index]);
+}
+
+void FormatStepText(const Playback& playback, int index, const char* pattern, char* text,
+                    int size) {
+  if (size <= 0) return;
+  text[0] = '\0';
+  if (index < 0 || index >= StepCount(playback) || pattern == nullptr) return;
+  const Step& step = playback.trace[index];
+  Describe(step, LineOf(playback, step), DataAfter(playback, index), pattern, text, size);
 }

@@ -46,3 +46,9 @@ int PseudocodeLineAfter(const Playback& playback, int steps);
 // "Passo 3/40: Scoperto C al tempo 3 (da B)", Windows-1252, at most size - 1
 // characters.
 void DescribeStep(const Playback& playback, int steps, char* text, int size);
+// The line of the step at `index` (from 0); a line that says nothing out of
+// the trace.
+const StepLine& StepLineOf(const Playback& playback, int index);
+// `pattern`, a sentence with the placeholders of a step line, said of the
+// step at `index` as its line would say it; "" out of the trace.
+void FormatStepText(const Playback& playback, int index, const char* pattern, char* text, int size);

@@ -11,10 +11,13 @@
 #include "app/globals.h"
 #include "app/placement.h"
 #include "app/playback_panel.h"
+#include "app/prediction.h"
 #include "app/shell.h"
 #include "app/step_repaint.h"
 #include "app/view.h"
 #include "draw/draw.h"
+#include "draw/geometry.h"
+#include "draw/hit_test.h"
 #include "draw/legend.h"
 #include "resources/resource.h"
 
@@ -30,6 +33,8 @@ constexpr int kFirstSpeed = 1;
 
 struct PlaybackState {
   bool stepByStep = false;
+  bool predict = false;
+  Predictions predictions;
   bool active = false;
   Playback playback;
   Annotation picture;
@@ -54,33 +59,46 @@ RECT StepLineRect(HWND window) {
   return RECT{0, 0, client.right, kStepLineHeight};
 }
 
-void DrawStepLine(HDC dc, HWND window) {
+// What the step line says now: the step, or with Prevedi its question or
+// the verdict on it.
+void ShownLine(char* text, int size) {
   const PlaybackState& state = State();
-  char text[160];
-  DescribeStep(state.playback, state.step, text, sizeof text);
+  DescribePredictedStep(state.playback, state.predictions, state.step, text, size);
+}
+
+void DrawStepLine(HDC dc, HWND window) {
+  char text[200];
+  ShownLine(text, sizeof text);
   RECT line = StepLineRect(window);
   DrawTextA(dc, text, -1, &line, DT_SINGLELINE);
 }
 
-// The part of the step line that the texts of both steps take: the rest of
-// it shows the picture, which the step leaves alone there. A few pixels more
-// for glyphs reaching past their advance.
-RECT StepTextBox(int from, int to) {
-  const PlaybackState& state = State();
-  RECT line = StepLineRect(g_outputWindow);
+// Where the text the step line shows now ends, a few pixels more for glyphs
+// reaching past their advance.
+LONG ShownLineRight() {
   HDC dc = GetDC(g_outputWindow);
-  if (dc == nullptr) return line;
-  LONG right = 0;
-  for (const int step : {from, to}) {
-    char text[160];
-    DescribeStep(state.playback, step, text, sizeof text);
-    RECT box = line;
-    DrawTextA(dc, text, -1, &box, DT_SINGLELINE | DT_CALCRECT);
-    right = std::max(right, box.right + 4);
-  }
+  if (dc == nullptr) return StepLineRect(g_outputWindow).right;
+  char text[200];
+  ShownLine(text, sizeof text);
+  RECT box = StepLineRect(g_outputWindow);
+  DrawTextA(dc, text, -1, &box, DT_SINGLELINE | DT_CALCRECT);
   ReleaseDC(g_outputWindow, dc);
-  line.right = std::min(line.right, right);
+  return box.right + 4;
+}
+
+// The part of the step line that the texts before and after a step take: the
+// rest of it shows the picture, which the step leaves alone there.
+RECT StepTextBox(LONG before, LONG after) {
+  RECT line = StepLineRect(g_outputWindow);
+  line.right = std::min(line.right, std::max(before, after));
   return line;
+}
+
+// The picture stays; only the words change.
+void RepaintStepLine() {
+  const RECT line = StepLineRect(g_outputWindow);
+  InvalidateRect(g_outputWindow, &line, TRUE);
+  UpdateWindow(g_outputWindow);
 }
 
 void PlayLine(char* text, int size) {
@@ -145,16 +163,21 @@ void Play() {
   SetTimer(g_outputWindow, kPlayTimer, kSpeeds[state.speed], nullptr);
 }
 
-void GoTo(int step) {
+// `answered` is the step whose verdict the line then says, or -1; `before`
+// where the line's text ended before the answer, for an answer's step.
+void GoTo(int step, int answered = -1, LONG before = -1) {
   PlaybackState& state = State();
   step = std::clamp(step, 0, StepCount(state.playback));
   if (step == state.step) return;
-  const int before = state.step;
   // Whatever was waiting is painted first, so the next paints cover only the step.
   UpdateWindow(g_outputWindow);
+  if (before < 0) before = ShownLineRight();
   const Annotation from = state.picture;
   state.picture = AnnotationAfter(state.playback, step);
   state.step = step;
+  state.predictions.asking = -1;
+  state.predictions.typed = -1;
+  state.predictions.answered = answered;
   DistanceMatrixFollows(&state.playback, step);
   // The footprints are graph pixels; a zoomed window takes the step whole.
   if (!ViewOf(g_outputWindow).Actual()) {
@@ -162,8 +185,68 @@ void GoTo(int step) {
     UpdateWindow(g_outputWindow);
     return;
   }
-  RepaintStep(from, state.picture, StepTextBox(before, step));
+  RepaintStep(from, state.picture, StepTextBox(before, ShownLineRight()));
   RepaintPanel();
+}
+
+// One step on; with Prevedi, a step the student has to foresee first asks,
+// and the play stops there. On from a waiting question shows the step
+// unanswered.
+void StepOn() {
+  PlaybackState& state = State();
+  Predictions& predictions = state.predictions;
+  if (predictions.asking < 0 && state.predict &&
+      AsksBefore(state.playback, predictions, state.step)) {
+    predictions.asking = state.step;
+    StopPlay();
+    RepaintStepLine();
+    RepaintPanel();
+    return;
+  }
+  GoTo(state.step + 1);
+}
+
+bool Asking() { return State().active && State().predictions.asking >= 0; }
+
+// The answer's step shows whatever the verdict.
+void AnswerWith(int vertex, int record) {
+  PlaybackState& state = State();
+  const int index = state.predictions.asking;
+  const LONG before = ShownLineRight();  // the question's
+  if (!Answer(state.playback, state.predictions, vertex, record)) return;
+  GoTo(index + 1, index, before);
+}
+
+// A letter names a vertex; for an edge, two letters name its ends.
+bool OnAnswerKey(WPARAM key) {
+  PlaybackState& state = State();
+  Predictions& predictions = state.predictions;
+  const int vertex = static_cast<int>(key) - 'A';
+  if (vertex < 0 || vertex >= state.playback.graph.VertexCount()) return false;
+  if (!AsksEdge(state.playback, predictions.asking)) {
+    AnswerWith(vertex, -1);
+    return true;
+  }
+  if (predictions.typed < 0) {
+    predictions.typed = vertex;
+    RepaintStepLine();
+    return true;
+  }
+  // Two records may join the pair: the letters name the one asked for, if
+  // it is either.
+  const Graph& graph = state.playback.graph;
+  const int asked = state.playback.trace[predictions.asking].edge;
+  const int forward = graph.EdgeId(predictions.typed, vertex);
+  const int backward = graph.EdgeId(vertex, predictions.typed);
+  const int record = backward == asked || forward == Graph::kNoEdge ? backward : forward;
+  predictions.typed = -1;
+  if (record == Graph::kNoEdge) {
+    MessageBeep(0);
+    RepaintStepLine();
+    return true;
+  }
+  AnswerWith(-1, record);
+  return true;
 }
 
 }  // namespace
@@ -173,6 +256,8 @@ bool StepByStepOn() { return State().stepByStep; }
 void ResetPlayback() {
   PlaybackState& state = State();
   state.stepByStep = false;
+  state.predict = false;
+  state.predictions = Predictions{};
   StopPlay();
   state.speed = kFirstSpeed;
   state.active = false;
@@ -189,11 +274,32 @@ void ToggleStepByStep(HWND window) {
   MarkMenuItem(window, IDM_STEP_BY_STEP, state.stepByStep);
 }
 
+bool PredictOn() { return State().predict; }
+
+void TogglePredict(HWND window) {
+  PlaybackState& state = State();
+  state.predict = !state.predict;
+  MarkMenuItem(window, IDM_PREDICT, state.predict);
+  // Off, a waiting question goes; on, the next choice asks.
+  if (!state.predict && Asking()) {
+    state.predictions.asking = -1;
+    state.predictions.typed = -1;
+    RepaintStepLine();
+  }
+}
+
+int PredictedRight() { return RightAnswers(State().predictions); }
+
+int PredictedAnswers() { return Answers(State().predictions); }
+
+bool PredictionWaiting() { return Asking(); }
+
 void StartPlayback(Playback playback) {
   PlaybackState& state = State();
   state.playback = std::move(playback);
   state.picture = AnnotationAfter(state.playback, 0);
   state.step = 0;
+  state.predictions = StartPredictions(state.playback);
   state.active = true;
   StopPlay();
   StartStepRepaint(g_outputWindow, state.playback.graph, state.picture);
@@ -231,7 +337,7 @@ bool ShownPlaybackStep(Graph* graph, Annotation* picture, char* line, int size) 
   if (!state.active) return false;
   *graph = state.playback.graph;
   *picture = state.picture;
-  DescribeStep(state.playback, state.step, line, size);
+  DescribePredictedStep(state.playback, state.predictions, state.step, line, size);
   return true;
 }
 
@@ -251,6 +357,7 @@ bool PlaybackTakesKey(const MSG& message) {
   if (!State().active || message.message != WM_KEYDOWN || message.hwnd != g_outputWindow)
     return false;
   if (PlayKey(message.wParam) && ControlDown()) return false;
+  if (Asking() && message.wParam >= 'A' && message.wParam <= 'Z' && !ControlDown()) return true;
   switch (message.wParam) {
     case VK_RIGHT:
     case VK_SPACE:
@@ -272,10 +379,12 @@ bool PlaybackTakesKey(const MSG& message) {
 bool OnOutputKey(WPARAM key) {
   PlaybackState& state = State();
   if (!state.active || (PlayKey(key) && ControlDown())) return false;
+  // A waiting question takes the letters, P too when it names a vertex.
+  if (Asking() && key >= 'A' && key <= 'Z' && !ControlDown() && OnAnswerKey(key)) return true;
   switch (key) {
     case VK_RIGHT:
     case VK_SPACE:
-      GoTo(state.step + 1);
+      StepOn();
       return true;
     case VK_LEFT:
       GoTo(state.step - 1);
@@ -292,6 +401,8 @@ bool OnOutputKey(WPARAM key) {
     case 'P':
       if (state.playing) {
         StopPlay();
+      } else if (Asking()) {
+        // The question waits for its answer, or for Right to pass it.
       } else {
         // From the end, Play starts over.
         if (state.step == StepCount(state.playback)) GoTo(0);
@@ -322,11 +433,39 @@ bool OnOutputTimer(WPARAM id) {
     KillTimer(g_outputWindow, kPlayTimer);
     return true;
   }
-  GoTo(state.step + 1);
+  StepOn();
   if (state.step >= StepCount(state.playback)) {
     StopPlay();
     RepaintPanel();
   }
+  return true;
+}
+
+namespace {
+
+bool Inside(const RECT& box, POINT point) {
+  return point.x >= box.left && point.x < box.right && point.y >= box.top && point.y < box.bottom;
+}
+
+}  // namespace
+
+bool OnOutputClick(HWND window, LPARAM clientPoint) {
+  if (!Asking()) return false;
+  const POINT client{GET_X_LPARAM(clientPoint), GET_Y_LPARAM(clientPoint)};
+  const RECT panel = PanelRect(window);
+  const RECT line = StepLineRect(window);
+  if (Inside(panel, client) || Inside(line, client)) return true;
+  const PlaybackState& state = State();
+  const Graph& graph = state.playback.graph;
+  const ScreenPoint point = GraphPointAt(window, clientPoint);
+  const int vertex = graph.FindVertexAt(point, kVertexRadius);
+  if (vertex >= 0) {
+    if (!AsksEdge(state.playback, state.predictions.asking)) AnswerWith(vertex, -1);
+    return true;
+  }
+  const EdgeCell cell = FindEdgeAt(graph, POINT{point.X(), point.Y()});
+  if (cell.Found() && AsksEdge(state.playback, state.predictions.asking))
+    AnswerWith(-1, graph.EdgeId(cell.from, cell.to));
   return true;
 }
 

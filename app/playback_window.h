@@ -15,6 +15,14 @@ bool StepByStepOn();
 // Off, and no playback: as at start-up.
 void ResetPlayback();
 void ToggleStepByStep(HWND window);
+// "Pre&vedi": during a playback, each step that is a choice of the search
+// first asks the student to name its vertex or edge (app/prediction.h).
+bool PredictOn();
+void TogglePredict(HWND window);
+// The playback's score so far, and whether a question waits for its answer.
+int PredictedRight();
+int PredictedAnswers();
+bool PredictionWaiting();
 
 // Shows the output window at step 0 of `playback`. The command has already
 // folded the result into g_annotation, which the main window keeps showing.
@@ -40,6 +48,9 @@ bool OnOutputKey(WPARAM key);
 // the stepping keys keep working meanwhile, and the end stops the play.
 // WM_TIMER in the output window; false for a timer that is not the play's.
 bool OnOutputTimer(WPARAM id);
+// WM_LBUTTONDOWN in the output window: a waiting question takes the vertex
+// or edge clicked. False when no question waits.
+bool OnOutputClick(HWND window, LPARAM clientPoint);
 bool PlaybackPlaying();
 // The pace of the play under way in milliseconds a step; 0 while paused.
 UINT PlaybackStepMs();

@@ -75,7 +75,8 @@ const platform::MenuItemTemplate kMenuBarItems[] = {
 
     {MF_POPUP, 0, "&Applicationi"},
     {MF_SEPARATOR, 0, ""},
-    {kLast, IDM_STEP_BY_STEP, "Passo a &Passo"},
+    {0, IDM_STEP_BY_STEP, "Passo a &Passo"},
+    {kLast, IDM_PREDICT, "Pre&vedi"},
 
     {MF_POPUP, 0, "&Visualizza"},
     {0, IDM_ZOOM_IN, "&Ingrandisci\tCtrl++"},

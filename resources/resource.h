@@ -48,6 +48,8 @@
 #define IDM_CHOOSE_SOURCE 40301
 // Edit: a mode whose clicks pick the target of the shortest paths
 #define IDM_CHOOSE_TARGET 40302
+// Applicationi: during a playback, the search's choices are asked before shown
+#define IDM_PREDICT 40303
 // Visualizza: zoom and pan of the window that has the focus; 40500-40549 are
 // this menu's
 #define IDM_ZOOM_IN 40500

@@ -199,6 +199,85 @@ TEST_P(AlgorithmTableTest, ItsPlaybackEndsOnTheFoldedResult) {
   }});
 }
 
+// The letters that name a step's answer: its vertex, or its record's ends.
+std::vector<WPARAM> AnswerKeys(const Graph& graph, const Step& step, bool edge) {
+  if (!edge) return {static_cast<WPARAM>('A' + step.vertex)};
+  const Edge& record = graph.Record(step.edge);
+  return {static_cast<WPARAM>('A' + record.from), static_cast<WPARAM>('A' + record.to)};
+}
+
+// With Prevedi, every question asks for what its step does: answered right
+// throughout, every verdict is "Giusto!"; answered wrong throughout, every
+// verdict says the rule in full; either way the end is the folded result.
+TEST_P(AlgorithmTableTest, ItsQuestionsNameTheirStepsAnswer) {
+  const AlgorithmCommand& command = GetParam();
+  if (command.steps == nullptr) GTEST_SKIP() << "no playback";
+  RunProgram({[&] {
+    TwoPieces(command);
+    Choose(IDM_STEP_BY_STEP);
+    Choose(IDM_PREDICT);
+    for (const bool right : {true, false}) {
+      SCOPED_TRACE(right ? "right" : "wrong");
+      ASSERT_EQ(Choose(command.id), 0);
+      const Playback& playback = CurrentPlayback();
+      const Graph& graph = playback.graph;
+      int asked = 0;
+      while (PlaybackStep() < StepCount(playback)) {
+        const int index = PlaybackStep();
+        OnOutputKey(VK_RIGHT);
+        if (!PredictionWaiting()) continue;
+        ++asked;
+        const Step& step = playback.trace[index];
+        const bool edge = command.steps->lines[step.line].choice == Choice::Edge;
+        ASSERT_GE(edge ? step.edge : step.vertex, 0) << "step " << index + 1;
+        std::vector<WPARAM> keys = AnswerKeys(graph, step, edge);
+        // A wrong vertex, or a wrong edge's ends: some other vertex for the last.
+        if (!right) {
+          const int named = static_cast<int>(keys.back() - 'A');
+          const int other = (named + 1) % graph.VertexCount();
+          if (edge && graph.EdgeId(static_cast<int>(keys[0] - 'A'), other) == Graph::kNoEdge &&
+              graph.EdgeId(other, static_cast<int>(keys[0] - 'A')) == Graph::kNoEdge) {
+            // No such edge: pass the question instead.
+            OnOutputKey(VK_RIGHT);
+            --asked;
+            continue;
+          }
+          keys.back() = static_cast<WPARAM>('A' + other);
+        }
+        for (const WPARAM key : keys) OnOutputKey(key);
+        ASSERT_FALSE(PredictionWaiting()) << "step " << index + 1;
+        Graph shown;
+        Annotation picture;
+        char line[200];
+        ASSERT_TRUE(ShownPlaybackStep(&shown, &picture, line, sizeof line));
+        const std::string text = line;
+        EXPECT_NE(text.find(right ? ": Giusto! " : ": No: "), std::string::npos) << text;
+        EXPECT_EQ(text.find('{'), std::string::npos) << text;
+        EXPECT_EQ(picture, AnnotationAfter(playback, index + 1));
+        const pt::Image answered = pt::ClientImage(g_outputWindow);
+        InvalidateRect(g_outputWindow, nullptr, TRUE);
+        UpdateWindow(g_outputWindow);
+        const pt::Image whole = pt::ClientImage(g_outputWindow);
+        int differs = -1;
+        for (size_t i = 0; i < whole.pixels.size() && differs < 0; ++i) {
+          if (answered.pixels[i] != whole.pixels[i]) differs = static_cast<int>(i);
+        }
+        ASSERT_EQ(differs, -1) << "step " << index + 1 << " at " << differs % whole.width << ","
+                               << differs / whole.width;
+      }
+      bool asks = false;
+      for (int i = 0; i < command.steps->lineCount; ++i)
+        asks = asks || command.steps->lines[i].question != nullptr;
+      if (right) {
+        EXPECT_EQ(asked > 0, asks) << "asked " << asked;
+      }
+      EXPECT_EQ(PredictedAnswers(), asked);
+      EXPECT_EQ(PredictedRight(), right ? asked : 0);
+      EXPECT_EQ(PlaybackPicture(), g_annotation);
+    }
+  }});
+}
+
 std::string TestName(const ::testing::TestParamInfo<AlgorithmCommand>& info) {
   std::string name;
   for (char c : Plain(info.param)) {

@@ -127,6 +127,7 @@ TEST(MenuResourceTest, TheBarHoldsTheItalianMenusInOrder) {
                 LaterAlgorithmItems() +
                 "  ---\n"
                 "  Passo a &Passo =40300\n"
+                "  Pre&vedi =40303\n"
                 "&Visualizza\n"
                 "  &Ingrandisci\tCtrl++ =40500\n"
                 "  &Riduci\tCtrl+- =40501\n"

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """End-to-end scenarios of watching the searches work: a breadth-first search
 from A, a depth-first search played back step by step with the keyboard in the
-output window, and a negative cycle named and shown.
+output window, the same search with Prevedi answered by clicks, and a negative
+cycle named and shown.
 
 Usage: playback_scenarios.py --binary PATH --close-helper PATH --artifacts DIR NAME
 """
@@ -17,6 +18,7 @@ from steps import *  # noqa: E402,F401,F403
 
 BFS = ("alt+a", "b")
 STEP_BY_STEP = ("alt+a", "p")
+PREDICT = ("alt+a", "v")
 GREY = PALETTE[1]
 
 
@@ -105,6 +107,54 @@ def bfs_then_playback(s):
     leave(s, main)
 
 
+def step_line_ink(shot, output):
+    """The dark pixels of the step line, left to right: what it says, as a
+    fingerprint."""
+    return tuple(x for x in range(4, 600) for y in range(3, 15)
+                 if sum(output.pixel(shot, x, y)) < 200)
+
+
+def prevedi_by_clicks(s):
+    """With Prevedi each discovery waits for a click: the picture holds still
+    under the question, a click on the right vertex or on a wrong one shows the
+    step, and the end is the search's own result."""
+    main = start(s)
+    draw_dfs_graph(s, main)
+    v = DFS_VERTICES
+    command(s, main, STEP_BY_STEP)
+    command(s, main, PREDICT)
+    command(s, main, DFS)
+    output = s.window(OUTPUT)
+    start_shot = s.wait_for_picture("step 0", lambda sh: all(
+        fill(sh, output, v[k]) == WHITE for k in "ABCDE"))
+    s.keys(output, "Right")  # which vertex is discovered first?
+    asked = s.wait_for_picture("the first question", lambda sh: step_line_ink(
+        sh, output) != step_line_ink(start_shot, output))
+    expect(fill(asked, output, v["A"]) == WHITE, "the question showed its step")
+    s.click(output, *v["A"])
+    s.wait_for_picture("A grey after the right click", lambda sh: fill(sh, output, v["A"]) == GREY)
+    s.keys(output, "Right")  # which vertex from A?
+    s.wait_for_picture("the second question", lambda sh: fill(sh, output, v["A"]) == GREY)
+    s.click(output, *v["B"])
+    s.wait_for_picture("A->B a tree edge", lambda sh: edge_drawn(sh, output, v["A"], v["B"], TREE))
+    s.keys(output, "Right")  # B discovered: no question
+    s.wait_for_picture("B grey", lambda sh: fill(sh, output, v["B"]) == GREY)
+    before = s.shot("before-the-third-question")
+    s.keys(output, "Right")  # which vertex from B? C is; D is clicked
+    question = s.wait_for_picture("the third question", lambda sh: step_line_ink(
+        sh, output) != step_line_ink(before, output))
+    expect(edge_drawn(question, output, v["B"], v["C"], BLACK), "B->C shown before the answer")
+    s.click(output, *v["D"])
+    wrong = s.wait_for_picture("B->C a tree edge after the wrong click", lambda sh: edge_drawn(
+        sh, output, v["B"], v["C"], TREE))
+    expect(fill(wrong, output, v["D"]) == WHITE, "the wrong answer changed the picture")
+    s.keys(output, "End")
+    s.wait_for_picture("the last step: every class", lambda sh: all(
+        edge_drawn(sh, output, v[t], v[h], colour) for t, h, colour in DFS_EDGES)
+        and all(fill(sh, output, v[k]) == BLACK for k in "ABCDE"))
+    leave(s, main)
+
+
 def negative_cycle(s):
     main = start(s)
     command(s, main, WEIGHTED)
@@ -125,7 +175,7 @@ def negative_cycle(s):
     leave(s, main)
 
 
-SCENARIOS = {f.__name__: f for f in (bfs_then_playback, negative_cycle)}
+SCENARIOS = {f.__name__: f for f in (bfs_then_playback, prevedi_by_clicks, negative_cycle)}
 
 
 if __name__ == "__main__":

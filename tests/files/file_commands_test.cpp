@@ -110,8 +110,8 @@ TEST(FileCommandsTest, SaveNewOpenKeepsTheGraphAndTheTitleFollows) {
   }});
 }
 
-// A lesson file: saved with its source, target, last algorithm and Passo a
-// Passo, opened with them back and the algorithm named, nothing run; a file
+// A lesson file: saved with its source, target, last algorithm, Passo a
+// Passo and Prevedi, opened with them back and the algorithm named, nothing run; a file
 // of an earlier version opens with A as the source and no target.
 TEST(FileCommandsTest, TheLessonIsKeptInTheFile) {
   files_test::TempFolder folder;
@@ -129,6 +129,7 @@ TEST(FileCommandsTest, TheLessonIsKeptInTheFile) {
     OnChooseTargetClick(g_graph.Position(1));
     Choose(IDM_BFS);
     Choose(IDM_STEP_BY_STEP);
+    Choose(IDM_PREDICT);
     AnswerFileDialogs({lesson, plain, lesson});
     Choose(IDM_SAVE_AS);
     const int boxes = static_cast<int>(Boxes().size());
@@ -137,6 +138,7 @@ TEST(FileCommandsTest, TheLessonIsKeptInTheFile) {
     EXPECT_EQ(SourceVertex(), 0);
     EXPECT_EQ(TargetVertex(), -1);
     EXPECT_FALSE(StepByStepOn());
+    EXPECT_FALSE(PredictOn());
 
     Choose(IDM_OPEN);  // the lesson
     EXPECT_EQ(SourceVertex(), 2);
@@ -145,6 +147,7 @@ TEST(FileCommandsTest, TheLessonIsKeptInTheFile) {
     EXPECT_EQ(g_annotation.target, 1);
     EXPECT_TRUE(StepByStepOn());
     EXPECT_TRUE(app_test::IsChecked(IDM_STEP_BY_STEP));
+    EXPECT_TRUE(app_test::IsChecked(IDM_PREDICT));
     EXPECT_EQ(std::string(g_statusText), "Grafo preparato per BFS (menu Applicationi)");
     for (int v = 0; v < g_graph.VertexCount(); ++v) {  // nothing was run
       EXPECT_EQ(g_annotation.vertices[v].fill, kWhiteFill) << v;

@@ -30,7 +30,12 @@ Lesson ThroughAFile(const Lesson& lesson, int vertexCount) {
 
 TEST(Lesson, WhatIsSavedComesBack) {
   const Lesson lessons[] = {
-      {}, {2, -1, 0, false}, {0, 5, 40009, true}, {25, 0, 40410, false}, {-1, -1, 50, true},
+      {},
+      {2, -1, 0, false},
+      {0, 5, 40009, true},
+      {25, 0, 40410, false},
+      {-1, -1, 50, true, true},
+      {1, -1, 40412, false, true},
   };
   for (const Lesson& lesson : lessons) {
     EXPECT_TRUE(ThroughAFile(lesson, 26) == lesson) << lesson.source << " " << lesson.algorithm;

@@ -521,6 +521,7 @@ std::string CheckMarks() {
       {IDM_CHOOSE_TARGET, g_editMode == kModeChooseTarget},
       {IDM_SNAP_TO_GRID, g_snapToGrid == 1},
       {IDM_STEP_BY_STEP, StepByStepOn()},
+      {IDM_PREDICT, PredictOn()},
   };
   for (const auto& mark : marks) {
     if (app_test::IsChecked(mark.id) != mark.checked)

@@ -54,8 +54,9 @@ std::vector<UINT> MenuCommands() {
       IDM_ADD_VERTEX, IDM_ADD_EDGE,   IDM_COMPLETE_GRAPH, IDM_SNAP_TO_GRID,
   };
   for (const AlgorithmCommand& command : AlgorithmCommands()) ids.push_back(command.id);
-  for (UINT id : {IDM_HELP, IDM_ABOUT, IDM_MOVE_VERTEX, IDM_DELETE, IDM_REWEIGH, IDM_UNDO, IDM_REDO,
-                  IDM_LEAVE_DRAG, IDM_STEP_BY_STEP, IDM_CHOOSE_SOURCE, IDM_CHOOSE_TARGET}) {
+  for (UINT id :
+       {IDM_HELP, IDM_ABOUT, IDM_MOVE_VERTEX, IDM_DELETE, IDM_REWEIGH, IDM_UNDO, IDM_REDO,
+        IDM_LEAVE_DRAG, IDM_STEP_BY_STEP, IDM_PREDICT, IDM_CHOOSE_SOURCE, IDM_CHOOSE_TARGET}) {
     ids.push_back(id);
   }
   return ids;
@@ -84,7 +85,7 @@ std::vector<MenuPath> MenuPaths() {
       {'H', "H", IDM_HELP},          {'H', "A", IDM_ABOUT},        {'E', "P", IDM_MOVE_VERTEX},
       {'E', "E", IDM_DELETE},        {'E', "M", IDM_REWEIGH},      {'E', "N", IDM_UNDO},
       {'E', "R", IDM_REDO},          {'A', "P", IDM_STEP_BY_STEP}, {'E', "O", IDM_CHOOSE_SOURCE},
-      {'E', "D", IDM_CHOOSE_TARGET},
+      {'E', "D", IDM_CHOOSE_TARGET}, {'A', "V", IDM_PREDICT},
   };
   paths.insert(paths.end(), std::begin(rest), std::end(rest));
   return paths;
