@@ -8,6 +8,7 @@
 #include "app/globals.h"
 #include "app/keyboard_building.h"
 #include "app/matrix_window.h"
+#include "app/playback_window.h"
 #include "app/recovery.h"
 #include "app/shell.h"
 #include "app/source_vertex.h"
@@ -45,7 +46,7 @@ void PaintMainWindow(HWND window) {
   DrawSnapGrid(window, dc);
   PaintStatusLine(dc, client);
   ApplyView(window, dc);
-  Draw(dc, g_graph, g_annotation);
+  Draw(dc, g_graph, MainWindowAnnotation());
   DrawKeyboardFocus(dc);
   EndPaint(window, &paint);
   // Every change of the graph repaints this window, so the matrix follows here.

@@ -38,6 +38,7 @@ struct PlaybackState {
   bool active = false;
   Playback playback;
   Annotation picture;
+  Annotation firstPicture;  // before the first step, for the main window under Prevedi
   int step = 0;
   bool playing = false;
   int speed = kFirstSpeed;
@@ -276,10 +277,16 @@ void ToggleStepByStep(HWND window) {
 
 bool PredictOn() { return State().predict; }
 
+const Annotation& MainWindowAnnotation() {
+  const PlaybackState& state = State();
+  return state.active && state.predict ? state.firstPicture : g_annotation;
+}
+
 void TogglePredict(HWND window) {
   PlaybackState& state = State();
   state.predict = !state.predict;
   MarkMenuItem(window, IDM_PREDICT, state.predict);
+  if (state.active) InvalidateRect(g_mainWindow, nullptr, TRUE);
   // Off, a waiting question goes; on, the next choice asks.
   if (!state.predict && Asking()) {
     state.predictions.asking = -1;
@@ -298,9 +305,11 @@ void StartPlayback(Playback playback) {
   PlaybackState& state = State();
   state.playback = std::move(playback);
   state.picture = AnnotationAfter(state.playback, 0);
+  state.firstPicture = state.picture;
   state.step = 0;
   state.predictions = StartPredictions(state.playback);
   state.active = true;
+  if (state.predict) InvalidateRect(g_mainWindow, nullptr, TRUE);
   StopPlay();
   StartStepRepaint(g_outputWindow, state.playback.graph, state.picture);
   ShowOutputWindow();
@@ -330,6 +339,7 @@ void EndPlayback() {
   DistanceMatrixFollows(nullptr, 0);
   InvalidateRect(g_outputWindow, nullptr, TRUE);
   UpdateWindow(g_outputWindow);
+  if (state.predict) InvalidateRect(g_mainWindow, nullptr, TRUE);
 }
 
 bool ShownPlaybackStep(Graph* graph, Annotation* picture, char* line, int size) {

@@ -38,6 +38,10 @@ const Playback& CurrentPlayback();
 const Annotation& PlaybackPicture();
 // Back to the result: the output window shows g_graph with g_annotation.
 void EndPlayback();
+// What the main window draws of the results: g_annotation, except while
+// Prevedi asks through a playback, when it keeps the picture from before
+// the search's first step, so that no answer can be read there first.
+const Annotation& MainWindowAnnotation();
 
 // True for a WM_KEYDOWN of a playback key to the output window while a
 // playback runs: the message loop leaves it to the window, not the accelerators.

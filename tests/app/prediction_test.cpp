@@ -166,6 +166,30 @@ TEST(PredictionTest, DfsAsksEachDiscoveryAndScoresTheAnswers) {
               }});
 }
 
+// Under Prevedi the main window keeps the picture from before the search until
+// the playback ends, so that it tells no answer first.
+TEST(PredictionTest, TheMainWindowKeepsTheResultBackUntilThePlaybackEnds) {
+  RunProgram({[&] {
+    DirectedSquare();
+    const auto mainPixels = [] {
+      InvalidateRect(g_mainWindow, nullptr, TRUE);
+      UpdateWindow(g_mainWindow);
+      return pt::ClientImage(g_mainWindow).pixels;
+    };
+    const auto before = mainPixels();
+    Choose(IDM_STEP_BY_STEP);
+    Choose(IDM_PREDICT);
+    Choose(IDM_DFS);
+    ASSERT_TRUE(PlaybackActive());
+    EXPECT_TRUE(MainWindowAnnotation() == AnnotationAfter(CurrentPlayback(), 0));
+    EXPECT_TRUE(mainPixels() == before);
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(PlaybackActive());
+    EXPECT_TRUE(MainWindowAnnotation() == g_annotation);
+    EXPECT_FALSE(mainPixels() == before) << "the result shows once the playback ends";
+  }});
+}
+
 // Kruskal asks for each edge taken: a click on the edge, or its two ends typed.
 TEST(PredictionTest, KruskalAsksForTheEdgeTaken) {
   RunProgram({[] {
