@@ -350,7 +350,9 @@ std::vector<std::string> PlainTopologicalByDfs(const Graph& graph) {
     if (colour[s] == kWhite) visit(s);
   }
   if (cycle) return run;
-  for (auto v = finished.rbegin(); v != finished.rend(); ++v) run.push_back(Seen(7, *v, ""));
+  int position = 0;
+  for (auto v = finished.rbegin(); v != finished.rend(); ++v)
+    run.push_back(Seen(7, *v, Wrote(++position)));
   return run;
 }
 
@@ -382,7 +384,7 @@ std::vector<std::string> PlainKahn(const Graph& graph) {
     ready[u] = false;
     placed[u] = true;
     ++count;
-    run.push_back(Seen(3, u, held()));
+    run.push_back(Seen(3, u, held() + Wrote(count)));
     for (int v = 0; v < n; ++v) {
       if (!graph.HasEdge(u, v)) continue;
       if (--in[v] == 0) ready[v] = true;
@@ -416,11 +418,13 @@ TEST_P(TopologicalRun, EachStepIsThePlainRunsStep) {
   const int n = graph.VertexCount();
   {
     SCOPED_TRACE("by depth-first search");
-    ExpectSameRun(Replayed(TopologicalByDfs(graph).trace, kTopologicalTexts, {DataKind::Stack}, n),
+    ExpectSameRun(Replayed(TopologicalByDfs(graph).trace, kTopologicalTexts, {DataKind::Stack}, n,
+                           PlayedNumber),
                   PlainTopologicalByDfs(graph));
   }
   SCOPED_TRACE("Kahn");
-  ExpectSameRun(Replayed(TopologicalByKahn(graph).trace, kKahnTexts, {DataKind::PriorityQueue}, n),
+  ExpectSameRun(Replayed(TopologicalByKahn(graph).trace, kKahnTexts, {DataKind::PriorityQueue}, n,
+                         PlayedNumber),
                 PlainKahn(graph));
 }
 

@@ -150,6 +150,14 @@ inline std::vector<std::string> Replayed(
   return seen;
 }
 
+// The number a step writes on its vertex or its edge (a position, an edge's
+// place along a walk, a flow): " =3"; the plain runs add the same.
+inline std::string Wrote(int64_t value) { return " =" + std::to_string(value); }
+inline std::string PlayedNumber(const Step& step, const StepLine& line) {
+  const bool writes = line.number == StepNumber::Distance || line.number == StepNumber::EdgeNumber;
+  return writes ? Wrote(step.value) : "";
+}
+
 // The first step where the two runs differ, or a difference in length.
 inline void ExpectSameRun(const std::vector<std::string>& played,
                           const std::vector<std::string>& reference) {

@@ -348,6 +348,7 @@ std::vector<std::string> PlainEuler(const Graph& graph, int source) {
   }
   if (start < 0) return {};
   std::vector<bool> walked(kMaxVertices * kMaxVertices, false);
+  int number = std::accumulate(out.begin(), out.end(), 0) / (directed ? 1 : 2);
   std::vector<int> stack = {start};
   std::vector<std::string> run = {Seen(2, start, Names(stack))};
   while (!stack.empty()) {
@@ -361,7 +362,8 @@ std::vector<std::string> PlainEuler(const Graph& graph, int source) {
       continue;
     }
     stack.pop_back();
-    run.push_back(Seen(6, u, Names(stack)));
+    // The path comes out backwards: the first edge placed is the last one.
+    run.push_back(Seen(6, u, Names(stack) + (stack.empty() ? "" : Wrote(number--))));
   }
   // A walk that left some arc unwalked was in a piece of its own: none.
   if (std::count(walked.begin(), walked.end(), true) * (directed ? 1 : 2) !=
@@ -376,7 +378,7 @@ TEST_P(EulerRun, EachStepIsThePlainRunsStep) {
   const RunCase& c = GetParam();
   const Graph graph = MakeCaseGraph(c);
   ExpectSameRun(Replayed(EulerPath(graph, c.source).trace, kEulerTexts, {DataKind::Stack},
-                         graph.VertexCount()),
+                         graph.VertexCount(), PlayedNumber),
                 PlainEuler(graph, c.source));
 }
 
@@ -425,21 +427,23 @@ std::vector<std::string> PlainMaxFlow(const Graph& graph, int s, int t) {
         reached[v] = true;
         parent[v] = u;
         queue.push_back(v);
-        run.push_back(Seen(4, v, Names(queue)));
+        run.push_back(Seen(4, v, Names(queue) + Wrote(capacity[u][v] - flow[u][v])));
       }
     }
     if (!reached[t]) break;
-    run.push_back(Seen(6, t, Names(queue)));
     std::vector<int> path;
     for (int v = t; v >= 0; v = parent[v]) path.insert(path.begin(), v);
     int64_t bottleneck = INT64_MAX;
     for (size_t k = 1; k < path.size(); ++k)
       bottleneck =
           std::min(bottleneck, capacity[path[k - 1]][path[k]] - flow[path[k - 1]][path[k]]);
+    run.push_back(Seen(6, t, Names(queue) + Wrote(bottleneck)));
     for (size_t k = 1; k < path.size(); ++k) {
       flow[path[k - 1]][path[k]] += bottleneck;
       flow[path[k]][path[k - 1]] -= bottleneck;
-      run.push_back(Seen(7, path[k], Names(queue)));
+      // The record's label: what now goes through the pair, either way.
+      const int64_t carried = flow[path[k - 1]][path[k]];
+      run.push_back(Seen(7, path[k], Names(queue) + Wrote(carried < 0 ? -carried : carried)));
     }
     for (size_t k = 1; k < path.size(); ++k) run.push_back(Seen(7, path[k], Names(queue)));
     // The next search starts afresh: each vertex it reached leaves the queue
@@ -473,8 +477,14 @@ class MaxFlowRun : public ::testing::TestWithParam<RunCase> {};
 TEST_P(MaxFlowRun, EachStepIsThePlainRunsStep) {
   const RunCase& c = GetParam();
   const Graph graph = MakeCaseGraph(c);
+  // Beside the queue, the residual a vertex is reached by, the bottleneck and
+  // each record's new flow.
+  auto numbers = [](const Step& step, const StepLine& line) {
+    const bool told = step.line == kFlowReach || step.line == kFlowPath;
+    return told ? Wrote(step.value) : PlayedNumber(step, line);
+  };
   ExpectSameRun(Replayed(MaxFlow(graph, c.source, c.target).trace, kMaxFlowTexts, {DataKind::Queue},
-                         graph.VertexCount()),
+                         graph.VertexCount(), numbers),
                 PlainMaxFlow(graph, c.source, c.target));
 }
 
