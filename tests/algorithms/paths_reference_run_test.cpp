@@ -307,6 +307,7 @@ const std::vector<RunCase> kTreeCases = {
     // Drawn directed, then switched: two records for A and B, the lighter wins.
     {"TwoRecordsForOnePair", kDir, kWeighted, 3, "AB:5 BA:2 BC:1 CA:3"},
     {"TwoEqualRecordsForOnePair", kDir, kWeighted, 3, "BA:2 AB:2 CB:2"},
+    {"BothRecordsOfAPairLeftOut", kDir, kWeighted, 3, "AB:3 BA:3 AC:1 CB:1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Graphs, PrimRun, ::testing::ValuesIn(kTreeCases), CaseName);
