@@ -389,6 +389,10 @@ INSTANTIATE_TEST_SUITE_P(Graphs, EulerRun,
                              {"PathFromTheFirstOddVertex", kUndir, kPlain, 4, "AB BC CD DB", 3},
                              {"PathFromTheOddSource", kUndir, kPlain, 4, "AB BC CD DB", 1},
                              {"DirectedPath", kDir, kPlain, 4, "BA AC CB BD", 0},
+                             // Every arc both ways: the stack grows past one slot per vertex.
+                             {"CompleteDirected", kDir, kPlain, 6,
+                              "AB AC AD AE AF BA BC BD BE BF CA CB CD CE CF DA DB DC DE DF EA EB "
+                              "EC ED EF FA FB FC FD FE"},
                              {"OddDegreesGiveNoWalk", kUndir, kPlain, 4, "AB AC AD"},
                              {"DisconnectedGivesNoWalk", kUndir, kPlain, 6, "AB BC CA DE EF FD"},
                          }),
