@@ -246,16 +246,16 @@ TEST_P(PrimRun, EachStepIsThePlainRunsStep) {
 }
 
 // A union-find of its own: the groups as the root each vertex finds.
-struct Groups {
+struct UnionFind {
   std::vector<int> parent;
-  explicit Groups(int n) : parent(n) {
+  explicit UnionFind(int n) : parent(n) {
     for (int v = 0; v < n; ++v) parent[v] = v;
   }
   int Find(int v) { return parent[v] == v ? v : parent[v] = Find(parent[v]); }
   std::string Shown() {
     std::vector<int> root(parent.size());
     for (size_t v = 0; v < parent.size(); ++v) root[v] = Find(static_cast<int>(v));
-    return reference_run::Groups(root);
+    return Groups(root);
   }
 };
 
@@ -274,7 +274,7 @@ std::vector<std::string> PlainKruskal(const Graph& graph) {
     if (a.weight != b.weight) return a.weight < b.weight;
     return a.low != b.low ? a.low < b.low : a.high < b.high;
   });
-  Groups groups(graph.VertexCount());
+  UnionFind groups(graph.VertexCount());
   std::vector<std::string> run;
   for (const Candidate& e : edges) {
     const int a = groups.Find(e.low), b = groups.Find(e.high);
