@@ -27,7 +27,9 @@ const StepLine kLines[] = {
      EdgeClass::Highlight},
     {"{u}-{v}: l'altro arco della coppia porta ora {n}", 7, StepNumber::EdgeNumber},
     {"{u}->{v} non \xE8 pi\xF9 nel cammino", 7},
-    {"{v} torna non raggiunto, per la prossima ricerca", 2},
+    // A search that reached the target stops with vertices still queued: the
+    // next one starts from the source alone, so each leaves the queue here.
+    {"{v} torna non raggiunto, per la prossima ricerca", 2, StepNumber::None, DataOp::Take},
     {"{v} non raggiunto: il flusso \xE8 massimo", 5},
     {"{u}->{v} attraversa il taglio minimo", 8, StepNumber::None, DataOp::None, EdgeClass::Cut},
     {"{u}->{v} \xE8 saturo", 8, StepNumber::None, DataOp::None, EdgeClass::Highlight},

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <utility>
 
 #include "algorithms/dijkstra.h"
 
@@ -88,9 +89,11 @@ void Start(SpanningForest& forest) {
 }
 
 // The records between u, just taken, and `inTree`, taken before, that are not
-// the tree's: both when the pair has two.
+// the tree's: both when the pair has two, the earlier record first.
 void LeaveOut(const Graph& graph, SpanningForest& forest, int u, int inTree) {
-  const int cells[2] = {graph.EdgeId(u, inTree), graph.EdgeId(inTree, u)};
+  int cells[2] = {graph.EdgeId(u, inTree), graph.EdgeId(inTree, u)};
+  if (cells[1] != Graph::kNoEdge && (cells[0] == Graph::kNoEdge || cells[1] < cells[0]))
+    std::swap(cells[0], cells[1]);
   for (int i = 0; i < 2; ++i) {
     const int id = cells[i];
     if (id == Graph::kNoEdge || forest.inTree[id] || (i == 1 && id == cells[0])) continue;

@@ -7,7 +7,7 @@
 namespace {
 
 void Remove(DataSnapshot& data, int vertex) {
-  const int count = std::min(data.count, kMaxVertices);
+  const int count = std::min(data.count, kMostHeld);
   int at = 0;
   while (at < count && data.vertices[at] != vertex) ++at;
   if (at >= count) return;
@@ -38,7 +38,7 @@ void ApplyData(const Step& step, const StepLine& line, DataSnapshot& data) {
     case DataOp::None:
       return;
     case DataOp::Push:
-      if (data.count < kMaxVertices) data.vertices[data.count++] = step.vertex;
+      if (data.count < kMostHeld) data.vertices[data.count++] = step.vertex;
       return;
     case DataOp::PopBack:
       if (data.count > 0) data.vertices[--data.count] = 0;

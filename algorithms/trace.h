@@ -123,12 +123,16 @@ struct StepTexts {
   const char* dataName;  // "pila", "coda", "distanze"
 };
 
+// The most vertices the data holds at once: the stack of an Euler walk keeps
+// one for every arc walked, and a directed graph has n (n - 1) arcs.
+constexpr int kMostHeld = kMaxVertices * (kMaxVertices - 1) + 1;
+
 // The search's data after some steps: a stack or queue of vertices, bottom or
 // front first, a priority queue front first, or one number per vertex.
 struct DataSnapshot {
   DataKind kind = DataKind::None;
   int count = 0;
-  int8_t vertices[kMaxVertices] = {};
+  int8_t vertices[kMostHeld] = {};
   int32_t row[kMaxVertices] = {};
   bool operator==(const DataSnapshot&) const = default;
 };
