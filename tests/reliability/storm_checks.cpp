@@ -271,6 +271,8 @@ bool DrewStatusLine() {
 
 std::string CheckDiskPixels(HWND window) {
   const pt::Image image = pt::ClientImage(window);
+  // Under Prevedi the main window keeps the result back during a playback.
+  const Annotation& shown = window == g_mainWindow ? MainWindowAnnotation() : g_annotation;
   // A window zoomed far out draws its disks smaller than their outlines: no
   // fill to look at.
   if (ViewOf(window).zoom < kActualZoom / 2) return "";
@@ -291,7 +293,7 @@ std::string CheckDiskPixels(HWND window) {
       const int64_t dx = g_graph.Position(j).X() - gx, dy = g_graph.Position(j).Y() - gy;
       covered = covered || dx * dx + dy * dy < 27 * 27;
     }
-    if (!covered && image.Pixel(x, y) != g_annotation.vertices[i].fill)
+    if (!covered && image.Pixel(x, y) != shown.vertices[i].fill)
       return "vertex " + std::to_string(i) + "'s disk is not painted";
   }
   return "";
