@@ -246,6 +246,19 @@ TEST(RunHandoutTest, NoRunNoFileAndAFileThatCannotBeWritten) {
                                                  folder.Path("nessuna/cartella/passi.pdf") +
                                                  "\": il file non si \xE8 potuto scrivere.");
     EXPECT_TRUE(folder.Entries().empty());
+
+    // A write that fails halfway leaves the file it was to replace as it was.
+    const std::string kept = folder.Path("passi.pdf");
+    { std::ofstream(kept) << "il vecchio file"; }
+    pt::SetFileDialogResponder([&](const pt::FileDialogCall&) { return kept; });
+    pt::FailNextSave(1000);
+    Choose(IDM_EXPORT_STEPS);
+    EXPECT_EQ(app_test::Boxes().back().text, "I passi non sono stati salvati in \"" + kept +
+                                                 "\": il file non si \xE8 potuto scrivere.");
+    std::ifstream in(kept);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, "il vecchio file");
+    EXPECT_EQ(folder.Entries().size(), 1u);
   }});
 }
 

@@ -17,9 +17,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "platform/graphml.h"
 #include "platform/printing.h"
 #include "platform/qt/bridge.h"
 #include "platform/qt/files/file_seams.h"
@@ -29,10 +32,25 @@
 
 namespace {
 
+// A job that writes a PDF file writes it first to a temporary file; the file
+// chosen is replaced only once the whole document is there, so a failure
+// halfway leaves it as it was.
 struct Job {
   bool started = false;
   int pages = 0;
+  QString target;                         // the PDF file chosen, or empty
+  std::unique_ptr<QTemporaryFile> draft;  // where the printer writes meanwhile
 };
+
+bool WriteDraftOver(const Job& job) {
+  QFile draft(job.draft->fileName());
+  if (!draft.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = draft.readAll();
+  if (bytes.size() != draft.size() || bytes.isEmpty()) return false;
+  std::string error;
+  return platform::WriteFileAtomically(QFile::encodeName(job.target).constData(),
+                                       bytes.toStdString(), &error);
+}
 
 std::unordered_map<HDC, Job>& Jobs() {
   static std::unordered_map<HDC, Job> jobs;
@@ -136,8 +154,23 @@ int StartDocA(HDC dc, const DOCINFOA* info) {
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(InPrintFolder(platform::FromCp1252(info->lpszOutput)));
   }
-  if (!platform::BeginDevicePainting(dc)) return SP_ERROR;
-  Jobs()[dc].started = true;
+  Job& job = Jobs()[dc];
+  if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+    job.target = printer->outputFileName();
+    job.draft = std::make_unique<QTemporaryFile>(QDir::tempPath() +
+                                                 QStringLiteral("/verticello-print-XXXXXX.pdf"));
+    if (!job.draft->open()) {
+      Jobs().erase(dc);
+      return SP_ERROR;
+    }
+    job.draft->close();
+    printer->setOutputFileName(job.draft->fileName());
+  }
+  if (!platform::BeginDevicePainting(dc)) {
+    Jobs().erase(dc);
+    return SP_ERROR;
+  }
+  job.started = true;
   return 1;
 }
 
@@ -160,8 +193,9 @@ int EndDoc(HDC dc) {
   auto job = Jobs().find(dc);
   if (PrinterOf(dc) == nullptr || job == Jobs().end() || !job->second.started) return SP_ERROR;
   platform::EndDevicePainting(dc);
+  const bool written = job->second.target.isEmpty() || WriteDraftOver(job->second);
   Jobs().erase(job);
-  return 1;
+  return written ? 1 : SP_ERROR;
 }
 
 void platform::SetPrintFolder(const char* folder) {
