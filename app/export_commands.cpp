@@ -4,6 +4,7 @@
 // colours, so neither can disagree with the screen.
 #include "app/export_commands.h"
 
+#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -27,6 +28,9 @@ constexpr char kTikzFilter[] =
     "Documento LaTeX con TikZ (*.tex)\0*.tex\0Figura TikZ da includere (*.tikz)\0*.tikz\0";
 constexpr char kDotFilter[] = "Grafi DOT (*.dot)\0*.dot\0Grafi DOT (*.gv)\0*.gv\0";
 constexpr char kPdfFilter[] = "Documento PDF (*.pdf)\0*.pdf\0";
+// A page a step: past this many the PDF takes a while and a lot of room, and
+// the user is asked first.
+constexpr int kStepsWithoutAsking = 300;
 
 void WarnNotWritten(HWND window, const char* what, const char* path, const std::string& error) {
   const std::string text =
@@ -113,6 +117,16 @@ void OnExportSteps(HWND window) {
          "Non c'\xE8 un'esecuzione passo a passo da esportare: attiva \"Passo a Passo\" nel "
          "menu Applicationi ed esegui una ricerca.");
     return;
+  }
+  const int steps = StepCount(CurrentPlayback());
+  if (steps > kStepsWithoutAsking) {
+    char question[240];
+    std::snprintf(
+        question, sizeof question,
+        "L'esecuzione ha %d passi: il PDF avr\xE0 %d pagine, una per passo, e ci vorr\xE0 "
+        "un po' di tempo per scriverlo. Esportarla tutta?",
+        steps, steps + 1);
+    if (MessageBoxA(window, question, "Esporta passi", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   }
   char path[kPathCapacity] = "passi.pdf";
   if (!AskFileName(window, true, "Esporta passi", kPdfFilter, "pdf", path, nullptr)) return;

@@ -262,4 +262,34 @@ TEST(RunHandoutTest, NoRunNoFileAndAFileThatCannotBeWritten) {
   }});
 }
 
+// A run of many steps asks before it writes a page for each.
+TEST(RunHandoutTest, ALongRunAsksFirst) {
+  RunProgram({[&] {
+    for (int v = 0; v < 26; ++v)
+      g_graph.AddVertex(ScreenPoint::FromXY(40 + 30 * (v % 13), 60 + 200 * (v / 13)));
+    for (int u = 0; u < 26; ++u) {
+      for (int v = 0; v < 26; ++v) {
+        if (u != v) g_graph.AddEdge(u, v, 1);
+      }
+    }
+    int asked = 0;
+    pt::SetFileDialogResponder([&](const pt::FileDialogCall&) {
+      ++asked;
+      return std::string();
+    });
+    pt::SetMessageBoxResponder([](const pt::MessageBoxCall&) { return IDNO; });
+    Choose(IDM_STEP_BY_STEP);
+    Choose(IDM_DFS);
+    const int steps = StepCount(CurrentPlayback());
+    ASSERT_GT(steps, 300);
+    Choose(IDM_EXPORT_STEPS);
+    EXPECT_EQ(app_test::Boxes().back().text,
+              "L'esecuzione ha " + std::to_string(steps) + " passi: il PDF avr\xE0 " +
+                  std::to_string(steps + 1) +
+                  " pagine, una per passo, e ci vorr\xE0 un po' di tempo per scriverlo. "
+                  "Esportarla tutta?");
+    EXPECT_EQ(asked, 0) << "No asks for no file";
+  }});
+}
+
 }  // namespace
