@@ -26,11 +26,42 @@ std::string NamesOf(Takes takes) {
   return list;
 }
 
+// "Cammini, Alberi, Struttura e Flussi".
+std::string ThemeNames() {
+  std::string list;
+  const auto themes = AlgorithmThemes();
+  for (size_t i = 0; i < themes.size(); ++i) {
+    if (i > 0) list += i + 1 == themes.size() ? " e " : ", ";
+    char name[32];
+    PlainMenuText(themes[i].menuText, name, sizeof name);
+    list += name;
+  }
+  return list;
+}
+
+// The commands' paragraphs in the menu's order: Applicationi's own, then each
+// submenu's under its name.
+void AddParagraphs(std::string& guide) {
+  for (const AlgorithmCommand& command : AlgorithmCommands()) {
+    if (command.theme == AlgorithmTheme::None) guide += command.guide;
+  }
+  guide += "Gli altri comandi sono nei sottomenu " + ThemeNames() + ".\n";
+  for (const ThemeMenu& theme : AlgorithmThemes()) {
+    char name[32];
+    PlainMenuText(theme.menuText, name, sizeof name);
+    guide += std::string("\n") + name + "\n";
+    for (const AlgorithmCommand& command : AlgorithmCommands()) {
+      if (command.theme == theme.theme) guide += command.guide;
+    }
+  }
+  guide += "\n";
+}
+
 std::string AssembleGuide() {
   std::string guide = kHelpEditing;
   guide += NamesOf([](const AlgorithmCommand& c) { return (c.needs & kNeedsSource) != 0; });
   guide += kHelpAlgorithms;
-  for (const AlgorithmCommand& command : AlgorithmCommands()) guide += command.guide;
+  AddParagraphs(guide);
   guide += kHelpStepByStep;
   guide += NamesOf([](const AlgorithmCommand& c) { return c.steps != nullptr; });
   guide += kHelpClosing;
