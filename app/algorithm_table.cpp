@@ -215,7 +215,7 @@ struct DijkstraSearch {
     for (int v = 0; v < graph.VertexCount(); ++v) {
       const bool reached = result.distance[v] != kUnreachable;
       annotation.vertices[v].fill = reached ? VertexFill(kFinishedState) : kWhiteFill;
-      annotation.vertices[v].distance = reached ? Shown32(result.distance[v]) : kNoDistance;
+      annotation.vertices[v].distance = reached ? Shown32(result.distance[v]) : kNoNumber;
     }
     FoldTree(annotation, graph, result.treeEdge, result.path);
     annotation.source = result.source;
@@ -304,7 +304,7 @@ struct TopologicalSearch {
   static void Fold(Annotation& annotation, const Graph& graph, const TopologicalOrder& order) {
     for (int v = 0; v < graph.VertexCount(); ++v) {
       annotation.vertices[v].fill = VertexFill(order.state[v]);
-      annotation.vertices[v].distance = order.position[v] > 0 ? order.position[v] : kNoDistance;
+      annotation.vertices[v].distance = order.position[v] > 0 ? order.position[v] : kNoNumber;
     }
     for (int i = 0; i < order.cycleLength; ++i)
       annotation.edges[order.cycleEdge[i]] = EdgeClass::Back;
@@ -332,7 +332,7 @@ struct FloydWarshallSearch {
   static void Fold(Annotation& annotation, const Graph& graph, const AllPairs& pairs) {
     for (int v = 0; v < graph.VertexCount(); ++v) {
       const int64_t d = pairs.distance[pairs.source][v];
-      annotation.vertices[v].distance = d == kUnreachable ? kNoDistance : Shown32(d);
+      annotation.vertices[v].distance = d == kUnreachable ? kNoNumber : Shown32(d);
     }
     annotation.legend = LegendKind::Distances;
     if (pairs.negativeCycle) {
@@ -352,7 +352,7 @@ struct FloydWarshallSearch {
     for (int v = 0; v < graph.VertexCount(); ++v) {
       start.vertices[v] = VertexAnnotation{};
       const int64_t d = direct[pairs.source][v];
-      start.vertices[v].distance = d == kUnreachable ? kNoDistance : Shown32(d);
+      start.vertices[v].distance = d == kUnreachable ? kNoNumber : Shown32(d);
     }
     for (int id = 0; id < graph.RecordCount(); ++id) start.edges[id] = EdgeClass::Unclassified;
     start.legend = pairs.negativeCycle ? LegendKind::NegativeCycle : LegendKind::Distances;
