@@ -18,7 +18,6 @@ constexpr COLORREF kVertexOutline = 0x000000;
 // outside the outline.
 constexpr COLORREF kSourceMarker = 0x0080FF;
 constexpr int kSourceMarkerRadius = kVertexRadius + 6;
-constexpr COLORREF kTargetMarker = 0x800080;
 
 void DrawNumbers(HDC dc, const VertexAnnotation& vertex, int x, int y) {
   if (vertex.distance != kNoNumber) {
