@@ -758,12 +758,12 @@ const AlgorithmCommand kCommands[] = {
      LegendKind::None, "Cammino Euleriano: il grafo non ha vertici",
      "Cammino Euleriano: un cammino che percorre ogni arco una volta (algoritmo di "
      "Hierholzer), "
-     "chiuso se possibile, dalla sorgente se può iniziarlo, altrimenti dal primo vertice che "
-     "può. Nella Output Window gli archi del cammino sono verdi e portano il loro numero "
-     "d'ordine al posto del peso; un box lo elenca. Se non esiste, il box dice perché: più "
+     "chiuso se possibile, dalla sorgente se pu\xF2 iniziarlo, altrimenti dal primo vertice che "
+     "pu\xF2. Nella Output Window gli archi del cammino sono verdi e portano il loro numero "
+     "d'ordine al posto del peso; un box lo elenca. Se non esiste, il box dice perch\xE9: pi\xF9 "
      "di due vertici di grado dispari, archi uscenti ed entranti non bilanciati (in un grafo "
-     "orientato ogni vertice ne ha tanti quanti, salvo l'inizio con uno uscente in più e la "
-     "fine con uno entrante in più), o archi in più componenti.\n",
+     "orientato ogni vertice ne ha tanti quanti, salvo l'inizio con uno uscente in pi\xF9 e la "
+     "fine con uno entrante in pi\xF9), o archi in pi\xF9 componenti.\n",
      &kEulerTexts, RunSearch<EulerSearch>, AlgorithmTheme::Paths},
     {40444, "F&lusso Massimo", 'L', false, kNeedsVertex | kNeedsSource | kNeedsNonNegative,
      ResultWindow::Output, LegendKind::None, "Flusso Massimo: il grafo non ha vertici",

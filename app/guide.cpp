@@ -1,5 +1,6 @@
 #include "app/guide.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -39,31 +40,35 @@ std::string ThemeNames() {
   return list;
 }
 
-// The commands' paragraphs in the menu's order: Applicationi's own, then each
-// submenu's under its name.
-void AddParagraphs(std::string& guide) {
-  for (const AlgorithmCommand& command : AlgorithmCommands()) {
-    if (command.theme == AlgorithmTheme::None) guide += command.guide;
-  }
+// Each submenu as a section of its own, headed as the guide's sections are:
+// "CAMMINI (menu Applicationi)".
+void AddThemeSections(std::string& guide) {
   guide += "Gli altri comandi sono nei sottomenu " + ThemeNames() + ".\n";
   for (const ThemeMenu& theme : AlgorithmThemes()) {
     char name[32];
     PlainMenuText(theme.menuText, name, sizeof name);
-    guide += std::string("\n") + name + "\n";
+    std::string heading = name;
+    for (char& c : heading) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    guide += "\n" + heading + " (menu Applicationi, " + name + ")\n";
     for (const AlgorithmCommand& command : AlgorithmCommands()) {
       if (command.theme == theme.theme) guide += command.guide;
     }
   }
-  guide += "\n";
 }
 
+// The commands' paragraphs in the menu's order: Applicationi's own with Passo
+// a Passo, then each submenu's.
 std::string AssembleGuide() {
   std::string guide = kHelpEditing;
   guide += NamesOf([](const AlgorithmCommand& c) { return (c.needs & kNeedsSource) != 0; });
   guide += kHelpAlgorithms;
-  AddParagraphs(guide);
+  for (const AlgorithmCommand& command : AlgorithmCommands()) {
+    if (command.theme == AlgorithmTheme::None) guide += command.guide;
+  }
   guide += kHelpStepByStep;
   guide += NamesOf([](const AlgorithmCommand& c) { return c.steps != nullptr; });
+  guide += kHelpStepByStepEnd;
+  AddThemeSections(guide);
   guide += kHelpClosing;
   return guide;
 }

@@ -87,6 +87,17 @@ std::string Utf8(const std::string& text) {
   return out;
 }
 
+// A UTF-8 letter in a Windows-1252 text, which shows as two wrong characters
+// ("pi\xC3\xB9" for "pi\xF9").
+bool HasUtf8Letter(const std::string& text) {
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    if (lead >= 0xC2 && lead <= 0xDF && next >= 0x80 && next <= 0xBF) return true;
+  }
+  return false;
+}
+
 std::string Readme() {
   std::ifstream file(VERTICELLO_SOURCE_DIR "/README.md");
   std::stringstream text;
@@ -122,6 +133,8 @@ TEST_P(AlgorithmTableTest, ItsItemGuideAndReadmeRow) {
   const std::string name = Plain(command);
   EXPECT_EQ(std::string(command.guide).rfind(name + ":", 0), 0u) << command.guide;
   EXPECT_NE(std::string(HelpText()).find(command.guide), std::string::npos);
+  EXPECT_FALSE(HasUtf8Letter(command.guide)) << command.guide;
+  EXPECT_FALSE(HasUtf8Letter(command.menuText));
   // The README names a submenu's item as it names Grafo's: "Genera ▸ Stella".
   std::string row = Utf8(name);
   if (const ThemeMenu* theme = ThemeOf(command)) {
