@@ -104,8 +104,16 @@ fuzz-run:
 screenshots: build
 	@python3 scripts/screenshots --binary $(BUILD)/verticello --out docs/screenshots
 
+# Each program's results are kept as JSON, from which the searches' times are set
+# beside networkx's (Debian's, the system interpreter's) on the same graphs.
+BENCH_RESULTS = $(BUILD)/bench/results
+NETWORKX_PYTHON ?= /usr/bin/python3
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
+	@mkdir -p $(BENCH_RESULTS)
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b" \
+	  --benchmark_out=$(BENCH_RESULTS)/$$(basename "$$b").json --benchmark_out_format=json; done; true
+	@$(NETWORKX_PYTHON) bench/paths_networkx.py --ours $(BENCH_RESULTS)/bench_paths_trees.json
+	@$(NETWORKX_PYTHON) bench/structure_networkx.py --ours $(BENCH_RESULTS)/bench_structure.json
 
 clean:
 	rm -rf $(BUILD) build-*

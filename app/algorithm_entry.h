@@ -26,6 +26,17 @@ enum AlgorithmNeeds : uint32_t {
 // step-by-step playback) or straight onto the main window.
 enum class ResultWindow : uint8_t { Main, Output };
 
+// The submenu of Applicationi a command sits in, by the part of the course it
+// belongs to; None: the popup itself, as the first commands always were.
+enum class AlgorithmTheme : uint8_t { None, Paths, Trees, Structure, Flows };
+
+// One of those submenus.
+struct ThemeMenu {
+  AlgorithmTheme theme;
+  const char* menuText;  // Windows-1252, '&' before the mnemonic
+  char mnemonic;
+};
+
 // New Applicationi items take their identifiers from this range; no test uses
 // one of them as "an identifier no item carries" (UnusedApplicationId gives one
 // that is free).
@@ -36,7 +47,7 @@ struct AlgorithmCommand {
   UINT id;
   const char* menuText;  // Windows-1252, '&' before the mnemonic
   char mnemonic;         // the letter after '&', 0 for an item without one
-  bool separatorBefore;  // a separator above the item in the menu
+  bool separatorBefore;  // a separator above the item in its popup (not above the first)
   uint32_t needs;        // AlgorithmNeeds
   ResultWindow window;
   LegendKind legend;        // what the output window's legend explains (None for the main window)
@@ -45,6 +56,7 @@ struct AlgorithmCommand {
   const StepTexts* steps;   // the sentences and pseudocode of its playback; nullptr: none
   // Runs the command: the search, its fold, the picture or playback, the boxes.
   void (*run)(HWND window, const AlgorithmCommand& command);
+  AlgorithmTheme theme = AlgorithmTheme::None;
   // The warning for a graph that lacks one of its needs other than a vertex;
   // nullptr: the command's name and the need.
   const char* refusal = nullptr;

@@ -215,7 +215,7 @@ struct DijkstraSearch {
     for (int v = 0; v < graph.VertexCount(); ++v) {
       const bool reached = result.distance[v] != kUnreachable;
       annotation.vertices[v].fill = reached ? VertexFill(kFinishedState) : kWhiteFill;
-      annotation.vertices[v].distance = reached ? Shown32(result.distance[v]) : kNoDistance;
+      annotation.vertices[v].distance = reached ? Shown32(result.distance[v]) : kNoNumber;
     }
     FoldTree(annotation, graph, result.treeEdge, result.path);
     annotation.source = result.source;
@@ -304,7 +304,7 @@ struct TopologicalSearch {
   static void Fold(Annotation& annotation, const Graph& graph, const TopologicalOrder& order) {
     for (int v = 0; v < graph.VertexCount(); ++v) {
       annotation.vertices[v].fill = VertexFill(order.state[v]);
-      annotation.vertices[v].distance = order.position[v] > 0 ? order.position[v] : kNoDistance;
+      annotation.vertices[v].distance = order.position[v] > 0 ? order.position[v] : kNoNumber;
     }
     for (int i = 0; i < order.cycleLength; ++i)
       annotation.edges[order.cycleEdge[i]] = EdgeClass::Back;
@@ -332,7 +332,7 @@ struct FloydWarshallSearch {
   static void Fold(Annotation& annotation, const Graph& graph, const AllPairs& pairs) {
     for (int v = 0; v < graph.VertexCount(); ++v) {
       const int64_t d = pairs.distance[pairs.source][v];
-      annotation.vertices[v].distance = d == kUnreachable ? kNoDistance : Shown32(d);
+      annotation.vertices[v].distance = d == kUnreachable ? kNoNumber : Shown32(d);
     }
     annotation.legend = LegendKind::Distances;
     if (pairs.negativeCycle) {
@@ -352,7 +352,7 @@ struct FloydWarshallSearch {
     for (int v = 0; v < graph.VertexCount(); ++v) {
       start.vertices[v] = VertexAnnotation{};
       const int64_t d = direct[pairs.source][v];
-      start.vertices[v].distance = d == kUnreachable ? kNoDistance : Shown32(d);
+      start.vertices[v].distance = d == kUnreachable ? kNoNumber : Shown32(d);
     }
     for (int id = 0; id < graph.RecordCount(); ++id) start.edges[id] = EdgeClass::Unclassified;
     start.legend = pairs.negativeCycle ? LegendKind::NegativeCycle : LegendKind::Distances;
@@ -667,13 +667,13 @@ const AlgorithmCommand kCommands[] = {
      "Clique: mostra in nero una clique pi\xF9 grande possibile, cio\xE8 un insieme di vertici "
      "collegati tutti tra loro.\n",
      nullptr, RunCliqueCommand},
-    {40400, "Componenti &Connesse", 'C', true, kNeedsVertex, ResultWindow::Output, LegendKind::None,
-     "Componenti Connesse: il grafo non ha vertici",
+    {40400, "Componenti &Connesse", 'C', false, kNeedsVertex, ResultWindow::Output,
+     LegendKind::None, "Componenti Connesse: il grafo non ha vertici",
      "Componenti Connesse: divide i vertici in gruppi collegati da archi, in un verso o "
      "nell'altro. Nella Output Window ogni componente ha un suo colore, e gli archi con cui la "
      "visita la percorre sono verdi e spessi.\n",
-     &kComponentsTexts, RunSearch<ComponentsSearch>},
-    {40410, "Di&jkstra", 'J', true, kNeedsVertex | kNeedsSource | kNeedsNonNegative,
+     &kComponentsTexts, RunSearch<ComponentsSearch>, AlgorithmTheme::Structure},
+    {40410, "Di&jkstra", 'J', false, kNeedsVertex | kNeedsSource | kNeedsNonNegative,
      ResultWindow::Output, LegendKind::Distances, "Dijkstra: il grafo non ha vertici",
      "Dijkstra: le distanze minime dalla sorgente, se nessun arco ha peso negativo (un grafo "
      "non "
@@ -683,7 +683,7 @@ const AlgorithmCommand kCommands[] = {
      "essa, e un box ne d\xE0 i vertici e la lunghezza. Le somme sono a 64 bit: una distanza "
      "che non sta in 32 bit \xE8 scritta \"oltre\" sotto il vertice, e il box d\xE0 la "
      "lunghezza esatta.\n",
-     &kDijkstraTexts, RunSearch<DijkstraSearch>,
+     &kDijkstraTexts, RunSearch<DijkstraSearch>, AlgorithmTheme::Paths,
      "Dijkstra richiede pesi non negativi: usare Bellmann Ford"},
     {40411, "P&rim", 'R', false, kNeedsVertex | kNeedsSource | kNeedsUndirected,
      ResultWindow::Output, LegendKind::SpanningTree, "Prim: il grafo non ha vertici",
@@ -695,30 +695,16 @@ const AlgorithmCommand kCommands[] = {
      "e il peso totale. Nella Output Window gli archi dell'albero sono verdi e spessi, gli "
      "altri "
      "grigi.\n",
-     &kPrimTexts, RunSearch<PrimSearch>, "Prim e Kruskal richiedono un grafo non orientato"},
+     &kPrimTexts, RunSearch<PrimSearch>, AlgorithmTheme::Trees,
+     "Prim e Kruskal richiedono un grafo non orientato"},
     {40412, "&Kruskal", 'K', false, kNeedsVertex | kNeedsUndirected, ResultWindow::Output,
      LegendKind::SpanningTree, "Kruskal: il grafo non ha vertici",
      "Kruskal: l'albero (o la foresta) di peso minimo di un grafo non orientato, prendendo gli "
      "archi dal pi\xF9 leggero e scartando quelli che chiuderebbero un ciclo; il Passo a Passo "
      "nomina ogni arco e i due gruppi di vertici che unisce. Nella Output Window gli archi "
      "dell'albero sono verdi e spessi, gli altri grigi, e un box d\xE0 il peso totale.\n",
-     &kKruskalTexts, RunSearch<KruskalSearch>, "Prim e Kruskal richiedono un grafo non orientato"},
-    {40413, "Ordinamento &Topologico", 'T', false, kNeedsVertex | kNeedsDirected,
-     ResultWindow::Output, LegendKind::Order, "Ordinamento Topologico: il grafo non ha vertici",
-     "Ordinamento Topologico: in un grafo orientato, un ordine dei vertici in cui ogni arco va "
-     "da un vertice a uno che lo segue, dato dalla visita in profondit\xE0 (l'ultimo vertice "
-     "finito \xE8 il primo). Ogni vertice mostra la sua posizione e un box d\xE0 l'ordine; se "
-     "il grafo ha un ciclo, il box lo nomina e la Output Window lo mostra in blu.\n",
-     &kTopologicalTexts,
-     RunSearch<TopologicalSearch<TopologicalByDfs, &kTopologicalTexts, DataKind::Stack>>,
-     "L'ordinamento topologico richiede un grafo orientato"},
-    {40414, "Ka&hn", 'H', false, kNeedsVertex | kNeedsDirected, ResultWindow::Output,
-     LegendKind::Order, "Kahn: il grafo non ha vertici",
-     "Kahn: lo stesso ordinamento togliendo uno alla volta i vertici senza archi entranti, il "
-     "primo per indice; un ciclo resta tra i vertici che non si possono togliere.\n",
-     &kKahnTexts,
-     RunSearch<TopologicalSearch<TopologicalByKahn, &kKahnTexts, DataKind::PriorityQueue>>,
-     "L'ordinamento topologico richiede un grafo orientato"},
+     &kKruskalTexts, RunSearch<KruskalSearch>, AlgorithmTheme::Trees,
+     "Prim e Kruskal richiedono un grafo non orientato"},
     {40415, "Floyd &Warshall", 'W', false, kNeedsVertex | kNeedsSource, ResultWindow::Output,
      LegendKind::Distances, "Floyd Warshall: il grafo non ha vertici",
      "Floyd Warshall: le distanze minime fra tutte le coppie di vertici, con pesi anche "
@@ -727,7 +713,7 @@ const AlgorithmCommand kCommands[] = {
      "abbassata \xE8 gialla). Sotto i vertici le distanze dalla sorgente; con una "
      "destinazione il cammino minimo \xE8 verde e un box lo d\xE0. Un ciclo negativo \xE8 "
      "nominato in un box e i suoi archi sono rossi e spessi, come quelli di Bellmann Ford.\n",
-     &kFloydWarshallTexts, RunSearch<FloydWarshallSearch>},
+     &kFloydWarshallTexts, RunSearch<FloydWarshallSearch>, AlgorithmTheme::Paths},
     {40440, "Componenti &Fortemente Connesse", 'F', false, kNeedsVertex | kNeedsDirected,
      ResultWindow::Output, LegendKind::None,
      "Componenti Fortemente Connesse: il grafo non ha vertici",
@@ -736,7 +722,7 @@ const AlgorithmCommand kCommands[] = {
      "ogni componente ha un suo colore e ogni vertice mostra il suo indice di scoperta e il "
      "suo "
      "low-link; un box elenca le componenti.\n",
-     &kStrongComponentsTexts, RunSearch<StrongComponentsSearch>,
+     &kStrongComponentsTexts, RunSearch<StrongComponentsSearch>, AlgorithmTheme::Structure,
      "Componenti Fortemente Connesse: il grafo deve essere orientato; per un grafo non "
      "orientato usare Componenti Connesse"},
     {40441, "Po&nti e Punti di Articolazione", 'N', false, kNeedsVertex | kNeedsUndirected,
@@ -745,24 +731,40 @@ const AlgorithmCommand kCommands[] = {
      "Ponti e Punti di Articolazione: in un grafo non orientato, gli archi e i vertici che, "
      "tolti, dividono una componente in due. Nella Output Window i ponti sono arancioni e "
      "spessi, i punti di articolazione cerchiati in rosso scuro; un box li elenca.\n",
-     &kBridgesTexts, RunSearch<BridgesSearch>},
+     &kBridgesTexts, RunSearch<BridgesSearch>, AlgorithmTheme::Structure},
     {40442, "Bip&artito?", 'A', false, kNeedsVertex, ResultWindow::Output, LegendKind::None,
      "Bipartito?: il grafo non ha vertici",
      "Bipartito?: se i vertici si dividono in due parti con ogni arco tra le due, colorate "
      "nella Output Window con due colori; altrimenti un ciclo dispari, arancione e nominato in "
      "un box. Gli archi orientati contano nei due versi.\n",
-     &kBipartiteTexts, RunSearch<BipartiteSearch>},
-    {40443, "Cammino &Euleriano", 'E', false, kNeedsVertex | kNeedsSource, ResultWindow::Output,
+     &kBipartiteTexts, RunSearch<BipartiteSearch>, AlgorithmTheme::Structure},
+    {40413, "Ordinamento &Topologico", 'T', true, kNeedsVertex | kNeedsDirected,
+     ResultWindow::Output, LegendKind::Order, "Ordinamento Topologico: il grafo non ha vertici",
+     "Ordinamento Topologico: in un grafo orientato, un ordine dei vertici in cui ogni arco va "
+     "da un vertice a uno che lo segue, dato dalla visita in profondit\xE0 (l'ultimo vertice "
+     "finito \xE8 il primo). Ogni vertice mostra la sua posizione e un box d\xE0 l'ordine; se "
+     "il grafo ha un ciclo, il box lo nomina e la Output Window lo mostra in blu.\n",
+     &kTopologicalTexts,
+     RunSearch<TopologicalSearch<TopologicalByDfs, &kTopologicalTexts, DataKind::Stack>>,
+     AlgorithmTheme::Structure, "L'ordinamento topologico richiede un grafo orientato"},
+    {40414, "Ka&hn", 'H', false, kNeedsVertex | kNeedsDirected, ResultWindow::Output,
+     LegendKind::Order, "Kahn: il grafo non ha vertici",
+     "Kahn: lo stesso ordinamento togliendo uno alla volta i vertici senza archi entranti, il "
+     "primo per indice; un ciclo resta tra i vertici che non si possono togliere.\n",
+     &kKahnTexts,
+     RunSearch<TopologicalSearch<TopologicalByKahn, &kKahnTexts, DataKind::PriorityQueue>>,
+     AlgorithmTheme::Structure, "L'ordinamento topologico richiede un grafo orientato"},
+    {40443, "Cammino &Euleriano", 'E', true, kNeedsVertex | kNeedsSource, ResultWindow::Output,
      LegendKind::None, "Cammino Euleriano: il grafo non ha vertici",
      "Cammino Euleriano: un cammino che percorre ogni arco una volta (algoritmo di "
      "Hierholzer), "
-     "chiuso se possibile, dalla sorgente se può iniziarlo, altrimenti dal primo vertice che "
-     "può. Nella Output Window gli archi del cammino sono verdi e portano il loro numero "
-     "d'ordine al posto del peso; un box lo elenca. Se non esiste, il box dice perché: più "
+     "chiuso se possibile, dalla sorgente se pu\xF2 iniziarlo, altrimenti dal primo vertice che "
+     "pu\xF2. Nella Output Window gli archi del cammino sono verdi e portano il loro numero "
+     "d'ordine al posto del peso; un box lo elenca. Se non esiste, il box dice perch\xE9: pi\xF9 "
      "di due vertici di grado dispari, archi uscenti ed entranti non bilanciati (in un grafo "
-     "orientato ogni vertice ne ha tanti quanti, salvo l'inizio con uno uscente in più e la "
-     "fine con uno entrante in più), o archi in più componenti.\n",
-     &kEulerTexts, RunSearch<EulerSearch>},
+     "orientato ogni vertice ne ha tanti quanti, salvo l'inizio con uno uscente in pi\xF9 e la "
+     "fine con uno entrante in pi\xF9), o archi in pi\xF9 componenti.\n",
+     &kEulerTexts, RunSearch<EulerSearch>, AlgorithmTheme::Paths},
     {40444, "F&lusso Massimo", 'L', false, kNeedsVertex | kNeedsSource | kNeedsNonNegative,
      ResultWindow::Output, LegendKind::None, "Flusso Massimo: il grafo non ha vertici",
      "Flusso Massimo: il flusso pi\xF9 grande dalla sorgente alla destinazione (Scegli "
@@ -773,13 +775,31 @@ const AlgorithmCommand kCommands[] = {
      "ogni arco mostra flusso/capacit\xE0, gli archi del taglio minimo sono viola, gli altri "
      "saturi arancioni, e i vertici dal lato della sorgente grigi; un box d\xE0 il valore e il "
      "taglio.\n",
-     &kMaxFlowTexts, RunSearch<MaxFlowSearch>,
+     &kMaxFlowTexts, RunSearch<MaxFlowSearch>, AlgorithmTheme::Flows,
      "Flusso Massimo: le capacit\xE0 sono i pesi degli archi e nessuna pu\xF2 essere negativa"},
+};
+
+// The popup grew past what a glance takes in, so the later commands go by the
+// part of the course they belong to.
+const ThemeMenu kThemes[] = {
+    {AlgorithmTheme::Paths, "&Cammini", 'C'},
+    {AlgorithmTheme::Trees, "&Alberi", 'A'},
+    {AlgorithmTheme::Structure, "&Struttura", 'S'},
+    {AlgorithmTheme::Flows, "&Flussi", 'F'},
 };
 
 }  // namespace
 
 std::span<const AlgorithmCommand> AlgorithmCommands() { return kCommands; }
+
+std::span<const ThemeMenu> AlgorithmThemes() { return kThemes; }
+
+const ThemeMenu* ThemeOf(const AlgorithmCommand& command) {
+  for (const ThemeMenu& theme : kThemes) {
+    if (theme.theme == command.theme) return &theme;
+  }
+  return nullptr;
+}
 
 const AlgorithmCommand* FindAlgorithmCommand(UINT id) {
   for (const AlgorithmCommand& command : kCommands) {

@@ -14,6 +14,10 @@
 #include "app/algorithm_entry.h"
 
 std::span<const AlgorithmCommand> AlgorithmCommands();
+// The submenus of Applicationi, in the order the menu shows them.
+std::span<const ThemeMenu> AlgorithmThemes();
+// The submenu that holds `command`, or nullptr for one in Applicationi itself.
+const ThemeMenu* ThemeOf(const AlgorithmCommand& command);
 // The entry of `id`, or nullptr.
 const AlgorithmCommand* FindAlgorithmCommand(UINT id);
 // The first identifier of the Applicationi range that no entry carries.

@@ -26,7 +26,7 @@ std::string VertexLine(const Graph& graph, const Annotation& annotation, int ind
   if (shown.discovery != -1) {
     line += ", xlabel=\"" + std::to_string(shown.discovery) + "/" +
             (shown.finish != -1 ? std::to_string(shown.finish) : std::string()) + "\"";
-  } else if (shown.distance != kNoDistance) {
+  } else if (shown.distance != kNoNumber) {
     line += ", xlabel=\"" + std::to_string(shown.distance) + "\"";
   }
   return line + "];\n";

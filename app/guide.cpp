@@ -1,5 +1,6 @@
 #include "app/guide.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,48 @@ std::string NamesOf(Takes takes) {
   return list;
 }
 
+// "Cammini, Alberi, Struttura e Flussi".
+std::string ThemeNames() {
+  std::string list;
+  const auto themes = AlgorithmThemes();
+  for (size_t i = 0; i < themes.size(); ++i) {
+    if (i > 0) list += i + 1 == themes.size() ? " e " : ", ";
+    char name[32];
+    PlainMenuText(themes[i].menuText, name, sizeof name);
+    list += name;
+  }
+  return list;
+}
+
+// Each submenu as a section of its own, headed as the guide's sections are:
+// "CAMMINI (menu Applicationi)".
+void AddThemeSections(std::string& guide) {
+  guide += "Gli altri comandi sono nei sottomenu " + ThemeNames() + ".\n";
+  for (const ThemeMenu& theme : AlgorithmThemes()) {
+    char name[32];
+    PlainMenuText(theme.menuText, name, sizeof name);
+    std::string heading = name;
+    for (char& c : heading) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    guide += "\n" + heading + " (menu Applicationi, " + name + ")\n";
+    for (const AlgorithmCommand& command : AlgorithmCommands()) {
+      if (command.theme == theme.theme) guide += command.guide;
+    }
+  }
+}
+
+// The commands' paragraphs in the menu's order: Applicationi's own with Passo
+// a Passo, then each submenu's.
 std::string AssembleGuide() {
   std::string guide = kHelpEditing;
   guide += NamesOf([](const AlgorithmCommand& c) { return (c.needs & kNeedsSource) != 0; });
   guide += kHelpAlgorithms;
-  for (const AlgorithmCommand& command : AlgorithmCommands()) guide += command.guide;
+  for (const AlgorithmCommand& command : AlgorithmCommands()) {
+    if (command.theme == AlgorithmTheme::None) guide += command.guide;
+  }
   guide += kHelpStepByStep;
   guide += NamesOf([](const AlgorithmCommand& c) { return c.steps != nullptr; });
+  guide += kHelpStepByStepEnd;
+  AddThemeSections(guide);
   guide += kHelpClosing;
   return guide;
 }

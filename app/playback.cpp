@@ -183,7 +183,7 @@ Playback MakeBellmanFordPlayback(const Graph& graph, const Annotation& before,
   const int n = graph.VertexCount();
   for (int i = 0; i < n; ++i) {
     const int32_t distance = i == paths.source ? 0 : kNoDistance;
-    playback.start.vertices[i].distance = distance;
+    playback.start.vertices[i].distance = distance == kNoDistance ? kNoNumber : distance;
     playback.startData.row[i] = distance;
   }
   playback.startData.count = n;

@@ -29,7 +29,8 @@ void AddVertex(std::string& text, int vertex) {
   text += Graph::VertexName(vertex);
 }
 
-void AddNumber(std::string& text, int32_t number) {
+// Bellman Ford's row: 32767 is its "not reached".
+void AddDistance(std::string& text, int32_t number) {
   text += number == kNoDistance ? std::string("-") : std::to_string(number);
 }
 
@@ -115,14 +116,15 @@ std::string DataLine(const Playback& playback, int steps) {
       for (int i = 0; i < data.count; ++i) {
         AddVertex(text, data.vertices[i]);
         text += ':';
-        AddNumber(text, data.row[data.vertices[i]]);
+        // A vertex in the queue always has its key, 32767 as well as any other.
+        text += std::to_string(data.row[data.vertices[i]]);
       }
       break;
     case DataKind::Row:
       for (int v = 0; v < n; ++v) {
         AddVertex(text, v);
         text += '=';
-        AddNumber(text, data.row[v]);
+        AddDistance(text, data.row[v]);
       }
       break;
     case DataKind::Sets:

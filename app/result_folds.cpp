@@ -21,7 +21,7 @@ void FoldBfs(Annotation& annotation, const Graph& graph, const BfsResult& result
     VertexAnnotation& vertex = annotation.vertices[i];
     const bool reached = result.level[i] >= 0;
     vertex.fill = reached ? VertexFill(kFinishedState) : kWhiteFill;
-    vertex.distance = reached ? result.level[i] : kNoDistance;
+    vertex.distance = reached ? result.level[i] : kNoNumber;
     vertex.discovery = -1;
     vertex.finish = -1;
   }
@@ -36,7 +36,11 @@ void FoldBfs(Annotation& annotation, const Graph& graph, const BfsResult& result
 
 void FoldShortestPaths(Annotation& annotation, const Graph& graph, const ShortestPaths& paths) {
   const int n = graph.VertexCount();
-  for (int k = 0; k < n; ++k) annotation.vertices[k].distance = paths.distance[k];
+  // Bellman Ford has no infinite distance: 32767 is its "not reached".
+  for (int k = 0; k < n; ++k) {
+    annotation.vertices[k].distance =
+        paths.distance[k] == kNoDistance ? kNoNumber : paths.distance[k];
+  }
   for (int k = 0; k < n; ++k) {
     const int id = graph.EdgeId(paths.parent[k], k);
     if (id != Graph::kNoEdge) annotation.edges[id] = EdgeClass::Tree;

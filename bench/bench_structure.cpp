@@ -1,12 +1,15 @@
 // The structure searches with their whole step traces on the complete graph of
-// 26 vertices: directed for the strong components, undirected for the bridges
-// and the 2-colouring (which meets its odd cycle at once; the complete
-// bipartite graph K13,13 is the long case, coloured to the end), both for the
-// Euler walk (the directed one walks all 650 arcs).
+// 26 vertices: undirected for the components, directed for the strong
+// components, undirected for the bridges and the 2-colouring (which meets its
+// odd cycle at once; the complete bipartite graph K13,13 is the long case,
+// coloured to the end), both for the Euler walk (the directed one walks all
+// 650 arcs; the undirected K26 has only odd degrees, so K25 is the walk).
+// bench/structure_networkx.py times networkx on the same graphs.
 #include <benchmark/benchmark.h>
 
 #include "algorithms/bipartite.h"
 #include "algorithms/bridges.h"
+#include "algorithms/components.h"
 #include "algorithms/euler.h"
 #include "algorithms/max_flow.h"
 #include "algorithms/strong_components.h"
@@ -14,14 +17,14 @@
 
 namespace {
 
-Graph Complete(bool directed) {
+Graph Complete(bool directed, int vertices = kMaxVertices) {
   Graph graph("bench");
   graph.SetDirected(directed);
-  for (int i = 0; i < kMaxVertices; ++i) {
+  for (int i = 0; i < vertices; ++i) {
     graph.AddVertex(ScreenPoint::FromXY(60 + 120 * (i % 7), 60 + 180 * (i / 7)));
   }
-  for (int i = 0; i < kMaxVertices; ++i) {
-    for (int j = 0; j < kMaxVertices; ++j) {
+  for (int i = 0; i < vertices; ++i) {
+    for (int j = 0; j < vertices; ++j) {
       if (i != j && !graph.HasEdge(i, j)) graph.AddEdge(i, j, 1);
     }
   }
@@ -48,6 +51,11 @@ void Run(benchmark::State& state, const Graph& graph) {
   }
   state.counters["steps"] = static_cast<double>(Search(graph).trace.size());
 }
+
+void BM_ComponentsCompleteGraph(benchmark::State& state) {
+  Run<ComponentsResult, ConnectedComponents>(state, Complete(false));
+}
+BENCHMARK(BM_ComponentsCompleteGraph)->Unit(benchmark::kMicrosecond);
 
 void BM_StrongComponentsCompleteGraph(benchmark::State& state) {
   Run<StrongComponentsResult, StrongComponents>(state, Complete(true));
@@ -77,6 +85,12 @@ void BM_EulerCompleteDirectedGraph(benchmark::State& state) {
 }
 BENCHMARK(BM_EulerCompleteDirectedGraph)->Unit(benchmark::kMicrosecond);
 
+// Every degree even: a circuit of all 300 edges.
+void BM_EulerComplete25Graph(benchmark::State& state) {
+  Run<EulerResult, EulerFromA>(state, Complete(false, kMaxVertices - 1));
+}
+BENCHMARK(BM_EulerComplete25Graph)->Unit(benchmark::kMicrosecond);
+
 // Every degree odd: answered from the degrees.
 void BM_EulerCompleteGraph(benchmark::State& state) {
   Run<EulerResult, EulerFromA>(state, Complete(false));
@@ -85,7 +99,8 @@ BENCHMARK(BM_EulerCompleteGraph)->Unit(benchmark::kMicrosecond);
 
 MaxFlowResult FlowAToZ(const Graph& graph) { return MaxFlow(graph, 0, kMaxVertices - 1); }
 
-// Capacities 1 to 50 by the pair, so that the paths differ in their bottlenecks.
+// Capacities 1 to 50 by the pair, so that the paths differ in their bottlenecks
+// (structure_networkx.py gives the same).
 void BM_MaxFlowCompleteDirectedGraph(benchmark::State& state) {
   Graph graph = Complete(true);
   graph.SetWeighted(true);

@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
-"""networkx's equivalents of bench_paths_trees on the same graphs, for the ratio.
+"""networkx's equivalents of bench_paths_trees on the same graphs, beside ours.
 
-Prints one line per search with the median time of one call in microseconds.
+Usage: paths_networkx.py [--ours bench_paths_trees.json]
 """
-import statistics
-import timeit
+import os
+import sys
 
 import networkx as nx
+
+sys.dont_write_bytecode = True  # keep the source tree clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from networkx_ratio import arguments, report  # noqa: E402
 
 N = 26
 
@@ -25,25 +30,25 @@ def complete(directed, acyclic):
     return graph
 
 
-def median_us(call, number=200, repeat=15):
-    times = timeit.repeat(call, number=number, repeat=repeat)
-    return statistics.median(times) / number * 1e6
-
-
 def main():
+    ours = arguments(__doc__).ours
     directed = complete(True, False)
     undirected = complete(False, False)
     dag = complete(True, True)
     searches = [
-        ("Dijkstra", lambda: nx.single_source_dijkstra(directed, 0)),
-        ("FloydWarshall", lambda: nx.floyd_warshall_predecessor_and_distance(directed)),
-        ("Prim", lambda: nx.minimum_spanning_tree(undirected, algorithm="prim")),
-        ("Kruskal", lambda: nx.minimum_spanning_tree(undirected, algorithm="kruskal")),
-        ("TopologicalDfs", lambda: list(reversed(list(nx.dfs_postorder_nodes(dag))))),
-        ("Kahn", lambda: list(nx.lexicographical_topological_sort(dag))),
+        ("Dijkstra", "BM_DijkstraComplete26", lambda: nx.single_source_dijkstra(directed, 0)),
+        ("FloydWarshall", "BM_FloydWarshallComplete26",
+         lambda: nx.floyd_warshall_predecessor_and_distance(directed)),
+        ("Prim", "BM_PrimComplete26",
+         lambda: nx.minimum_spanning_tree(undirected, algorithm="prim")),
+        ("Kruskal", "BM_KruskalComplete26",
+         lambda: nx.minimum_spanning_tree(undirected, algorithm="kruskal")),
+        ("TopologicalDfs", "BM_TopologicalDfsComplete26",
+         lambda: list(reversed(list(nx.dfs_postorder_nodes(dag))))),
+        ("Kahn", "BM_KahnComplete26", lambda: list(nx.lexicographical_topological_sort(dag))),
     ]
-    for name, call in searches:
-        print("%-16s %9.1f us" % (name, median_us(call)))
+    report("bench_paths_trees beside networkx %s (complete graphs of 26 vertices)"
+           % nx.__version__, searches, ours)
 
 
 if __name__ == "__main__":

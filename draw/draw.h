@@ -19,6 +19,7 @@ constexpr COLORREF kVertexRing = 0x1010B0;
 // the edges and the disks, so that no disk is ever covered by it.
 BOOL DrawSourceMarker(HDC dc, const Graph& graph, const Annotation& annotation);
 // The target of the shortest paths: a purple ring where the source's would be.
+constexpr COLORREF kTargetMarker = 0x800080;
 BOOL DrawTargetMarker(HDC dc, const Graph& graph, const Annotation& annotation);
 // The edge in cell [from][to]: a straight line when the graph is undirected,
 // a curve with arrowhead otherwise; in a weighted graph either has its weight

@@ -19,7 +19,7 @@ constexpr int kSampleLength = 28;
 constexpr int kStatusLineClearance = 24;
 
 // A Marked row's number stands on the fill of the vertices it explains.
-enum class Sample { Pen, Number, Marked, Ring };
+enum class Sample { Pen, Number, Marked, Ring, TargetRing };
 
 Sample SampleOf(LegendSample sample) {
   switch (sample) {
@@ -40,7 +40,7 @@ struct Row {
   char text[48];
 };
 
-constexpr int kMostRows = 6;
+constexpr int kMostRows = 7;
 
 // The cycle has its own pen; the record that revealed it keeps the Back pen
 // and is named apart, so that it never reads as part of the cycle. The rows
@@ -56,7 +56,7 @@ void AddNegativeCycleRows(const Annotation& annotation, const auto& add) {
   add(Sample::Marked, none, "-49", "non \xE8 una distanza");
 }
 
-int RowsFor(const Annotation& annotation, Row* rows) {
+int RowsFor(const Graph& graph, const Annotation& annotation, Row* rows) {
   const char source = annotation.source >= 0 ? Graph::VertexName(annotation.source) : 'A';
   int count = 0;
   auto add = [&](Sample sample, EdgeClass edgeClass, const char* number, const char* format) {
@@ -107,6 +107,12 @@ int RowsFor(const Annotation& annotation, Row* rows) {
     row.number = own->number != nullptr ? own->number : "";
     lstrcpynA(row.text, own->text, sizeof row.text);
   }
+  // The chosen target's ring stays on every picture, so a legend that explains
+  // the picture names it too.
+  const bool targetShown = annotation.target >= 0 && annotation.target < graph.VertexCount();
+  if (count > 0 && targetShown && count < kMostRows) {
+    add(Sample::TargetRing, none, "", "destinazione");
+  }
   return count;
 }
 
@@ -120,10 +126,10 @@ void DrawPenSample(HDC dc, EdgeClass edgeClass, int x, int y) {
   DeleteObject(pen);
 }
 
-// The ring's colour and width on a short arc, as a vertex a search singles
-// out wears it.
-void DrawRingSample(HDC dc, int x, int y) {
-  HPEN pen = CreatePen(PS_DASH, 3, kVertexRing);
+// A ring's colour and width on a short arc, as a vertex a search singles
+// out (or the target) wears it.
+void DrawRingSample(HDC dc, int x, int y, COLORREF colour) {
+  HPEN pen = CreatePen(PS_DASH, 3, colour);
   HGDIOBJ old = SelectObject(dc, pen);
   const POINT arc[4] = {{x + 2, y + 6}, {x + 8, y - 8}, {x + 20, y - 8}, {x + 26, y + 6}};
   PolyBezier(dc, arc, 4);
@@ -162,7 +168,7 @@ bool AnyVertexReaches(const Graph& graph, const RECT& box) {
 
 RECT LegendRect(const Graph& graph, const Annotation& annotation, RECT client) {
   Row rows[kMostRows];
-  const int count = RowsFor(annotation, rows);
+  const int count = RowsFor(graph, annotation, rows);
   if (count == 0) return RECT{0, 0, 0, 0};
   const int height = count * kRowHeight + 8;
   const int width = WidthFor(annotation);
@@ -178,7 +184,7 @@ RECT LegendRect(const Graph& graph, const Annotation& annotation, RECT client) {
 
 BOOL DrawLegend(HDC dc, const Graph& graph, const Annotation& annotation, RECT client) {
   Row rows[kMostRows];
-  const int count = RowsFor(annotation, rows);
+  const int count = RowsFor(graph, annotation, rows);
   if (count == 0) return FALSE;
   const RECT box = LegendRect(graph, annotation, client);
   FillBox(dc, box, 0xFFFFFF);
@@ -207,7 +213,10 @@ BOOL DrawLegend(HDC dc, const Graph& graph, const Annotation& annotation, RECT c
         DrawNumberSample(dc, rows[i].number, sampleX, y);
         break;
       case Sample::Ring:
-        DrawRingSample(dc, sampleX, y);
+        DrawRingSample(dc, sampleX, y, kVertexRing);
+        break;
+      case Sample::TargetRing:
+        DrawRingSample(dc, sampleX, y, kTargetMarker);
         break;
     }
     RECT text{textX, y - 9, box.right - 4, y + 9};

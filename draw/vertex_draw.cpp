@@ -18,15 +18,14 @@ constexpr COLORREF kVertexOutline = 0x000000;
 // outside the outline.
 constexpr COLORREF kSourceMarker = 0x0080FF;
 constexpr int kSourceMarkerRadius = kVertexRadius + 6;
-constexpr COLORREF kTargetMarker = 0x800080;
 
 void DrawNumbers(HDC dc, const VertexAnnotation& vertex, int x, int y) {
-  if (vertex.distance != kNoDistance) {
+  if (vertex.distance != kNoNumber) {
     char text[16];
     if (vertex.distance == kBeyond32Bits) {
       lstrcpyA(text, kBeyond32BitsText);
     } else {
-      wsprintfA(text, "%d", vertex.distance);
+      wsprintfA(text, "%d", static_cast<int32_t>(vertex.distance));
     }
     RECT box{x - 18, y, x + 18, y + 14};
     DrawTextA(dc, text, -1, &box, kVertexTextFormat);

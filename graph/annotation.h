@@ -60,10 +60,15 @@ enum VertexState : int32_t {
 // The colouring's own colours, red to dark green: kFirstColourState on.
 constexpr int kColourStates = 8;
 
+// The number of a vertex that shows none. Outside every 32-bit value, so that
+// every distance a search writes shows, 32767 (Bellman Ford's "not reached",
+// which its fold turns into this) included.
+constexpr int64_t kNoNumber = INT64_MIN;
+
 struct VertexAnnotation {
   COLORREF fill = kWhiteFill;
-  // Written below the centre when not kNoDistance.
-  int32_t distance = kNoDistance;
+  // A 32-bit number written below the centre, or kNoNumber.
+  int64_t distance = kNoNumber;
   // "discovery/finish" (or "discovery/" while unfinished) over the same box as
   // the distance when discovery is not -1.
   int32_t discovery = -1;

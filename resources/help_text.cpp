@@ -86,10 +86,11 @@ const char kHelpAlgorithms[] =
     "Ogni comando mostra solo il proprio risultato; File > Clear lo cancella, e cos\xEC ogni "
     "modifica del grafo.\n";
 
-// Then the commands that play back, and kHelpClosing.
+// Then the commands that play back, and kHelpStepByStepEnd.
 const char kHelpStepByStep[] = "Passo a Passo: quando \xE8 segnato, ";
 
-const char kHelpClosing[] =
+// Then the submenus' commands, and kHelpClosing.
+const char kHelpStepByStepEnd[] =
     " mostrano nella Output Window "
     "un passo della ricerca alla volta: Destra o Spazio va avanti, Sinistra indietro, Home e Fine "
     "al primo e all'ultimo passo, Esc mostra il risultato.\n"
@@ -100,7 +101,9 @@ const char kHelpClosing[] =
     "La riga dice \"Giusto!\" "
     "o, se la risposta \xE8 sbagliata, la regola con cui la ricerca sceglie; il passo si mostra in "
     "ogni caso, e all'ultimo la riga d\xE0 il numero delle risposte giuste. Destra o Spazio "
-    "passano la domanda senza rispondere; il Play si ferma a ogni domanda.\n"
+    "passano la domanda senza rispondere; il Play si ferma a ogni domanda.\n";
+
+const char kHelpClosing[] =
     "\n"
     "TASTI\n"
     "Alt e la lettera sottolineata aprono i menu, anche dalla Output Window; Ctrl+Q esce; F1 "

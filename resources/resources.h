@@ -20,4 +20,5 @@ extern const char kHelpCaption[];
 extern const char kHelpEditing[];
 extern const char kHelpAlgorithms[];
 extern const char kHelpStepByStep[];
+extern const char kHelpStepByStepEnd[];
 extern const char kHelpClosing[];

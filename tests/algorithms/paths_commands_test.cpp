@@ -18,7 +18,7 @@ namespace pt = platform::testing;
 using command_test::RunAlgorithm;
 
 constexpr UINT kDijkstra = 40410, kPrim = 40411, kKruskal = 40412, kTopological = 40413,
-               kKahn = 40414;
+               kKahn = 40414, kFloydWarshall = 40415;
 
 class PathsCommandsTest : public command_test::CommandWindowsTest {
  protected:
@@ -95,6 +95,37 @@ TEST_F(PathsCommandsTest, DijkstraWithATargetDrawsOnlyThePath) {
   EXPECT_EQ(g_annotation.target, 3);
 }
 
+// 32767 is Bellman Ford's "not reached" and nothing more: every other search
+// shows a distance of 32767 below its vertex like any other.
+TEST_F(PathsCommandsTest, ADistanceOf32767ShowsItsNumber) {
+  Square(true, "BD:0 ");
+  ASSERT_TRUE(g_graph.AddEdge(0, 1, 32767));
+  const auto numberShown = [](int v, const char* text) {
+    for (const pt::GdiRecord& record : pt::Recorded()) {
+      if (record.op == pt::GdiOp::DrawText && record.text == text &&
+          record.rect.left == Corner(v).x - 18 && record.rect.top == Corner(v).y)
+        return true;
+    }
+    return false;
+  };
+  for (const UINT id : {kDijkstra, kFloydWarshall}) {
+    SCOPED_TRACE(id);
+    pt::StartRecording();
+    RunAlgorithm(id, g_mainWindow);
+    for (const int v : {1, 3}) {
+      EXPECT_EQ(g_annotation.vertices[v].distance, 32767) << v;
+      EXPECT_TRUE(numberShown(v, "32767")) << v;
+    }
+    EXPECT_EQ(g_annotation.vertices[2].distance, kNoNumber) << "C is not reached";
+  }
+  pt::StartRecording();
+  RunAlgorithm(IDM_BELLMAN_FORD, g_mainWindow);
+  for (const int v : {1, 2, 3}) {
+    EXPECT_EQ(g_annotation.vertices[v].distance, kNoNumber) << v;
+    EXPECT_FALSE(numberShown(v, "32767")) << v;
+  }
+}
+
 TEST_F(PathsCommandsTest, BellmanFordWithATargetAfterTheTarget) {
   Square(true, "AB:4 AC:1 CB:1 BD:1 ");
   OnChooseTargetClick(ScreenPoint::FromXY(Corner(1).x, Corner(1).y));
@@ -130,7 +161,7 @@ TEST_F(PathsCommandsTest, TheOrderOrTheCycleInTheBox) {
   RunAlgorithm(kTopological, g_mainWindow);
   EXPECT_EQ(OnlyBox(), "Il grafo ha un ciclo: A -> C -> B -> A");
   EXPECT_EQ(g_annotation.edges[g_graph.EdgeId(2, 1)], EdgeClass::Back);
-  EXPECT_EQ(g_annotation.vertices[0].distance, kNoDistance) << "no positions beside a cycle";
+  EXPECT_EQ(g_annotation.vertices[0].distance, kNoNumber) << "no positions beside a cycle";
 }
 
 TEST_F(PathsCommandsTest, PrimFromTheSource) {

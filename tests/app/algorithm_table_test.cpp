@@ -35,19 +35,34 @@ std::string Plain(const AlgorithmCommand& command) {
   return text;
 }
 
-// The items of the Applicationi popup, in order.
-std::vector<platform::MenuItemTemplate> ApplicationItems() {
+// Every entry of the menu bar with the path of popups it sits in
+// ("&Applicationi/&Cammini"), read as the flat table nests.
+using PlacedItem = std::pair<std::string, platform::MenuItemTemplate>;
+void ReadLevel(size_t& index, const std::string& path, std::vector<PlacedItem>& out) {
+  while (index < kVerticelloMenu.itemCount) {
+    const platform::MenuItemTemplate& item = kVerticelloMenu.items[index++];
+    out.push_back({path, item});
+    if (item.flags & MF_POPUP) ReadLevel(index, path + "/" + item.text, out);
+    if (item.flags & MF_END) return;
+  }
+}
+
+// The items of one popup, in order.
+std::vector<platform::MenuItemTemplate> PopupItems(const std::string& path) {
+  std::vector<PlacedItem> placed;
+  size_t index = 0;
+  ReadLevel(index, "", placed);
   std::vector<platform::MenuItemTemplate> items;
-  int depth = 0;
-  bool inside = false;
-  for (size_t i = 0; i < kVerticelloMenu.itemCount; ++i) {
-    const platform::MenuItemTemplate& item = kVerticelloMenu.items[i];
-    if (depth == 0 && (item.flags & MF_POPUP)) inside = std::string(item.text) == "&Applicationi";
-    if (inside && depth == 1) items.push_back(item);
-    if (item.flags & MF_POPUP) ++depth;
-    if (item.flags & MF_END) --depth;
+  for (const auto& [where, item] : placed) {
+    if (where == path) items.push_back(item);
   }
   return items;
+}
+
+// Where the command's item belongs: Applicationi, or its theme's submenu.
+std::string PopupOf(const AlgorithmCommand& command) {
+  const ThemeMenu* theme = ThemeOf(command);
+  return theme == nullptr ? "/&Applicationi" : std::string("/&Applicationi/") + theme->menuText;
 }
 
 char MnemonicOf(const char* text) {
@@ -72,6 +87,17 @@ std::string Utf8(const std::string& text) {
   return out;
 }
 
+// A UTF-8 letter in a Windows-1252 text, which shows as two wrong characters
+// ("pi\xC3\xB9" for "pi\xF9").
+bool HasUtf8Letter(const std::string& text) {
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    if (lead >= 0xC2 && lead <= 0xDF && next >= 0x80 && next <= 0xBF) return true;
+  }
+  return false;
+}
+
 std::string Readme() {
   std::ifstream file(VERTICELLO_SOURCE_DIR "/README.md");
   std::stringstream text;
@@ -92,7 +118,8 @@ TEST_P(AlgorithmTableTest, ItsItemGuideAndReadmeRow) {
   const bool legacy = command.id < kFirstApplicationId;
   EXPECT_TRUE(legacy || command.id <= kLastApplicationId) << command.id;
   int found = 0;
-  for (const platform::MenuItemTemplate& item : ApplicationItems()) {
+  EXPECT_EQ(command.theme == AlgorithmTheme::None, ThemeOf(command) == nullptr);
+  for (const platform::MenuItemTemplate& item : PopupItems(PopupOf(command))) {
     if (item.id == command.id) {
       ++found;
       EXPECT_STREQ(item.text, command.menuText);
@@ -106,7 +133,16 @@ TEST_P(AlgorithmTableTest, ItsItemGuideAndReadmeRow) {
   const std::string name = Plain(command);
   EXPECT_EQ(std::string(command.guide).rfind(name + ":", 0), 0u) << command.guide;
   EXPECT_NE(std::string(HelpText()).find(command.guide), std::string::npos);
-  EXPECT_NE(Readme().find("| Applicationi | " + Utf8(name) + " |"), std::string::npos)
+  EXPECT_FALSE(HasUtf8Letter(command.guide)) << command.guide;
+  EXPECT_FALSE(HasUtf8Letter(command.menuText));
+  // The README names a submenu's item as it names Grafo's: "Genera ▸ Stella".
+  std::string row = Utf8(name);
+  if (const ThemeMenu* theme = ThemeOf(command)) {
+    char themeName[32];
+    PlainMenuText(theme->menuText, themeName, sizeof themeName);
+    row = Utf8(themeName) + " \xE2\x96\xB8 " + row;
+  }
+  EXPECT_NE(Readme().find("| Applicationi | " + row + " |"), std::string::npos)
       << "README.md's command table has no row for " << name;
   // Playback is in the output window, and only a search with steps plays back.
   if (command.steps != nullptr) {

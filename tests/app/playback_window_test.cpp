@@ -209,6 +209,27 @@ void Square() {
   g_graph.AddEdge(2, 3, 1);
 }
 
+// A key of 32767 in Dijkstra's queue is a key like any other.
+TEST(PlaybackWindowTest, AQueueKeyOf32767IsShownAsANumber) {
+  RunProgram({[] {
+    g_graph.SetWeighted(true);
+    g_graph.AddVertex(ScreenPoint::FromXY(80, 80));
+    g_graph.AddVertex(ScreenPoint::FromXY(280, 80));
+    g_graph.AddEdge(0, 1, 32767);
+    Choose(IDM_STEP_BY_STEP);
+    Choose(40410);  // Dijkstra
+    ASSERT_TRUE(PlaybackActive());
+    const Playback& playback = CurrentPlayback();
+    bool shown = false;
+    for (int k = 0; k <= static_cast<int>(playback.trace.size()); ++k) {
+      const std::string line = DataLine(playback, k);
+      EXPECT_EQ(line.find(":-"), std::string::npos) << line;
+      shown |= line.find("B:32767") != std::string::npos;
+    }
+    EXPECT_TRUE(shown);
+  }});
+}
+
 TEST(PlaybackWindowTest, ThePanelShowsTheLineAndTheDataOfEachStep) {
   struct Case {
     UINT search;

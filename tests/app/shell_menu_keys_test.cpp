@@ -48,7 +48,21 @@ TEST(MenuKeysTest, MnemonicsReachTheirCommands) {
       {'F', "A", [] { return Boxes().size() == 1 && pt::FileDialogCount() == 1; }, "Apri"},
       {'A', "I", [] { return Boxes().size() == 2 && Boxes().back().caption == "K\xF6nisberg"; },
        "Graph Info"},
-      {'H', "A", [] { return Boxes().size() == 3 && Boxes().back().text == "Arcovia di grafi"; },
+      // Through Applicationi's submenus: the commands' answers to a graph
+      // without vertices.
+      {'A', "SC",
+       [] {
+         return Boxes().size() == 3 &&
+                Boxes().back().text == "Componenti Connesse: il grafo non ha vertici";
+       },
+       "Struttura, Componenti Connesse"},
+      {'A', "FL",
+       [] {
+         return Boxes().size() == 4 &&
+                Boxes().back().text == "Flusso Massimo: il grafo non ha vertici";
+       },
+       "Flussi, Flusso Massimo"},
+      {'H', "A", [] { return Boxes().size() == 5 && Boxes().back().text == "Arcovia di grafi"; },
        "About"},
       {'H', "H", [] { return HelpWindow() != nullptr && IsWindowVisible(HelpWindow()); }, "Help"},
   };

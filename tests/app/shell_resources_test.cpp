@@ -43,14 +43,19 @@ std::string Outline(const platform::MenuTemplate& menu) {
 }
 
 // The Applicationi items after the six the program started with, as Outline
-// renders them: they come from the table of algorithm commands, which its own
-// test holds to the menu.
+// renders them: a submenu per theme, whose items come from the table of
+// algorithm commands, which its own test holds to the menu.
 std::string LaterAlgorithmItems() {
-  std::string out;
-  for (size_t i = 6; i < AlgorithmCommands().size(); ++i) {
-    const AlgorithmCommand& command = AlgorithmCommands()[i];
-    if (command.separatorBefore) out += "  ---\n";
-    out += "  " + std::string(command.menuText) + " =" + std::to_string(command.id) + "\n";
+  std::string out = "  ---\n";
+  for (const ThemeMenu& theme : AlgorithmThemes()) {
+    out += "  " + std::string(theme.menuText) + "\n";
+    bool first = true;
+    for (const AlgorithmCommand& command : AlgorithmCommands()) {
+      if (command.theme != theme.theme) continue;
+      if (command.separatorBefore && !first) out += "    ---\n";
+      out += "    " + std::string(command.menuText) + " =" + std::to_string(command.id) + "\n";
+      first = false;
+    }
   }
   return out;
 }
@@ -139,6 +144,9 @@ TEST(MenuResourceTest, TheBarHoldsTheItalianMenusInOrder) {
   for (size_t i = 0; i < kVerticelloMenu.itemCount; ++i) {
     EXPECT_EQ(kVerticelloMenu.items[i].flags & (MF_CHECKED | MF_GRAYED), 0u) << i;
   }
+  std::string themes;
+  for (const ThemeMenu& theme : AlgorithmThemes()) themes += std::string(theme.menuText) + ";";
+  EXPECT_EQ(themes, "&Cammini;&Alberi;&Struttura;&Flussi;");
 }
 
 // Alt+letter must lead to one item only: within each level of the menu, no two

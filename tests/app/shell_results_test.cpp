@@ -99,22 +99,27 @@ TEST(HelpCommand, ShowsTheGuideInAWindowOfItsOwnWithoutABeep) {
 }
 
 // The guide must let a reader find every command of the Edit and Applicationi
-// menus: each is named in it as the menu shows it.
-TEST(HelpCommand, TheGuideNamesEveryEditAndApplicationCommand) {
-  const std::string guide = HelpText();
-  bool inside = false;
-  for (size_t i = 0; i < kVerticelloMenu.itemCount; ++i) {
-    const platform::MenuItemTemplate& item = kVerticelloMenu.items[i];
+// menus, Applicationi's submenus with their items: each is named in it as the
+// menu shows it.
+void CheckNamed(const std::string& guide, size_t& index, bool inside) {
+  while (index < kVerticelloMenu.itemCount) {
+    const platform::MenuItemTemplate& item = kVerticelloMenu.items[index++];
     std::string text = item.text != nullptr ? item.text : "";
-    if (item.flags & MF_POPUP) {
-      inside = text == "&Edit" || text == "&Applicationi";
-      continue;
-    }
-    if (!inside || (item.flags & MF_SEPARATOR)) continue;
     std::erase(text, '&');
     text = text.substr(0, text.find('\t'));
-    EXPECT_NE(guide.find(text), std::string::npos) << text;
+    if (inside && !(item.flags & MF_SEPARATOR)) {
+      EXPECT_NE(guide.find(text), std::string::npos) << text;
+    }
+    if (item.flags & MF_POPUP) {
+      CheckNamed(guide, index, inside || text == "Edit" || text == "Applicationi");
+    }
+    if (item.flags & MF_END) return;
   }
+}
+
+TEST(HelpCommand, TheGuideNamesEveryEditAndApplicationCommand) {
+  size_t index = 0;
+  CheckNamed(HelpText(), index, false);
 }
 
 }  // namespace

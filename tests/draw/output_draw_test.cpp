@@ -182,6 +182,50 @@ TEST_F(OutputDrawTest, LegendNamesTheSource) {
   EXPECT_TRUE(named);
 }
 
+// The chosen target's ring has a row of its own, last, in the ring's colour,
+// whenever a legend is drawn and the target is one of the vertices; alone it
+// makes no legend.
+TEST_F(OutputDrawTest, LegendNamesTheTargetsRing) {
+  const RECT client{0, 0, 480, 360};
+  Graph graph = MakeGraph(true, false);
+  AddVertexAt(graph, 100, 100);
+  AddVertexAt(graph, 250, 100);
+  const struct {
+    LegendKind legend;
+    int target;
+    int rows;  // 0: no legend
+  } cases[] = {
+      {LegendKind::Distances, 1, 3},   {LegendKind::Distances, -1, 2},
+      {LegendKind::Distances, 2, 2},  // no such vertex
+      {LegendKind::EdgeClasses, 0, 6}, {LegendKind::None, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.legend) << " target " << c.target);
+    Wipe(window);
+    Annotation annotation;
+    annotation.legend = c.legend;
+    annotation.target = c.target;
+    platform::testing::StartRecording();
+    DrawLegend(dc, graph, annotation, client);
+    const RECT box = LegendRect(graph, annotation, client);
+    EXPECT_EQ(box.bottom - box.top, c.rows == 0 ? 0 : c.rows * 20 + 8);
+    std::vector<std::string> texts;
+    for (const auto& record : Records(platform::testing::GdiOp::DrawText))
+      texts.push_back(record.text);
+    const bool named = std::find(texts.begin(), texts.end(), "destinazione") != texts.end();
+    EXPECT_EQ(named, c.rows > 0 && c.target >= 0 && c.target < 2);
+    if (!named) continue;
+    EXPECT_EQ(texts.back(), "destinazione");
+    const Image image = ClientImage(window);
+    bool ringDrawn = false;
+    const int top = box.top + 4 + (c.rows - 1) * 20;
+    for (int x = box.left + 8; x < box.left + 36; ++x) {
+      for (int y = top; y < top + 20; ++y) ringDrawn |= image.Pixel(x, y) == kTargetMarker;
+    }
+    EXPECT_TRUE(ringDrawn);
+  }
+}
+
 bool Inside(const Footprint& footprint, unsigned parts, int x, int y) {
   for (int i = 0; i < footprint.count; ++i) {
     if ((footprint.part[i] & parts) == 0) continue;

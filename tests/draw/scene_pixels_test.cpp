@@ -67,7 +67,10 @@ RandomScene MakeScene(std::mt19937& gen) {
   for (int i = 0; i < vertices; ++i) {
     a.vertices[i].fill =
         gen() % 10 == 0 ? kUndefinedDistanceFill : VertexFill(static_cast<int32_t>(gen() % 20) - 2);
-    a.vertices[i].distance = AnyNumber(gen);
+    // The same draws as when 32767 was the vertices' "none", so that the
+    // recorded scenes stay what they were.
+    const int32_t distance = AnyNumber(gen);
+    a.vertices[i].distance = distance == kNoDistance ? kNoNumber : distance;
     a.vertices[i].discovery = gen() % 3 == 0 ? -1 : static_cast<int32_t>(gen() % 60);
     a.vertices[i].finish = gen() % 2 == 0 ? -1 : AnyNumber(gen);
   }

@@ -66,17 +66,20 @@ TEST_F(VertexDrawTest, DiskLabelAndAnnotationBoxesAroundTheCentre) {
 TEST_F(VertexDrawTest, AnnotationTexts) {
   struct Case {
     const char* name;
-    int32_t distance, discovery, finish;
+    int64_t distance;
+    int32_t discovery, finish;
     std::vector<std::string> texts;
   };
   const Case cases[] = {
-      {"letter only", kNoDistance, -1, -1, {"A"}},
+      {"letter only", kNoNumber, -1, -1, {"A"}},
+      // Bellman Ford's "not reached", a real distance for every other search.
+      {"distance 32767", 32767, -1, -1, {"A", "32767"}},
       {"distance only", 12, -1, -1, {"A", "12"}},
       {"negative distance", -7, -1, -1, {"A", "-7"}},
-      {"times only", kNoDistance, 3, 8, {"A", "3/8"}},
+      {"times only", kNoNumber, 3, 8, {"A", "3/8"}},
       {"both, times drawn second", 12, 3, 8, {"A", "12", "3/8"}},
-      {"discovery without finish", kNoDistance, 5, -1, {"A", "5/"}},
-      {"times cut after five characters", kNoDistance, 123, 4567, {"A", "123/4"}},
+      {"discovery without finish", kNoNumber, 5, -1, {"A", "5/"}},
+      {"times cut after five characters", kNoNumber, 123, 4567, {"A", "123/4"}},
       {"long distance drawn in full", 123456789, -1, -1, {"A", "123456789"}},
   };
   for (const Case& c : cases) {

@@ -16,8 +16,8 @@ from harness import run_scenarios  # noqa: E402
 from steps import *  # noqa: E402,F401,F403
 
 CHOOSE_TARGET = ("alt+e", "d")
-DIJKSTRA = ("alt+a", "j")
-KRUSKAL = ("alt+a", "k")
+DIJKSTRA = ("alt+a", "c", "j")
+KRUSKAL = ("alt+a", "a", "k")
 STEP_BY_STEP = ("alt+a", "p")
 DIMMED = rgb(0xC8C8C8)
 TARGET_RING = rgb(0x800080)

@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import run_scenarios  # noqa: E402
 from steps import *  # noqa: E402,F401,F403
 
-STRONG_COMPONENTS = ("alt+a", "f")
+STRONG_COMPONENTS = ("alt+a", "s", "f")
 STEP_BY_STEP = ("alt+a", "p")
 GREY = PALETTE[1]
 # The components' colours: the colouring's, from the first.
@@ -67,7 +67,7 @@ def strong_components(s):
     exit_by_menu(s, main)
 
 
-MAX_FLOW = ("alt+a", "l")
+MAX_FLOW = ("alt+a", "f", "l")
 CUT = (255, 0, 255)
 SATURATED = (255, 165, 0)
 NETWORK = {"A": (100, 250), "B": (330, 110), "C": (330, 390), "D": (580, 250)}

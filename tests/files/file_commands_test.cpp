@@ -151,7 +151,7 @@ TEST(FileCommandsTest, TheLessonIsKeptInTheFile) {
     EXPECT_EQ(std::string(g_statusText), "Grafo preparato per BFS (menu Applicationi)");
     for (int v = 0; v < g_graph.VertexCount(); ++v) {  // nothing was run
       EXPECT_EQ(g_annotation.vertices[v].fill, kWhiteFill) << v;
-      EXPECT_EQ(g_annotation.vertices[v].distance, kNoDistance) << v;
+      EXPECT_EQ(g_annotation.vertices[v].distance, kNoNumber) << v;
     }
     EXPECT_EQ(static_cast<int>(Boxes().size()), boxes);
   }});

@@ -79,7 +79,10 @@ std::vector<MenuPath> MenuPaths() {
       {'F', "X", IDM_EXIT},      {'E', "V", IDM_ADD_VERTEX},  {'E', "A", IDM_ADD_EDGE},
   };
   for (const AlgorithmCommand& command : AlgorithmCommands()) {
-    if (command.mnemonic != 0) paths.push_back({'A', std::string(1, command.mnemonic), command.id});
+    if (command.mnemonic == 0) continue;
+    const ThemeMenu* theme = ThemeOf(command);
+    std::string letters = theme != nullptr ? std::string(1, theme->mnemonic) : "";
+    paths.push_back({'A', letters + command.mnemonic, command.id});
   }
   const MenuPath rest[] = {
       {'H', "H", IDM_HELP},          {'H', "A", IDM_ABOUT},        {'E', "P", IDM_MOVE_VERTEX},
