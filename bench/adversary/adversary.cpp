@@ -4,8 +4,8 @@
 // the searches, for as long as there is time, and add its best to the graphs
 // of bench_searches.
 //
-//   adversary [--minutes M] [--threads T] [--clique-threads C] [--seed S]
-//             [--load FILE]... [--out FILE]
+//   adversary [--minutes M] [--threads T] [--clique-threads C] [--one-way-threads W]
+//             [--seed S] [--load FILE]... [--out FILE]
 //   adversary --measure FILE [--repeat R]
 //
 // A climber starts from a structured seed graph or, more often once some are
@@ -13,7 +13,12 @@
 // search takes at least about as long after it: a cell flipped (one or a few),
 // two vertices swapped (the searches follow index order), a vertex removed
 // from the structure, added to it at random or made the twin of another, an
-// edge reversed (directed graphs). Cost is the thread's CPU time of one call
+// edge reversed (directed graphs). The one-way climbers (colouring only) start
+// instead from directed graphs of about 0.55 of the cells with about half of
+// the joined pairs one way, the kind an independent climb found hardest
+// (26 vertices, 8 colours, largest clique 5-6), and go on only from the
+// graphs of their own kind, so that the pool's slowest of other kinds do not
+// draw them away. Cost is the thread's CPU time of one call
 // of ColorGraph or FindLargestClique, confirmed by a second run when it beats
 // the current graph. --load takes graph literals from any file, such as
 // bench_searches.cpp or an earlier --out. --measure times the graphs of a file
@@ -199,12 +204,17 @@ class Pool {
     std::lock_guard<std::mutex> lock(mutex_);
     return entries_.size() < kSize ? 0 : entries_.back().cost.ms;
   }
-  // One of the slowest, the very slowest most often.
-  bool Pick(std::mt19937_64& random, Entry& out) {
+  // One of the slowest, the very slowest most often; with `kind`, only of
+  // the entries whose origin names it.
+  bool Pick(std::mt19937_64& random, Entry& out, const std::string& kind = "") {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (entries_.empty()) return false;
+    std::vector<const Entry*> eligible;
+    for (const Entry& entry : entries_) {
+      if (kind.empty() || entry.origin.find(kind) != std::string::npos) eligible.push_back(&entry);
+    }
+    if (eligible.empty()) return false;
     const double u = std::uniform_real_distribution<double>(0, 1)(random);
-    out = entries_[static_cast<size_t>(u * u * u * static_cast<double>(entries_.size()))];
+    out = *eligible[static_cast<size_t>(u * u * u * static_cast<double>(eligible.size()))];
     return true;
   }
   std::vector<Entry> Snapshot() {
@@ -230,6 +240,7 @@ struct Options {
   double minutes = 30;
   int threads = 12;
   int cliqueThreads = 2;
+  int oneWayThreads = 0;
   uint64_t seed = 1;
   double directedShare = 0.3;
   std::vector<std::string> load;
@@ -246,13 +257,26 @@ struct Shared {
   std::atomic<long> evaluations{0};
 };
 
-void Climber(int id, Target target, const Options& options, Shared& shared) {
+// The origin of the one-way climbers' seeds, by which they find their own
+// kind in the pool.
+constexpr const char* kOneWay = "one-way";
+
+void Climber(int id, Target target, bool oneWay, const Options& options, Shared& shared) {
   std::mt19937_64 random(options.seed * 1000003u + static_cast<uint64_t>(id));
   Pool& pool = shared.pools[target];
   while (!shared.stop) {
     Entry current;
-    if (std::uniform_real_distribution<double>(0, 1)(random) < 0.55 && pool.Pick(random, current)) {
+    if (std::uniform_real_distribution<double>(0, 1)(random) < 0.55 &&
+        pool.Pick(random, current, oneWay ? kOneWay : "")) {
       if (current.origin.rfind("from ", 0) != 0) current.origin = "from " + current.origin;
+    } else if (oneWay) {
+      const double density = std::uniform_real_distribution<double>(0.5, 0.6)(random);
+      const double share = std::uniform_real_distribution<double>(0.4, 0.6)(random);
+      current.cells = OneWaySeed(random, density, share);
+      char origin[64];
+      std::snprintf(origin, sizeof origin, "%s %.2f of the cells, %.2f of the pairs one way",
+                    kOneWay, density, share);
+      current.origin = origin;
     } else {
       const char* family = "";
       current.cells = SeedGraph(random, &family);
@@ -369,6 +393,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.threads = std::max(1, std::atoi(value));
     } else if (arg == "--clique-threads") {
       options.cliqueThreads = std::max(0, std::atoi(value));
+    } else if (arg == "--one-way-threads") {
+      options.oneWayThreads = std::max(0, std::atoi(value));
     } else if (arg == "--seed") {
       options.seed = std::strtoull(value, nullptr, 10);
     } else if (arg == "--directed-share") {
@@ -399,9 +425,13 @@ int Run(const Options& options) {
   }
   std::vector<std::thread> climbers;
   const int cliqueThreads = std::min(options.cliqueThreads, options.threads);
+  const int coloringThreads = options.threads - cliqueThreads;
+  // The one-way climbers are the last of the colouring ones.
+  const int oneWayThreads = std::min(options.oneWayThreads, coloringThreads);
   for (int id = 0; id < options.threads; ++id) {
-    const Target target = id < options.threads - cliqueThreads ? kColoring : kClique;
-    climbers.emplace_back(Climber, id, target, std::cref(options), std::ref(shared));
+    const Target target = id < coloringThreads ? kColoring : kClique;
+    const bool oneWay = target == kColoring && id >= coloringThreads - oneWayThreads;
+    climbers.emplace_back(Climber, id, target, oneWay, std::cref(options), std::ref(shared));
   }
   const auto start = std::chrono::steady_clock::now();
   auto minutesSoFar = [&] {
@@ -437,8 +467,9 @@ int main(int argc, char** argv) {
   adversary::Options options;
   if (!adversary::ParseOptions(argc, argv, options)) {
     std::fprintf(stderr,
-                 "usage: adversary [--minutes M] [--threads T] [--clique-threads C] [--seed S]\n"
-                 "                 [--directed-share F] [--load FILE]... [--out FILE]\n"
+                 "usage: adversary [--minutes M] [--threads T] [--clique-threads C]\n"
+                 "                 [--one-way-threads W] [--seed S] [--directed-share F]\n"
+                 "                 [--load FILE]... [--out FILE]\n"
                  "       adversary --measure FILE [--repeat R]\n");
     return 1;
   }
