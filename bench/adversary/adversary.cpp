@@ -17,12 +17,11 @@
 // instead from directed graphs of about 0.55 of the cells with about half of
 // the joined pairs one way, the kind an independent climb found hardest
 // (26 vertices, 8 colours, largest clique 5-6), and go on only from the
-// graphs of their own kind, so that the pool's slowest of other kinds do not
-// draw them away. Cost is the thread's CPU time of one call
-// of ColorGraph or FindLargestClique, confirmed by a second run when it beats
-// the current graph. --load takes graph literals from any file, such as
-// bench_searches.cpp or an earlier --out. --measure times the graphs of a file
-// (the fastest of R runs each) and prints them slowest first.
+// graphs of their own kind, in a pool of their own, so that the slowest of
+// other kinds neither draw them away nor keep their finds out. Cost is the thread's CPU time of one
+// call of ColorGraph or FindLargestClique, confirmed by a second run when it beats the current
+// graph. --load takes graph literals from any file, such as bench_searches.cpp or an earlier --out.
+// --measure times the graphs of a file (the fastest of R runs each) and prints them slowest first.
 #include <time.h>
 
 #include <algorithm>
@@ -204,17 +203,12 @@ class Pool {
     std::lock_guard<std::mutex> lock(mutex_);
     return entries_.size() < kSize ? 0 : entries_.back().cost.ms;
   }
-  // One of the slowest, the very slowest most often; with `kind`, only of
-  // the entries whose origin names it.
-  bool Pick(std::mt19937_64& random, Entry& out, const std::string& kind = "") {
+  // One of the slowest, the very slowest most often.
+  bool Pick(std::mt19937_64& random, Entry& out) {
     std::lock_guard<std::mutex> lock(mutex_);
-    std::vector<const Entry*> eligible;
-    for (const Entry& entry : entries_) {
-      if (kind.empty() || entry.origin.find(kind) != std::string::npos) eligible.push_back(&entry);
-    }
-    if (eligible.empty()) return false;
+    if (entries_.empty()) return false;
     const double u = std::uniform_real_distribution<double>(0, 1)(random);
-    out = *eligible[static_cast<size_t>(u * u * u * static_cast<double>(eligible.size()))];
+    out = entries_[static_cast<size_t>(u * u * u * static_cast<double>(entries_.size()))];
     return true;
   }
   std::vector<Entry> Snapshot() {
@@ -251,31 +245,29 @@ struct Options {
 
 struct Shared {
   Pool pools[2];
+  // The one-way climbers' own: their graphs would rarely beat the slowest of
+  // the others, loaded ones included, and get in.
+  Pool oneWay;
   std::vector<Entry> broken;
   std::mutex brokenMutex;
   std::atomic<bool> stop{false};
   std::atomic<long> evaluations{0};
 };
 
-// The origin of the one-way climbers' seeds, by which they find their own
-// kind in the pool.
-constexpr const char* kOneWay = "one-way";
-
 void Climber(int id, Target target, bool oneWay, const Options& options, Shared& shared) {
   std::mt19937_64 random(options.seed * 1000003u + static_cast<uint64_t>(id));
-  Pool& pool = shared.pools[target];
+  Pool& pool = oneWay ? shared.oneWay : shared.pools[target];
   while (!shared.stop) {
     Entry current;
-    if (std::uniform_real_distribution<double>(0, 1)(random) < 0.55 &&
-        pool.Pick(random, current, oneWay ? kOneWay : "")) {
+    if (std::uniform_real_distribution<double>(0, 1)(random) < 0.55 && pool.Pick(random, current)) {
       if (current.origin.rfind("from ", 0) != 0) current.origin = "from " + current.origin;
     } else if (oneWay) {
       const double density = std::uniform_real_distribution<double>(0.5, 0.6)(random);
       const double share = std::uniform_real_distribution<double>(0.4, 0.6)(random);
       current.cells = OneWaySeed(random, density, share);
       char origin[64];
-      std::snprintf(origin, sizeof origin, "%s %.2f of the cells, %.2f of the pairs one way",
-                    kOneWay, density, share);
+      std::snprintf(origin, sizeof origin, "one-way, %.2f of the cells, %.2f of the pairs one way",
+                    density, share);
       current.origin = origin;
     } else {
       const char* family = "";
@@ -339,6 +331,13 @@ void Write(const std::string& path, Shared& shared, double minutes, int threads)
       text += Literal(std::string("adv_") + kTargetName[target] + "_" + std::to_string(index++),
                       entry.cells, Describe(entry, target));
     }
+  }
+  const std::vector<Entry> oneWay = shared.oneWay.Snapshot();
+  if (!oneWay.empty()) text += "// coloring, the one-way climbers' own, slowest first\n";
+  int index = 1;
+  for (const Entry& entry : oneWay) {
+    text +=
+        Literal("adv_one_way_" + std::to_string(index++), entry.cells, Describe(entry, kColoring));
   }
   {
     std::lock_guard<std::mutex> lock(shared.brokenMutex);
@@ -421,6 +420,10 @@ int Run(const Options& options) {
       for (Target target : {kColoring, kClique}) {
         shared.pools[target].Offer({cells, Measure(cells, target, 3), name});
       }
+      // An earlier climb's one-way graphs go on in their own pool too.
+      if (name.find("one_way") != std::string::npos) {
+        shared.oneWay.Offer({cells, Measure(cells, kColoring, 3), name});
+      }
     }
   }
   std::vector<std::thread> climbers;
@@ -445,6 +448,11 @@ int Run(const Options& options) {
       std::printf("[%6.1f min, %ld runs] %s worst: %s\n", minutesSoFar(), shared.evaluations.load(),
                   kTargetName[target], top.empty() ? "-" : Describe(top.front(), target).c_str());
     }
+    const std::vector<Entry> oneWay = shared.oneWay.Snapshot();
+    if (!oneWay.empty()) {
+      std::printf("[%6.1f min] one-way coloring worst: %s\n", minutesSoFar(),
+                  Describe(oneWay.front(), kColoring).c_str());
+    }
     std::fflush(stdout);
   }
   shared.stop = true;
@@ -455,6 +463,9 @@ int Run(const Options& options) {
     for (Entry& entry : entries) entry.cost = Measure(entry.cells, target, 5);
     shared.pools[target].Replace(entries);
   }
+  std::vector<Entry> oneWay = shared.oneWay.Snapshot();
+  for (Entry& entry : oneWay) entry.cost = Measure(entry.cells, kColoring, 5);
+  shared.oneWay.Replace(oneWay);
   Write(options.out, shared, minutesSoFar(), options.threads);
   std::printf("written to %s\n", options.out.c_str());
   return shared.broken.empty() ? 0 : 2;
