@@ -9,7 +9,9 @@
 // set of the uncovered vertices, cannot hold them all. States known to fail
 // are remembered exactly, since the same uncovered vertices are reached by
 // filling classes in other orders, and a state fails at once when one vertex
-// fewer is known to fail.
+// fewer is known to fail. A vertex with fewer uncovered neighbours than
+// classes left is left out of a state and given a class once the others
+// have theirs.
 //
 // With the weights of the fractional bound (no independent set heavier than
 // 1) a node also fails when its uncovered vertices weigh more than the

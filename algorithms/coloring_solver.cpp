@@ -16,7 +16,9 @@
 // vertices for as long as the palette only grows. A question about a capped
 // vertex (drawn into a holder, kept from the palette's colours, or held to
 // some of them) is searched on its own graph, where the branching starts
-// wherever that graph is tightest.
+// wherever that graph is tightest. Before any of it, the vertices that any
+// colouring of the others leaves a colour for are put aside, to be coloured
+// last.
 #include "algorithms/coloring_solver.h"
 
 #include <algorithm>
