@@ -49,7 +49,7 @@
 //   build/bench/bench_searches --benchmark_filter=coloring/
 // (every attempt on the hardest graphs known, kClimbed, beside the plain
 // search; the table at its end names the slowest), and, for new hard graphs,
-//   build/bench/adversary --minutes 30 --out climbed.txt
+//   build/bench/adversary --minutes 30 --one-way-threads 2 --out climbed.txt
 //   build/bench/adversary --measure climbed.txt
 // whose slowest graphs join kClimbed. The measurements behind the constants
 // are in docs/coloring-measurements.md.

@@ -9,7 +9,9 @@
 // set of the uncovered vertices, cannot hold them all. States known to fail
 // are remembered exactly, since the same uncovered vertices are reached by
 // filling classes in other orders, and a state fails at once when one vertex
-// fewer is known to fail.
+// fewer is known to fail. A vertex with fewer uncovered neighbours than
+// classes left is left out of a state and given a class once the others
+// have theirs.
 //
 // With the weights of the fractional bound (no independent set heavier than
 // 1) a node also fails when its uncovered vertices weigh more than the
@@ -292,10 +294,45 @@ bool Cover::Run(VertexSet uncovered, int classes) {
     Known(uncovered).Add(uncovered, classesLeft);
     return false;
   }
+  // A vertex with fewer uncovered neighbours than classes left finds a class
+  // whatever the others do: it is left out of the search and put in one
+  // afterwards, so that states a few such vertices apart are one state.
+  int peeled[kMaxVertices];
+  int peeledCount = 0;
+  VertexSet kept = uncovered;
+  const VertexSet stays = (uncovered & tied_) != 0 ? tied_ | anyOf_ : 0;
+  for (bool again = true; again;) {
+    again = false;
+    for (VertexSet rest = kept & ~stays; rest != 0; rest &= rest - 1) {
+      const int v = Lowest(rest);
+      if (Count(neighbours_[v] & kept) >= classesLeft) continue;
+      kept &= ~Bit(v);
+      peeled[peeledCount++] = v;
+      again = true;
+    }
+  }
+  if (kept != uncovered && Known(kept).Fails(kept, classesLeft)) {
+    Known(uncovered).Add(uncovered, classesLeft);
+    return false;
+  }
   const int limit = limit_;
-  const bool colored = Branch(uncovered, classes);
+  const bool colored = kept == 0 || Branch(kept, classes);
   limit_ = limit;
-  if (!colored && !GaveUp()) Known(uncovered).Add(uncovered, classesLeft);
+  if (colored) {
+    VertexSet placed = kept;
+    for (int i = peeledCount - 1; i >= 0; --i) {
+      const int v = peeled[i];
+      uint32_t taken = 0;
+      for (VertexSet near = neighbours_[v] & placed; near != 0; near &= near - 1) {
+        taken |= uint32_t{1} << colorOf_[Lowest(near)];
+      }
+      colorOf_[v] = static_cast<int8_t>(std::countr_zero(~taken >> classes << classes));
+      placed |= Bit(v);
+    }
+  } else if (!GaveUp()) {
+    Known(uncovered).Add(uncovered, classesLeft);
+    if (kept != uncovered) Known(kept).Add(kept, classesLeft);
+  }
   return colored;
 }
 

@@ -16,7 +16,9 @@
 // vertices for as long as the palette only grows. A question about a capped
 // vertex (drawn into a holder, kept from the palette's colours, or held to
 // some of them) is searched on its own graph, where the branching starts
-// wherever that graph is tightest.
+// wherever that graph is tightest. Before any of it, the vertices that any
+// colouring of the others leaves a colour for are put aside, to be coloured
+// last.
 #include "algorithms/coloring_solver.h"
 
 #include <algorithm>
@@ -57,19 +59,21 @@ class SharedCover {
   SharedCover(const Contraction& contraction, FailedSets* known, VertexSet plain, FailedSets* held)
       : contraction_(contraction), known_(known), plain_(plain), held_(held) {}
 
-  Answer Ask(int8_t colorOf[kMaxVertices], long budget, const double* weights) {
+  // `open`: the contraction's vertices less those put aside.
+  Answer Ask(VertexSet open, int8_t colorOf[kMaxVertices], long budget, const double* weights) {
     if (!search_) {
-      search_.emplace(contraction_.Neighbours(), colorCount_, contraction_.Vertices(), known_,
-                      plain_, held_);
+      search_.emplace(contraction_.Neighbours(), colorCount_, open, known_, plain_, held_);
     }
     return search_->Ask(colorOf, budget, weights);
   }
   // A search of the question's own graph, which differs from the
   // contraction only at the vertices in `together`: sets without them share
-  // the records, the others stay with the search.
-  void MakeOwn(const PlainQuestion& question, std::optional<CoverSearch>& own) const {
-    own.emplace(question.neighbours, colorCount_, question.open, known_,
-                plain_ & ~question.together, held_, question.together);
+  // the records, the others stay with the search. `open`: the question's
+  // vertices less those put aside.
+  void MakeOwn(const PlainQuestion& question, VertexSet open,
+               std::optional<CoverSearch>& own) const {
+    own.emplace(question.neighbours, colorCount_, open, known_, plain_ & ~question.together, held_,
+                question.together);
   }
   void SetColorCount(int colorCount) { colorCount_ = colorCount; }
 
@@ -81,6 +85,66 @@ class SharedCover {
   int colorCount_ = 0;
   std::optional<CoverSearch> search_;
 };
+
+// The vertices of a question that any colouring of the others leaves a
+// colour for, put aside to be coloured last, and the question's other
+// vertices.
+struct Aside {
+  VertexSet open = 0;
+  int count = 0;
+  int8_t vertex[kMaxVertices];
+  int8_t twin[kMaxVertices];  // the vertex whose colour it takes, or -1
+};
+
+// Puts aside, over and over, each vertex with fewer neighbours left than
+// colours, and each whose neighbours left are all next to another vertex
+// left that it is not next to (it can take that one's colour). Whatever
+// colours the rest, the vertices put aside, coloured in the reverse order,
+// find a colour, so the question is the same without them; only vertices in
+// `fixed` (held to some colours) stay. On the graphs climbed against the
+// searches, a third of the questions lose a few vertices so.
+Aside PutAside(const VertexSet* neighbours, VertexSet open, VertexSet fixed, int colorCount) {
+  Aside aside;
+  aside.open = open;
+  for (bool again = true; again;) {
+    again = false;
+    for (VertexSet rest = aside.open & ~fixed; rest != 0; rest &= rest - 1) {
+      const int v = search::Lowest(rest);
+      const VertexSet near = neighbours[v] & aside.open;
+      int twin = -1;
+      if (search::Count(near) >= colorCount) {
+        for (VertexSet others = aside.open & ~near & ~Bit(v); others != 0 && twin < 0;
+             others &= others - 1) {
+          if ((near & ~neighbours[search::Lowest(others)]) == 0) twin = search::Lowest(others);
+        }
+        if (twin < 0) continue;
+      }
+      aside.open &= ~Bit(v);
+      aside.vertex[aside.count] = static_cast<int8_t>(v);
+      aside.twin[aside.count++] = static_cast<int8_t>(twin);
+      again = true;
+    }
+  }
+  return aside;
+}
+
+// Colours the vertices put aside around `found`, a colouring of the others.
+void ColorAside(const VertexSet* neighbours, const Aside& aside, int8_t found[kMaxVertices]) {
+  VertexSet colored = aside.open;
+  for (int i = aside.count - 1; i >= 0; --i) {
+    const int v = aside.vertex[i];
+    if (aside.twin[i] >= 0) {
+      found[v] = found[aside.twin[i]];
+    } else {
+      uint32_t taken = 0;
+      for (VertexSet near = neighbours[v] & colored; near != 0; near &= near - 1) {
+        taken |= uint32_t{1} << found[search::Lowest(near)];
+      }
+      found[v] = static_cast<int8_t>(std::countr_zero(~taken));
+    }
+    colored |= Bit(v);
+  }
+}
 
 // Whether the question's vertices can be coloured with colorCount colours,
 // nothing fixed; on success `found` holds the colours.
@@ -94,18 +158,29 @@ bool ColorFreely(const PlainQuestion& question, int colorCount, int8_t found[kMa
   // each holder to its own colour and the vertex to theirs.
   ColorLimits limits;
   const bool limited = question.anyOf != 0;
+  VertexSet fixed = 0;
   if (limited) {
     for (int v = 0; v < kMaxVertices; ++v) {
       const int pinned = question.pinned[v];
       limits.allowed[v] = pinned >= 0 ? uint32_t{1} << pinned : ~uint32_t{0};
-      if (pinned >= 0) limits.used |= uint32_t{1} << pinned;
+      if (pinned >= 0) {
+        limits.used |= uint32_t{1} << pinned;
+        fixed |= Bit(v);
+      }
     }
     const int u = search::Lowest(question.together);
+    fixed |= Bit(u);
     limits.allowed[u] = 0;
     for (VertexSet rest = question.anyOf; rest != 0; rest &= rest - 1) {
       limits.allowed[u] |= uint32_t{1} << question.pinned[search::Lowest(rest)];
     }
   }
+  const Aside aside = PutAside(question.neighbours, question.open, fixed, colorCount);
+  const VertexSet open = aside.open;
+  auto colored = [&](bool yes) {
+    if (yes) ColorAside(question.neighbours, aside, found);
+    return yes;
+  };
   // A question about a capped vertex is searched on its own graph, whose
   // class search branches where that graph is tightest rather than on the
   // vertex's class first: on the graphs climbed against the searches that
@@ -123,24 +198,24 @@ bool ColorFreely(const PlainQuestion& question, int colorCount, int8_t found[kMa
     // the budget: graphs it settles quickly no longer wait for the rounds of
     // the others.
     const uint32_t order = round % 2 == 0 ? 0 : round;
-    const Answer vertices = SearchVertices(question.neighbours, colorCount, question.open, found,
-                                           hint, order, budget, limited ? &limits : nullptr);
-    if (vertices != Answer::kGaveUp) return vertices == Answer::kColored;
+    const Answer vertices = SearchVertices(question.neighbours, colorCount, open, found, hint,
+                                           order, budget, limited ? &limits : nullptr);
+    if (vertices != Answer::kGaveUp) return colored(vertices == Answer::kColored);
     if (round >= kLimitedRounds) continue;
     if (round == 0) {
-      bound = BoundColors(question.neighbours, question.open, colorCount, kFractionalBudget);
+      bound = BoundColors(question.neighbours, open, colorCount, kFractionalBudget);
       if (bound.needsMore) return false;
     }
     const long steps = kFirstCoverBudget << round;
     const double* weights = bound.weighted ? bound.weight : nullptr;
     Answer classes;
     if (capped) {
-      if (!own) cover.MakeOwn(question, own);
+      if (!own) cover.MakeOwn(question, open, own);
       classes = own->Ask(found, steps, weights, question.together, question.anyOf);
     } else {
-      classes = cover.Ask(found, steps, weights);
+      classes = cover.Ask(open, found, steps, weights);
     }
-    if (classes != Answer::kGaveUp) return classes == Answer::kColored;
+    if (classes != Answer::kGaveUp) return colored(classes == Answer::kColored);
   }
 }
 

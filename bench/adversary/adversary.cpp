@@ -4,8 +4,8 @@
 // the searches, for as long as there is time, and add its best to the graphs
 // of bench_searches.
 //
-//   adversary [--minutes M] [--threads T] [--clique-threads C] [--seed S]
-//             [--load FILE]... [--out FILE]
+//   adversary [--minutes M] [--threads T] [--clique-threads C] [--one-way-threads W]
+//             [--seed S] [--load FILE]... [--out FILE]
 //   adversary --measure FILE [--repeat R]
 //
 // A climber starts from a structured seed graph or, more often once some are
@@ -13,11 +13,15 @@
 // search takes at least about as long after it: a cell flipped (one or a few),
 // two vertices swapped (the searches follow index order), a vertex removed
 // from the structure, added to it at random or made the twin of another, an
-// edge reversed (directed graphs). Cost is the thread's CPU time of one call
-// of ColorGraph or FindLargestClique, confirmed by a second run when it beats
-// the current graph. --load takes graph literals from any file, such as
-// bench_searches.cpp or an earlier --out. --measure times the graphs of a file
-// (the fastest of R runs each) and prints them slowest first.
+// edge reversed (directed graphs). The one-way climbers (colouring only) start
+// instead from directed graphs of about 0.55 of the cells with about half of
+// the joined pairs one way, the kind an independent climb found hardest
+// (26 vertices, 8 colours, largest clique 5-6), and go on only from the
+// graphs of their own kind, in a pool of their own, so that the slowest of
+// other kinds neither draw them away nor keep their finds out. Cost is the thread's CPU time of one
+// call of ColorGraph or FindLargestClique, confirmed by a second run when it beats the current
+// graph. --load takes graph literals from any file, such as bench_searches.cpp or an earlier --out.
+// --measure times the graphs of a file (the fastest of R runs each) and prints them slowest first.
 #include <time.h>
 
 #include <algorithm>
@@ -230,6 +234,7 @@ struct Options {
   double minutes = 30;
   int threads = 12;
   int cliqueThreads = 2;
+  int oneWayThreads = 0;
   uint64_t seed = 1;
   double directedShare = 0.3;
   std::vector<std::string> load;
@@ -240,19 +245,30 @@ struct Options {
 
 struct Shared {
   Pool pools[2];
+  // The one-way climbers' own: their graphs would rarely beat the slowest of
+  // the others, loaded ones included, and get in.
+  Pool oneWay;
   std::vector<Entry> broken;
   std::mutex brokenMutex;
   std::atomic<bool> stop{false};
   std::atomic<long> evaluations{0};
 };
 
-void Climber(int id, Target target, const Options& options, Shared& shared) {
+void Climber(int id, Target target, bool oneWay, const Options& options, Shared& shared) {
   std::mt19937_64 random(options.seed * 1000003u + static_cast<uint64_t>(id));
-  Pool& pool = shared.pools[target];
+  Pool& pool = oneWay ? shared.oneWay : shared.pools[target];
   while (!shared.stop) {
     Entry current;
     if (std::uniform_real_distribution<double>(0, 1)(random) < 0.55 && pool.Pick(random, current)) {
       if (current.origin.rfind("from ", 0) != 0) current.origin = "from " + current.origin;
+    } else if (oneWay) {
+      const double density = std::uniform_real_distribution<double>(0.5, 0.6)(random);
+      const double share = std::uniform_real_distribution<double>(0.4, 0.6)(random);
+      current.cells = OneWaySeed(random, density, share);
+      char origin[64];
+      std::snprintf(origin, sizeof origin, "one-way, %.2f of the cells, %.2f of the pairs one way",
+                    density, share);
+      current.origin = origin;
     } else {
       const char* family = "";
       current.cells = SeedGraph(random, &family);
@@ -316,6 +332,13 @@ void Write(const std::string& path, Shared& shared, double minutes, int threads)
                       entry.cells, Describe(entry, target));
     }
   }
+  const std::vector<Entry> oneWay = shared.oneWay.Snapshot();
+  if (!oneWay.empty()) text += "// coloring, the one-way climbers' own, slowest first\n";
+  int index = 1;
+  for (const Entry& entry : oneWay) {
+    text +=
+        Literal("adv_one_way_" + std::to_string(index++), entry.cells, Describe(entry, kColoring));
+  }
   {
     std::lock_guard<std::mutex> lock(shared.brokenMutex);
     for (const Entry& entry : shared.broken) text += Literal("unsound", entry.cells, entry.origin);
@@ -369,6 +392,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.threads = std::max(1, std::atoi(value));
     } else if (arg == "--clique-threads") {
       options.cliqueThreads = std::max(0, std::atoi(value));
+    } else if (arg == "--one-way-threads") {
+      options.oneWayThreads = std::max(0, std::atoi(value));
     } else if (arg == "--seed") {
       options.seed = std::strtoull(value, nullptr, 10);
     } else if (arg == "--directed-share") {
@@ -395,13 +420,21 @@ int Run(const Options& options) {
       for (Target target : {kColoring, kClique}) {
         shared.pools[target].Offer({cells, Measure(cells, target, 3), name});
       }
+      // An earlier climb's one-way graphs go on in their own pool too.
+      if (name.find("one_way") != std::string::npos) {
+        shared.oneWay.Offer({cells, Measure(cells, kColoring, 3), name});
+      }
     }
   }
   std::vector<std::thread> climbers;
   const int cliqueThreads = std::min(options.cliqueThreads, options.threads);
+  const int coloringThreads = options.threads - cliqueThreads;
+  // The one-way climbers are the last of the colouring ones.
+  const int oneWayThreads = std::min(options.oneWayThreads, coloringThreads);
   for (int id = 0; id < options.threads; ++id) {
-    const Target target = id < options.threads - cliqueThreads ? kColoring : kClique;
-    climbers.emplace_back(Climber, id, target, std::cref(options), std::ref(shared));
+    const Target target = id < coloringThreads ? kColoring : kClique;
+    const bool oneWay = target == kColoring && id >= coloringThreads - oneWayThreads;
+    climbers.emplace_back(Climber, id, target, oneWay, std::cref(options), std::ref(shared));
   }
   const auto start = std::chrono::steady_clock::now();
   auto minutesSoFar = [&] {
@@ -415,6 +448,11 @@ int Run(const Options& options) {
       std::printf("[%6.1f min, %ld runs] %s worst: %s\n", minutesSoFar(), shared.evaluations.load(),
                   kTargetName[target], top.empty() ? "-" : Describe(top.front(), target).c_str());
     }
+    const std::vector<Entry> oneWay = shared.oneWay.Snapshot();
+    if (!oneWay.empty()) {
+      std::printf("[%6.1f min] one-way coloring worst: %s\n", minutesSoFar(),
+                  Describe(oneWay.front(), kColoring).c_str());
+    }
     std::fflush(stdout);
   }
   shared.stop = true;
@@ -425,6 +463,9 @@ int Run(const Options& options) {
     for (Entry& entry : entries) entry.cost = Measure(entry.cells, target, 5);
     shared.pools[target].Replace(entries);
   }
+  std::vector<Entry> oneWay = shared.oneWay.Snapshot();
+  for (Entry& entry : oneWay) entry.cost = Measure(entry.cells, kColoring, 5);
+  shared.oneWay.Replace(oneWay);
   Write(options.out, shared, minutesSoFar(), options.threads);
   std::printf("written to %s\n", options.out.c_str());
   return shared.broken.empty() ? 0 : 2;
@@ -437,8 +478,9 @@ int main(int argc, char** argv) {
   adversary::Options options;
   if (!adversary::ParseOptions(argc, argv, options)) {
     std::fprintf(stderr,
-                 "usage: adversary [--minutes M] [--threads T] [--clique-threads C] [--seed S]\n"
-                 "                 [--directed-share F] [--load FILE]... [--out FILE]\n"
+                 "usage: adversary [--minutes M] [--threads T] [--clique-threads C]\n"
+                 "                 [--one-way-threads W] [--seed S] [--directed-share F]\n"
+                 "                 [--load FILE]... [--out FILE]\n"
                  "       adversary --measure FILE [--repeat R]\n");
     return 1;
   }

@@ -243,6 +243,27 @@ Cells Padded(std::mt19937_64& random, const Core& core) {
 
 }  // namespace
 
+Cells OneWaySeed(std::mt19937_64& random, double density, double oneWay) {
+  // A pair joined one way holds one cell, both ways two: pairs are joined
+  // with the chance that gives `density` of the cells.
+  const double joined = std::min(1.0, 2 * density / (2 - oneWay));
+  Cells cells;
+  cells.directed = true;
+  for (int a = 0; a < kN; ++a) {
+    for (int b = a + 1; b < kN; ++b) {
+      if (Uniform(random, 0, 1) >= joined) continue;
+      if (Uniform(random, 0, 1) < oneWay) {
+        const bool forward = Between(random, 0, 1) == 0;
+        cells.Set(forward ? a : b, forward ? b : a, true);
+      } else {
+        cells.Set(a, b, true);
+        cells.Set(b, a, true);
+      }
+    }
+  }
+  return cells;
+}
+
 Cells SeedGraph(std::mt19937_64& random, const char** family) {
   switch (Between(random, 0, 9)) {
     case 0:
