@@ -42,16 +42,16 @@ const StepLine kLines[] = {
 };
 
 const char* const kPseudocode[] = {
-    "s = i vertici del risultato (una clique pi\xF9 grande non c'\xE8: lo dice il risolutore)",
-    "Clique(a), da a = A, i vertici in ordine di indice:",
-    "  se non ci sono altri vertici: si torna indietro",
+    "s = i vertici del risultato (s+1 non ci sono)",
+    "Clique(a), da A, i vertici in ordine di indice:",
+    "  se i vertici sono finiti: torna indietro",
     "  prima a resta fuori: se Clique(a+1) riesce, fatto",
-    "  poi a entra, se \xE8 collegato a tutti i vertici scelti:",
-    "    se i vertici scelti sono s: la clique \xE8 trovata",
+    "  poi, se a \xE8 collegato a tutti gli scelti, a entra:",
+    "    se gli scelti sono s: clique trovata",
     "    altrimenti se Clique(a+1) riesce: fatto",
     "    a esce dalla clique",
-    "  altrimenti a non entra (u: il primo vertice scelto non collegato ad a)",
-    "  si torna indietro (vince la prima clique in quest'ordine)",
+    "  altrimenti a non entra (u: il primo scelto non collegato)",
+    "  torna indietro: vince la prima clique in quest'ordine",
 };
 
 // Takes steps until `limit`; afterwards refuses every one.

@@ -34,15 +34,15 @@ const StepLine kLines[] = {
 };
 
 const char* const kPseudocode[] = {
-    "k = i colori del risultato (con k-1 il risolutore non trova colorazioni)",
-    "Colora(v), da v = A, i vertici in ordine di indice:",
-    "  per ogni colore c = 0, 1, ..., k-1, dal pi\xF9 basso:",
-    "    se un vicino u di v con indice minore ha gi\xE0 il colore c:",
-    "      c \xE8 scartato (u: il vicino in conflitto di indice minore)",
-    "    altrimenti v prende il colore c, e",
-    "      se v \xE8 l'ultimo vertice: la colorazione \xE8 trovata",
+    "k = i colori del risultato (k-1 non bastano)",
+    "Colora(v), da A, i vertici in ordine di indice:",
+    "  per c = 0, 1, ..., k-1, dal colore pi\xF9 basso:",
+    "    se un vicino u prima di v ha gi\xE0 il colore c:",
+    "      scarta c (u: il primo vicino in conflitto)",
+    "    altrimenti v prende il colore c:",
+    "      se v \xE8 l'ultimo: colorazione trovata",
     "      altrimenti se Colora(v+1) riesce: fatto",
-    "  nessun colore va: v resta senza colore, si torna a v-1",
+    "  nessun colore va: v senza colore, torna a v-1",
 };
 
 // Takes steps until `limit`; afterwards refuses every one.
