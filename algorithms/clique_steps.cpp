@@ -42,7 +42,7 @@ const StepLine kLines[] = {
 };
 
 const char* const kPseudocode[] = {
-    "s = i vertici del risultato (s+1 non ci sono)",
+    "s = i vertici del risultato (nessuna clique di s+1)",
     "Clique(a), da A, i vertici in ordine di indice:",
     "  se i vertici sono finiti: torna indietro",
     "  prima a resta fuori: se Clique(a+1) riesce, fatto",
