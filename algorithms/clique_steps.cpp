@@ -17,28 +17,24 @@ using search::VertexSet;
 static_assert(kRecordedSteps == 5000, "the cap's lines name it");
 
 const StepLine kLines[] = {
-    {"Si cerca una clique di {m} vertici: di {n} non ce ne sono, lo ha dimostrato il "
-     "risolutore",
-     1},
-    {"Si cerca una clique di {m} vertici, tutti quelli del grafo", 1},
+    {"Si cerca una clique di {m} (di {n} non ce ne sono, lo prova il risolutore)", 1},
+    {"Si cerca una clique di {m}: tutti i vertici del grafo", 1},
     {"Vertici finiti con {m} scelti: si torna indietro", 3},
     {"{v} resta fuori dalla clique", 4, StepNumber::None, DataOp::None, EdgeClass::Unclassified,
      kKeepFill, true},
-    {"{v} entra nella clique: \xE8 collegato a tutti i vertici scelti", 5, StepNumber::None,
-     DataOp::Push, EdgeClass::Unclassified, kKeepFill, true},
+    {"{v} entra: \xE8 collegato a tutti gli scelti", 5, StepNumber::None, DataOp::Push,
+     EdgeClass::Unclassified, kKeepFill, true},
     {"{v} non pu\xF2 entrare: non \xE8 collegato a {u}", 9},
     {"{v} esce dalla clique: si torna indietro", 8, StepNumber::None, DataOp::PopBack,
      EdgeClass::Unclassified, kKeepFill, true},
     {"Trovata una clique di {m} vertici", 6},
-    {"Raggiunto il limite di 5000 passi: la ricerca completa ne fa {n}; si salta al risultato", 6},
-    {"Raggiunto il limite di 5000 passi: la ricerca completa ne fa pi\xF9 di {n}; si salta al "
-     "risultato",
-     6},
-    {"Risultato del risolutore: {v} \xE8 nella clique", 6, StepNumber::None, DataOp::Push,
+    {"Limite di 5000 passi: la ricerca intera ne fa {n}; ecco il risultato", 6},
+    {"Limite di 5000 passi: la ricerca intera ne fa pi\xF9 di {n}; ecco il risultato", 6},
+    {"Risultato del risolutore: {v} nella clique", 6, StepNumber::None, DataOp::Push,
      EdgeClass::Unclassified, kKeepFill, true},
-    {"Risultato del risolutore: {v} \xE8 fuori dalla clique", 6, StepNumber::None, DataOp::Take,
+    {"Risultato del risolutore: {v} fuori dalla clique", 6, StepNumber::None, DataOp::Take,
      EdgeClass::Unclassified, kKeepFill, true},
-    {"Trovata una clique di {m} vertici (mostrata dopo il limite di 5000 passi)", 6},
+    {"Clique di {m} vertici (mostrata dopo il limite di 5000 passi)", 6},
 };
 
 const char* const kPseudocode[] = {

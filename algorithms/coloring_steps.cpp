@@ -16,21 +16,16 @@ using search::VertexSet;
 static_assert(kRecordedSteps == 5000, "the cap's lines name it");
 
 const StepLine kLines[] = {
-    {"Si prova con k = {n} colori: con {m} non si pu\xF2, lo ha dimostrato il risolutore", 1},
+    {"Si prova con k = {n} colori ({m} non bastano, lo prova il risolutore)", 1},
     {"Si prova con k = 1 colore", 1},
-    {"{v} prende il colore {n}: nessun vicino prima di {v} ce l'ha", 6, StepNumber::None,
-     DataOp::Set},
-    {"Colore {n} scartato per {v}: il vicino {u} ha gi\xE0 il colore {n}", 5, StepNumber::None,
-     DataOp::Set},
-    {"Nessun colore va bene per {v}: {v} resta senza colore, si torna a {u}", 9, StepNumber::None,
-     DataOp::Set},
-    {"Tutti i vertici sono colorati: bastano k = {n} colori", 7},
-    {"Raggiunto il limite di 5000 passi: la ricerca completa ne fa {n}; si salta al risultato", 7},
-    {"Raggiunto il limite di 5000 passi: la ricerca completa ne fa pi\xF9 di {n}; si salta al "
-     "risultato",
-     7},
+    {"{v} prende il colore {n}: nessun vicino prima ce l'ha", 6, StepNumber::None, DataOp::Set},
+    {"{v}: colore {n} scartato, il vicino {u} ce l'ha gi\xE0", 5, StepNumber::None, DataOp::Set},
+    {"Nessun colore va per {v}: resta senza, si torna a {u}", 9, StepNumber::None, DataOp::Set},
+    {"Tutti i vertici colorati: bastano k = {n} colori", 7},
+    {"Limite di 5000 passi: la ricerca intera ne fa {n}; ecco il risultato", 7},
+    {"Limite di 5000 passi: la ricerca intera ne fa pi\xF9 di {n}; ecco il risultato", 7},
     {"Risultato del risolutore: {v} ha il colore {n}", 7, StepNumber::None, DataOp::Set},
-    {"Colorazione trovata con k = {n} colori (mostrata dopo il limite di 5000 passi)", 7},
+    {"Colorazione con k = {n} colori (mostrata dopo il limite di 5000 passi)", 7},
 };
 
 const char* const kPseudocode[] = {
