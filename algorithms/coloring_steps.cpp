@@ -18,7 +18,10 @@ static_assert(kRecordedSteps == 5000, "the cap's lines name it");
 const StepLine kLines[] = {
     {"Si prova con k = {n} colori ({m} non bastano, lo prova il risolutore)", 1},
     {"Si prova con k = 1 colore", 1},
-    {"{v} prende il colore {n}: nessun vicino prima ce l'ha", 6, StepNumber::None, DataOp::Set},
+    {"{v} prende il colore {n}: nessun vicino prima ce l'ha", 6, StepNumber::None, DataOp::Set,
+     EdgeClass::Unclassified, kKeepFill, "Quale vertice viene colorato ora?",
+     "viene colorato {v}: si va in ordine di indice, e dopo un passo indietro si cambia colore "
+     "al vertice prima"},
     {"{v}: colore {n} scartato, il vicino {u} ce l'ha gi\xE0", 5, StepNumber::None, DataOp::Set},
     {"Nessun colore va per {v}: resta senza, si torna a {u}", 9, StepNumber::None, DataOp::Set},
     {"Tutti i vertici colorati: bastano k = {n} colori", 7},
