@@ -34,6 +34,7 @@ void Enqueue(DataSnapshot& data, int8_t vertex) {
 }  // namespace
 
 void ApplyData(const Step& step, const StepLine& line, DataSnapshot& data) {
+  if (line.valueIsSet) data.set = step.value;
   switch (line.data) {
     case DataOp::None:
       return;

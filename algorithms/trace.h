@@ -26,8 +26,11 @@ enum class StepNumber : uint8_t { None, Distance, Discovery, Finish, Both, Ring,
 // the step's vertex wherever it stands.
 // Sets are labels in `row`, the lowest vertex of each set; Join merges the
 // step's vertex's set with `other`'s.
+// Colours are one colour per vertex in `row` (-1 for none) under the
+// count of colours `bound`; a clique is its members as a stack, the size
+// sought as `bound` and the vertices that may still join as `set`.
 enum class DataOp : uint8_t { None, Push, PopBack, PopFront, Set, Take, Join };
-enum class DataKind : uint8_t { None, Stack, Queue, Row, PriorityQueue, Sets };
+enum class DataKind : uint8_t { None, Stack, Queue, Row, PriorityQueue, Sets, Colours, Clique };
 
 // A step's vertex keeps its fill.
 constexpr int8_t kKeepFill = -1;
@@ -105,7 +108,15 @@ struct StepLine {
   const char* question = nullptr;
   const char* rule = nullptr;
   Choice choice = Choice::Vertex;
+  // The step's value is the data's `set` from now on (a bit per index).
+  bool valueIsSet = false;
 };
+
+// The backtracking searches walked in full only to be played back (colouring,
+// clique) record at most this many steps; past it they count the rest, up to
+// kCountedSteps, and jump to the result.
+constexpr int kRecordedSteps = 5000;
+constexpr int32_t kCountedSteps = 1000000;
 
 // The steps in order. The searches reserve their whole bound up front, so that
 // recording never reallocates while they run.
@@ -134,6 +145,8 @@ struct DataSnapshot {
   int count = 0;
   int8_t vertices[kMostHeld] = {};
   int32_t row[kMaxVertices] = {};
+  int32_t bound = 0;  // the colours' count, the clique's size sought
+  int32_t set = 0;    // a set of vertices, a bit each
   bool operator==(const DataSnapshot&) const = default;
 };
 

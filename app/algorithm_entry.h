@@ -22,8 +22,9 @@ enum AlgorithmNeeds : uint32_t {
   kNeedsSource = 1u << 5,       // starts from the chosen source ("Scegli S&orgente")
 };
 
-// Where the result is drawn: the output window (with its legend, and with the
-// step-by-step playback) or straight onto the main window.
+// Where the result is drawn: the output window (with its legend) or straight
+// onto the main window. The step-by-step playback is always in the output
+// window.
 enum class ResultWindow : uint8_t { Main, Output };
 
 // The submenu of Applicationi a command sits in, by the part of the course it

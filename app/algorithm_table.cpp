@@ -11,6 +11,8 @@
 #include "algorithms/bfs.h"
 #include "algorithms/bipartite.h"
 #include "algorithms/bridges.h"
+#include "algorithms/clique_steps.h"
+#include "algorithms/coloring_steps.h"
 #include "algorithms/components.h"
 #include "algorithms/dfs.h"
 #include "algorithms/dijkstra.h"
@@ -662,11 +664,11 @@ const AlgorithmCommand kCommands[] = {
      "Colorabilit\xE1: colora i vertici con il minor numero di colori, fino a 11, in modo che "
      "due "
      "vertici collegati abbiano colori diversi.\n",
-     nullptr, RunColoringCommand},
+     &kColoringTexts, RunColoringCommand},
     {IDM_CLIQUE, "Clique", 0, false, kNeedsNothing, ResultWindow::Main, LegendKind::None, nullptr,
      "Clique: mostra in nero una clique pi\xF9 grande possibile, cio\xE8 un insieme di vertici "
      "collegati tutti tra loro.\n",
-     nullptr, RunCliqueCommand},
+     &kCliqueTexts, RunCliqueCommand},
     {40400, "Componenti &Connesse", 'C', false, kNeedsVertex, ResultWindow::Output,
      LegendKind::None, "Componenti Connesse: il grafo non ha vertici",
      "Componenti Connesse: divide i vertici in gruppi collegati da archi, in un verso o "

@@ -137,6 +137,24 @@ std::string DataLine(const Playback& playback, int steps) {
         text += set;
       }
       break;
+    case DataKind::Colours:
+      text = "k=" + std::to_string(data.bound) + ", " + text;
+      for (int v = 0; v < n; ++v) {
+        AddVertex(text, v);
+        text += '=';
+        text += data.row[v] < 0 ? std::string("-") : std::to_string(data.row[v]);
+      }
+      break;
+    case DataKind::Clique:
+      text = "s=" + std::to_string(data.bound) + ", " + text;
+      for (int i = 0; i < data.count; ++i) AddVertex(text, data.vertices[i]);
+      if (data.count == 0) text += " (vuota)";
+      text += "; candidati:";
+      for (int v = 0; v < n; ++v) {
+        if ((data.set >> v) & 1) AddVertex(text, v);
+      }
+      if ((data.set & ((1u << n) - 1)) == 0) text += " nessuno";
+      break;
     case DataKind::None:
       break;
   }

@@ -125,6 +125,16 @@ inline std::string Shown(const DataSnapshot& data, int vertexCount) {
       return Numbers(std::vector<int64_t>(data.row, data.row + data.count));
     case DataKind::Sets:
       return Groups(std::vector<int>(data.row, data.row + vertexCount));
+    case DataKind::Colours:
+      return Numbers(std::vector<int64_t>(data.row, data.row + vertexCount));
+    case DataKind::Clique: {
+      std::vector<int> candidates;
+      for (int v = 0; v < vertexCount; ++v) {
+        if ((data.set >> v) & 1) candidates.push_back(v);
+      }
+      return Names(std::vector<int>(data.vertices, data.vertices + data.count)) + " / " +
+             Names(candidates);
+    }
     case DataKind::None:
       break;
   }

@@ -144,10 +144,6 @@ TEST_P(AlgorithmTableTest, ItsItemGuideAndReadmeRow) {
   }
   EXPECT_NE(Readme().find("| Applicationi | " + row + " |"), std::string::npos)
       << "README.md's command table has no row for " << name;
-  // Playback is in the output window, and only a search with steps plays back.
-  if (command.steps != nullptr) {
-    EXPECT_EQ(command.window, ResultWindow::Output);
-  }
   if (command.needs & kNeedsVertex) {
     EXPECT_NE(command.emptyAnswer, nullptr);
   }
@@ -207,6 +203,9 @@ TEST_P(AlgorithmTableTest, ItsPlaybackEndsOnTheFoldedResult) {
     Choose(IDM_STEP_BY_STEP);
     ASSERT_EQ(Choose(command.id), 0);
     ASSERT_TRUE(PlaybackActive());
+    // In the output window, also for a command whose result goes to the main
+    // window.
+    EXPECT_TRUE(IsWindowVisible(g_outputWindow));
     const Playback& playback = CurrentPlayback();
     EXPECT_EQ(playback.texts, command.steps);
     for (int i = 1; i <= StepCount(playback); ++i) {

@@ -17,6 +17,7 @@
 #include "draw/legend.h"
 #include "platform/testing.h"
 #include "resources/resource.h"
+#include "tests/algorithms/hard_graphs.h"
 #include "tests/app/support.h"
 
 namespace {
@@ -237,9 +238,18 @@ TEST(PlaybackWindowTest, ThePanelShowsTheLineAndTheDataOfEachStep) {
     const char* data;
   };
   const Case cases[] = {
-      {IDM_BFS, 0, "coda: (vuota)"}, {IDM_BFS, 2, "coda: (vuota)"}, {IDM_BFS, 4, "coda: B C"},
-      {IDM_BFS, 6, "coda: C D"},     {IDM_DFS, 3, "pila: A B"},     {IDM_DFS, 5, "pila: A B D"},
+      {IDM_BFS, 0, "coda: (vuota)"},
+      {IDM_BFS, 2, "coda: (vuota)"},
+      {IDM_BFS, 4, "coda: B C"},
+      {IDM_BFS, 6, "coda: C D"},
+      {IDM_DFS, 3, "pila: A B"},
+      {IDM_DFS, 5, "pila: A B D"},
       {IDM_DFS, 6, "pila: A B"},
+      // A colour rejected and the next one taken; a clique's candidates.
+      {IDM_COLORING, 3, "k=2, colori: A=0 B=0 C=- D=-"},
+      {IDM_COLORING, 4, "k=2, colori: A=0 B=1 C=- D=-"},
+      {IDM_CLIQUE, 2, "s=2, clique: (vuota); candidati: B C D"},
+      {IDM_CLIQUE, 7, "s=2, clique: D; candidati: nessuno"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.search) + " step " + std::to_string(c.step));
@@ -349,6 +359,28 @@ TEST(PlaybackWindowTest, TheStripGoesWhereThePictureShrinksLeastAndLongLinesWrap
       if (!wide) {
         EXPECT_GT(wrapped, 0) << "no line of the depth-first search is longer than half the window";
       }
+    }});
+  }
+}
+
+// Graphs whose plain backtracking runs far past the cap: the playback still
+// ends on the command's result, and its last line says the cap was reached.
+TEST(PlaybackWindowTest, ABacktrackingPastTheCapEndsOnTheCommandsResult) {
+  for (const UINT search : {IDM_COLORING, IDM_CLIQUE}) {
+    SCOPED_TRACE(search);
+    RunProgram({[&] {
+      g_graph = search == IDM_COLORING ? search_test::FromHard(search_test::kHardGraphs[0])
+                                       : search_test::Complete(kMaxVertices);
+      Choose(IDM_STEP_BY_STEP);
+      Choose(search);
+      ASSERT_TRUE(PlaybackActive());
+      const Playback& playback = CurrentPlayback();
+      EXPECT_LE(StepCount(playback), kRecordedSteps);
+      Key(VK_END);
+      EXPECT_EQ(PlaybackPicture(), g_annotation);
+      char line[256];
+      DescribeStep(playback, StepCount(playback), line, sizeof line);
+      EXPECT_NE(std::string(line).find("limite di 5000 passi"), std::string::npos) << line;
     }});
   }
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """End-to-end scenarios of watching the searches work: a breadth-first search
 from A, a depth-first search played back step by step with the keyboard in the
-output window, the same search with Prevedi answered by clicks, and a negative
-cycle named and shown.
+output window, the same search with Prevedi answered by clicks, a negative
+cycle named and shown, and the colouring's backtracking played back.
 
 Usage: playback_scenarios.py --binary PATH --close-helper PATH --artifacts DIR NAME
 """
@@ -175,7 +175,41 @@ def negative_cycle(s):
     leave(s, main)
 
 
-SCENARIOS = {f.__name__: f for f in (bfs_then_playback, prevedi_by_clicks, negative_cycle)}
+# Four colours, and the plain backtracking goes back once: G rejects colour 3
+# because of D at step 17 and gives up at step 18.
+COLOURED = [(110, 130), (280, 110), (170, 300), (330, 280), (420, 150), (130, 480), (310, 450)]
+COLOURED_EDGES = [(0, 1), (0, 2), (0, 3), (1, 2), (1, 3), (1, 4), (1, 6), (2, 3), (2, 6), (3, 4),
+                  (3, 6), (5, 6)]
+COLOURS = [0, 1, 2, 3, 0, 1, 0]  # the command's result
+
+
+def colouring_backtrack(s):
+    main = start(s)
+    command(s, main, UNDIRECTED)
+    add_vertices(s, main, COLOURED, first_in_graph=True)
+    command(s, main, ADD_EDGE)
+    for p, q in COLOURED_EDGES:
+        add_edge(s, main, COLOURED[p], COLOURED[q])
+    s.wait_for_picture("the graph", lambda sh: edge_drawn(
+        sh, main, COLOURED[5], COLOURED[6], BLACK))
+    command(s, main, STEP_BY_STEP)
+    command(s, main, COLOURING)
+    output = s.window(OUTPUT)
+    v = COLOURED
+    s.keys(output, *["Right"] * 17)
+    s.wait_for_picture("G tried with D's colour", lambda sh: fill(sh, output, v[6]) == PALETTE[3]
+                       and fill(sh, output, v[3]) == PALETTE[3])
+    s.keys(output, "Right")
+    s.wait_for_picture("G given up", lambda sh: fill(sh, output, v[6]) == WHITE
+                       and fill(sh, output, v[2]) == PALETTE[2])
+    s.keys(output, "End")
+    s.wait_for_picture("the command's colouring", lambda sh: all(
+        fill(sh, output, v[i]) == PALETTE[c] for i, c in enumerate(COLOURS)))
+    leave(s, main)
+
+
+SCENARIOS = {f.__name__: f for f in (bfs_then_playback, prevedi_by_clicks, negative_cycle,
+                                     colouring_backtrack)}
 
 
 if __name__ == "__main__":
