@@ -91,7 +91,7 @@ class Walk {
       if (From(v + 1)) return true;
       holding_[c] &= ~Bit(v);
     }
-    if (!sink_.Take(Step::Says(kColoringBack, v, v - 1).Fill(kWhiteState).Value(kNoColor)))
+    if (!sink_.Take(Step::Says(kColoringBack, v, v - 1).Fill(kUncolouredState).Value(kNoColor)))
       return Stop();
     return false;
   }

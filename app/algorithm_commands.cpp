@@ -26,9 +26,9 @@ void CliqueText(int size, char (&text)[64]) {
 
 // The picture before the first step: every vertex white, as neither search
 // has chosen anything yet.
-Annotation Unfilled(const Annotation& before, const Graph& graph) {
+Annotation Unfilled(const Annotation& before, const Graph& graph, COLORREF fill) {
   Annotation start = before;
-  for (int i = 0; i < graph.VertexCount(); ++i) start.vertices[i].fill = kWhiteFill;
+  for (int i = 0; i < graph.VertexCount(); ++i) start.vertices[i].fill = fill;
   return start;
 }
 
@@ -49,7 +49,8 @@ bool PlayColoring(const ColoringRun& run) {
   data.count = g_graph.VertexCount();
   for (int v = 0; v < data.count; ++v) data.row[v] = kNoColor;
   data.bound = k;
-  StartPlayback(MakePlayback(g_graph, Unfilled(before, g_graph), kColoringTexts,
+  // No vertex has a colour yet, not even the first, which is white.
+  StartPlayback(MakePlayback(g_graph, Unfilled(before, g_graph, kUncolouredFill), kColoringTexts,
                              RecordColoring(g_graph, shown).trace, data));
   return true;
 }
@@ -68,7 +69,7 @@ bool PlayClique(const CliqueRun& run) {
   data.kind = DataKind::Clique;
   data.bound = size;
   data.set = static_cast<int32_t>((1u << g_graph.VertexCount()) - 1);
-  StartPlayback(MakePlayback(g_graph, Unfilled(before, g_graph), kCliqueTexts,
+  StartPlayback(MakePlayback(g_graph, Unfilled(before, g_graph, kWhiteFill), kCliqueTexts,
                              RecordClique(g_graph, shown).trace, data));
   return true;
 }

@@ -24,7 +24,9 @@ void ClearExaminedRecords(Playback& playback) {
 
 // The palette's entry of a state, and the fills that lie past it.
 COLORREF FillOf(int32_t state) {
-  return state == kUndefinedDistanceState ? kUndefinedDistanceFill : VertexFill(state);
+  if (state == kUndefinedDistanceState) return kUndefinedDistanceFill;
+  if (state == kUncolouredState) return kUncolouredFill;
+  return VertexFill(state);
 }
 
 void Apply(const Step& step, const StepLine& line, const Annotation& start, Annotation& picture) {

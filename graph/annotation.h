@@ -34,6 +34,11 @@ constexpr COLORREF kUndefinedDistanceFill = 0xD2D2FF;
 // The fill state of such a vertex in a search's steps: past the palette's
 // entries, which hold only the searches' own states and colours.
 constexpr int32_t kUndefinedDistanceState = 17;
+// The fill of a vertex the colouring's playback has not coloured yet, or has
+// taken its colour from: pale blue, so that it never reads as the first
+// colour, which is white.
+constexpr COLORREF kUncolouredFill = 0xFFE6D7;
+constexpr int32_t kUncolouredState = 18;
 
 // A distance that does not fit in 32 bits, as a vertex's number (or a step, or a
 // snapshot) carries it: the searches that add in 64 bits write this instead, and

@@ -50,7 +50,7 @@ struct PlainColouring {
       if (budget < 0) return false;
     }
     colour[v] = -1;
-    steps.push_back(Step::Says(kColoringBack, v, v - 1).Fill(kWhiteState).Value(kNoColor));
+    steps.push_back(Step::Says(kColoringBack, v, v - 1).Fill(kUncolouredState).Value(kNoColor));
     return false;
   }
 };

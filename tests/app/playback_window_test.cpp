@@ -288,6 +288,13 @@ TEST(PlaybackWindowTest, ThePanelShowsTheLineAndTheDataOfEachStep) {
       // No vertex lies under the strip.
       for (int v = 0; v < g_graph.VertexCount(); ++v)
         EXPECT_LT(ClientPointOf(g_outputWindow, g_graph.Position(v)).x + 20, panel.left);
+      // A vertex without a colour does not look like one of the first colour,
+      // white: A has colour 0, C and D none yet.
+      if (c.search == IDM_COLORING) {
+        EXPECT_EQ(PlaybackPicture().vertices[0].fill, kWhiteFill);
+        EXPECT_EQ(PlaybackPicture().vertices[2].fill, kUncolouredFill);
+        EXPECT_EQ(PlaybackPicture().vertices[3].fill, kUncolouredFill);
+      }
     }});
   }
 }

@@ -183,6 +183,9 @@ COLOURED_EDGES = [(0, 1), (0, 2), (0, 3), (1, 2), (1, 3), (1, 4), (1, 6), (2, 3)
 COLOURS = [0, 1, 2, 3, 0, 1, 0]  # the command's result
 
 
+UNCOLOURED = (0xD7, 0xE6, 0xFF)
+
+
 def colouring_backtrack(s):
     main = start(s)
     command(s, main, UNDIRECTED)
@@ -200,7 +203,8 @@ def colouring_backtrack(s):
     s.wait_for_picture("G tried with D's colour", lambda sh: fill(sh, output, v[6]) == PALETTE[3]
                        and fill(sh, output, v[3]) == PALETTE[3])
     s.keys(output, "Right")
-    s.wait_for_picture("G given up", lambda sh: fill(sh, output, v[6]) == WHITE
+    # Without a colour G is pale blue, not the white of the first colour.
+    s.wait_for_picture("G given up", lambda sh: fill(sh, output, v[6]) == UNCOLOURED
                        and fill(sh, output, v[2]) == PALETTE[2])
     s.keys(output, "End")
     s.wait_for_picture("the command's colouring", lambda sh: all(
