@@ -180,12 +180,6 @@ void GoTo(int step, int answered = -1, LONG before = -1) {
   state.predictions.typed = -1;
   state.predictions.answered = answered;
   DistanceMatrixFollows(&state.playback, step);
-  // The footprints are graph pixels; a zoomed window takes the step whole.
-  if (!ViewOf(g_outputWindow).Actual()) {
-    InvalidateRect(g_outputWindow, nullptr, TRUE);
-    UpdateWindow(g_outputWindow);
-    return;
-  }
   RepaintStep(from, state.picture, StepTextBox(before, ShownLineRight()));
   RepaintPanel();
 }

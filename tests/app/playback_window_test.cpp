@@ -100,8 +100,22 @@ void CompleteGridGraph(int n) {
 }
 
 // Every single step, forward to the end and back to the start, from a window
-// that showed the step before exactly: Bellman-Ford's parents come and go, so
-// its tree edges narrow back to thin ones on the way forward, not only back.
+// that showed the step before exactly.
+void StepEachWayAgainstWholeRepaints() {
+  for (const WPARAM key : {VK_RIGHT, VK_LEFT}) {
+    int before = -1;
+    while (PlaybackStep() != before) {
+      before = PlaybackStep();
+      Key(key);
+      const pt::Image stepped = pt::ClientImage(g_outputWindow);
+      ASSERT_EQ(FirstDifference(stepped, Repainted()), "") << "at step " << PlaybackStep();
+    }
+  }
+  EXPECT_EQ(PlaybackStep(), 0);
+}
+
+// Bellman-Ford's parents come and go, so its tree edges narrow back to thin
+// ones on the way forward, not only back.
 TEST(PlaybackWindowTest, EachStepEachWayShowsWhatAWholeRepaintShows) {
   const UINT searches[] = {IDM_DFS, IDM_BFS, IDM_BELLMAN_FORD};
   std::mt19937 gen(2024);
@@ -118,16 +132,60 @@ TEST(PlaybackWindowTest, EachStepEachWayShowsWhatAWholeRepaintShows) {
         SCOPED_TRACE(search);
         Choose(search);
         ASSERT_TRUE(PlaybackActive());
-        for (const WPARAM key : {VK_RIGHT, VK_LEFT}) {
-          int before = -1;
-          while (PlaybackStep() != before) {
-            before = PlaybackStep();
-            Key(key);
-            const pt::Image stepped = pt::ClientImage(g_outputWindow);
-            ASSERT_EQ(FirstDifference(stepped, Repainted()), "") << "at step " << PlaybackStep();
-          }
+        ASSERT_NO_FATAL_FAILURE(StepEachWayAgainstWholeRepaints());
+      }
+    }});
+  }
+}
+
+// Rows far apart, taller than the window: the output window fits it smaller.
+void TallGraph() {
+  g_graph.SetDirected(true);
+  g_graph.SetWeighted(true);
+  for (int i = 0; i < 9; ++i)
+    g_graph.AddVertex(ScreenPoint::FromXY(60 + 200 * (i % 4), 60 + 330 * (i / 4)));
+  for (int u = 0; u < 9; ++u) {
+    for (int v = 0; v < 9; ++v) {
+      if (u != v) g_graph.AddEdge(u, v, (5 * u + v) % 40 - 8);
+    }
+  }
+}
+
+// The same in a window the automatic fit shrank, and in windows the user
+// zoomed and panned, in and out and with much of the picture outside: pens
+// and labels scale with the zoom, and what a step repaints must still hold
+// all they cover.
+TEST(PlaybackWindowTest, EachStepEachWayInAZoomedWindowShowsWhatAWholeRepaintShows) {
+  struct Case {
+    int zoom;  // 0: as the automatic fit leaves it
+    POINT origin;
+  };
+  const Case cases[] = {
+      {0, {0, 0}}, {1250, {-37, -11}}, {730, {19, 33}}, {333, {5, 2}}, {2600, {-410, -260}}};
+  const UINT searches[] = {IDM_DFS, IDM_BFS, IDM_BELLMAN_FORD};
+  std::mt19937 gen(99);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("zoom " + std::to_string(c.zoom));
+    RunProgram({[&] {
+      if (c.zoom == 0) {
+        TallGraph();
+      } else if (c.zoom == 730) {
+        CompleteGridGraph(8);
+      } else {
+        RandomGraph(gen, 9);
+      }
+      Choose(IDM_STEP_BY_STEP);
+      for (UINT search : searches) {
+        SCOPED_TRACE(search);
+        Choose(search);
+        ASSERT_TRUE(PlaybackActive());
+        if (c.zoom == 0) {
+          ASSERT_LT(ViewOf(g_outputWindow).zoom, 1000);
+        } else {
+          ViewOf(g_outputWindow) = GraphView{c.zoom, c.origin, true};
+          Repainted();
         }
-        EXPECT_EQ(PlaybackStep(), 0);
+        ASSERT_NO_FATAL_FAILURE(StepEachWayAgainstWholeRepaints());
       }
     }});
   }

@@ -2,6 +2,7 @@
 // lands on exact pixels: a one-pixel ellipse covers left … right−1, a
 // one-pixel line leaves out its end point, wider pens are centred on the path.
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/qt/core/dc.h"
@@ -39,7 +40,9 @@ int Spill(const Dc& dc) {
 // Under a mapping the primitives map their own geometry and stroke it in
 // device pixels with the pen widened to match: Qt's stroker takes a third
 // longer with a scaling transform in the painter. Text and blits keep the
-// painter's transform.
+// painter's transform. A pen is never narrower than a device pixel, as in
+// GDI: Qt draws a thinner one as a pixel-wide line of partial opacity, which
+// fades a zoomed-out picture and darkens wherever a repaint draws it again.
 class DevicePixels {
  public:
   DevicePixels(QPainter& painter, const Dc& dc)
@@ -50,7 +53,7 @@ class DevicePixels {
       return;
     }
     QPen wide = pen;
-    wide.setWidthF(pen.widthF() * std::abs(world_.m11()));
+    wide.setWidthF(std::max(1.0, pen.widthF() * std::abs(world_.m11())));
     painter_.setPen(wide);
     painter_.setWorldTransform(QTransform());
   }
