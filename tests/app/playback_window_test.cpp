@@ -154,14 +154,19 @@ void TallGraph() {
 // The same in a window the automatic fit shrank, and in windows the user
 // zoomed and panned, in and out and with much of the picture outside: pens
 // and labels scale with the zoom, and what a step repaints must still hold
-// all they cover.
+// all they cover. The window is wide, so that the strip shows beside all but
+// the largest picture and its lines are repainted as the steps change them.
 TEST(PlaybackWindowTest, EachStepEachWayInAZoomedWindowShowsWhatAWholeRepaintShows) {
   struct Case {
     int zoom;  // 0: as the automatic fit leaves it
     POINT origin;
+    bool strip;  // the strip must show; with the picture far larger, it may
   };
-  const Case cases[] = {
-      {0, {0, 0}}, {1250, {-37, -11}}, {730, {19, 33}}, {333, {5, 2}}, {2600, {-410, -260}}};
+  const Case cases[] = {{0, {0, 0}, true},
+                        {1250, {-37, -11}, true},
+                        {730, {19, 33}, true},
+                        {333, {5, 2}, true},
+                        {2600, {-410, -260}, false}};
   const UINT searches[] = {IDM_DFS, IDM_BFS, IDM_BELLMAN_FORD};
   std::mt19937 gen(99);
   for (const Case& c : cases) {
@@ -177,14 +182,17 @@ TEST(PlaybackWindowTest, EachStepEachWayInAZoomedWindowShowsWhatAWholeRepaintSho
       Choose(IDM_STEP_BY_STEP);
       for (UINT search : searches) {
         SCOPED_TRACE(search);
+        // Once to show the output window where it goes, then again in the
+        // window made wide, with the user's view.
+        Choose(search);
+        MoveWindow(g_outputWindow, 0, 0, 1800, 760, TRUE);
+        if (c.zoom != 0) ViewOf(g_outputWindow) = GraphView{c.zoom, c.origin, true};
         Choose(search);
         ASSERT_TRUE(PlaybackActive());
-        if (c.zoom == 0) {
-          ASSERT_LT(ViewOf(g_outputWindow).zoom, 1000);
-        } else {
-          ViewOf(g_outputWindow) = GraphView{c.zoom, c.origin, true};
-          Repainted();
-        }
+        const int zoom = ViewOf(g_outputWindow).zoom;
+        ASSERT_TRUE(c.zoom == 0 ? zoom < 1000 : zoom == c.zoom) << zoom;
+        const RECT strip = PanelRect(g_outputWindow);
+        ASSERT_TRUE(strip.right > strip.left || !c.strip);
         ASSERT_NO_FATAL_FAILURE(StepEachWayAgainstWholeRepaints());
       }
     }});
