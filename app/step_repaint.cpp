@@ -227,24 +227,20 @@ bool BackdropFits() {
   return BuildBackdrop(state.backdrop);
 }
 
-// The backdrop under `picture` is wrong where an edge's pen does not cover its
-// pen at step 0, or where it lacks step 0's label: drawing the edge again would
-// not cover what the backdrop holds of it.
-bool BackdropUnder(const Annotation& picture) {
-  const RepaintState& state = State();
-  for (int id = 0; id < state.graph->RecordCount(); ++id) {
-    if (!PenCovers(PenFor(state.start.edges[id]).width, PenFor(picture.edges[id]).width))
-      return false;
-    if (state.start.edgeNumbers[id] != kNoDistance &&
-        picture.edgeNumbers[id] != state.start.edgeNumbers[id])
-      return false;
-  }
-  return true;
+// Whether drawing an edge as `picture` has it covers what the backdrop holds
+// of it: its pen covers its pen at step 0, and it keeps step 0's label if it
+// had one.
+bool CoversBackdrop(const Annotation& picture, int id) {
+  const Annotation& start = State().start;
+  if (!PenCovers(PenFor(start.edges[id]).width, PenFor(picture.edges[id]).width)) return false;
+  return start.edgeNumbers[id] == kNoDistance || picture.edgeNumbers[id] == start.edgeNumbers[id];
 }
 
 // Where, within `wipe`, the edges that `picture` draws unlike step 0 reach,
 // each from its own place in Draw's order: the backdrop is right everywhere
-// else in it. False when that takes more boxes than a paint holds.
+// else in it. False when that takes more boxes than a paint holds, or when
+// drawing one of those edges again would not cover what the backdrop holds of
+// it; an edge that reaches no wiped box does not matter.
 bool ReachesWithin(const Annotation& picture, const BoxList& wipe, BoxList& reaches) {
   const RepaintState& state = State();
   const Graph& graph = *state.graph;
@@ -256,6 +252,7 @@ bool ReachesWithin(const Annotation& picture, const BoxList& wipe, BoxList& reac
       if (id == Graph::kNoEdge || picture.EdgeAlike(state.start, id)) continue;
       const Footprint& footprint = footprints.cell[i][j];
       if (!Meets(footprint, wipe.boxes, wipe.count)) continue;
+      if (!CoversBackdrop(picture, id)) return false;
       for (int b = 0; b < footprint.count; ++b) {
         for (int w = 0; w < wipe.count; ++w) {
           if (Overlap(footprint.boxes[b], wipe.boxes[w]))
@@ -320,7 +317,7 @@ void PaintApart(const BoxList& list) {
 // backdrop that serves, they are erased and all that meets them drawn again.
 void PaintWipe(const Annotation& picture, BoxList& wipe, BoxList& cover) {
   BoxList reaches;
-  if (BackdropUnder(picture) && ReachesWithin(picture, wipe, reaches) && BackdropFits()) {
+  if (ReachesWithin(picture, wipe, reaches) && BackdropFits()) {
     PaintBoxes(wipe, FALSE, true);
     for (int i = 0; i < reaches.count; ++i) cover.Add(reaches.boxes[i], reaches.firsts[i]);
     return;
