@@ -139,10 +139,10 @@ bool PenCovers(int from, int to) {
 }
 
 // What a step changed, in two kinds. A change covers its old drawing when the
-// new one paints every pixel the old one did: any vertex (same disk), an edge
-// whose pen covers its old one. Those are drawn over, each with everything
-// after it in Draw's order that meets it. Any other change (a wide tree edge
-// going back to a thin one) is wiped, with the step line.
+// new one paints every pixel the old one did: a vertex (same disk) that keeps
+// its ring if it had one, an edge whose pen covers its old one. Those are drawn over, each with
+// everything after it in Draw's order that meets it. Any other change (a wide tree edge going back
+// to a thin one) is wiped, with the step line.
 struct Changes {
   BoxList cover;
   BoxList vertices;
@@ -171,8 +171,11 @@ Changes ChangesBetween(const Annotation& from, const Annotation& to) {
     }
   }
   for (int v = 0; v < n; ++v) {
-    if (!(from.vertices[v] == to.vertices[v]))
-      AddBoxes(footprints.vertex[v], VertexOrder(graph, v), changes.vertices);
+    if (from.vertices[v] == to.vertices[v]) continue;
+    // A ring lies outside the disk: drawing the vertex again would not erase one that goes.
+    const bool ringGoes = from.vertices[v].ring && !to.vertices[v].ring;
+    AddBoxes(footprints.vertex[v], VertexOrder(graph, v),
+             ringGoes ? changes.wipe : changes.vertices);
   }
   return changes;
 }
@@ -240,12 +243,18 @@ bool CoversBackdrop(const Annotation& picture, int id) {
 // each from its own place in Draw's order: the backdrop is right everywhere
 // else in it. False when that takes more boxes than a paint holds, or when
 // drawing one of those edges again would not cover what the backdrop holds of
-// it; an edge that reaches no wiped box does not matter.
+// it; an edge that reaches no wiped box does not matter. The vertices are
+// drawn again over the backdrop, which would keep a ring of step 0 that went.
 bool ReachesWithin(const Annotation& picture, const BoxList& wipe, BoxList& reaches) {
   const RepaintState& state = State();
   const Graph& graph = *state.graph;
   const Footprints& footprints = Shown();
   const int n = graph.VertexCount();
+  for (int v = 0; v < n; ++v) {
+    if (state.start.vertices[v].ring && !picture.vertices[v].ring &&
+        Meets(footprints.vertex[v], wipe.boxes, wipe.count))
+      return false;
+  }
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
       const int id = graph.EdgeId(i, j);

@@ -8,6 +8,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/globals.h"
@@ -195,6 +196,35 @@ TEST(PlaybackWindowTest, EachStepEachWayInAZoomedWindowShowsWhatAWholeRepaintSho
         ASSERT_TRUE(strip.right > strip.left || !c.strip);
         ASSERT_NO_FATAL_FAILURE(StepEachWayAgainstWholeRepaints());
       }
+    }});
+  }
+}
+
+// A cut vertex is ringed once the search finds it, and the ring lies outside
+// the disk: stepping back past that, or from the end to the start, takes it
+// away without a trace, at 100% and zoomed out.
+TEST(PlaybackWindowTest, ARingThatGoesLeavesNothingBehind) {
+  constexpr UINT kBridges = 40441;
+  for (const int zoom : {1000, 840}) {
+    SCOPED_TRACE("zoom " + std::to_string(zoom));
+    RunProgram({[&] {
+      g_graph.SetDirected(false);
+      for (int i = 0; i < 6; ++i)
+        g_graph.AddVertex(ScreenPoint::FromXY(60 + 110 * i, 120 + 70 * (i % 2)));
+      // B, C and E are cut vertices.
+      for (const auto& [u, v] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 2}, {4, 5}})
+        g_graph.AddEdge(u, v, 1);
+      Choose(IDM_STEP_BY_STEP);
+      if (zoom != 1000) ViewOf(g_outputWindow) = GraphView{zoom, POINT{14, 40}, true};
+      Choose(kBridges);
+      ASSERT_TRUE(PlaybackActive());
+      ASSERT_EQ(ViewOf(g_outputWindow).zoom, zoom);
+      ASSERT_NO_FATAL_FAILURE(StepEachWayAgainstWholeRepaints());
+      Key(VK_END);
+      ASSERT_TRUE(PlaybackPicture().vertices[2].ring);
+      Key(VK_HOME);
+      const pt::Image stepped = pt::ClientImage(g_outputWindow);
+      EXPECT_EQ(FirstDifference(stepped, Repainted()), "");
     }});
   }
 }
