@@ -28,6 +28,10 @@ HWND g_matrixWindow = nullptr;
 Shown g_result;
 const Playback* g_playing = nullptr;
 int g_playingStep = 0;
+// What the window shows now, so that a step repaints only the cells it
+// changed: all 27 by 27 of them cost a millisecond, at every step of every
+// playback while the window stays open.
+Shown g_painted;
 
 // The result, or while its playback runs the matrix after the current step.
 Shown Current() {
@@ -76,19 +80,27 @@ void DrawCell(HDC dc, int row, int column, const char* text, COLORREF background
   SetBkColor(dc, kWhite);
 }
 
-// Headers with the letters, then a cell for each pair, with a line under the
-// header row and one beside the header column.
+bool Meets(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Headers with the letters, then a cell for each pair (those the paint is
+// for), with a line under the header row and one beside the header column.
 void Paint(HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
   const Shown shown = Current();
+  g_painted = shown;
   for (int v = 0; v < shown.n; ++v) {
     const char name[2] = {Graph::VertexName(v), '\0'};
     DrawCell(dc, 0, v + 1, name, kWhite);
     DrawCell(dc, v + 1, 0, name, kWhite);
   }
   for (int i = 0; i < shown.n; ++i) {
+    const RECT row = CellBox(i + 1, 0);
+    if (row.bottom <= paint.rcPaint.top || row.top >= paint.rcPaint.bottom) continue;
     for (int j = 0; j < shown.n; ++j) {
+      if (!Meets(CellBox(i + 1, j + 1), paint.rcPaint)) continue;
       char text[16];
       CellText(shown.cell[i][j], text, sizeof text);
       const bool lit = i == shown.highlightRow && j == shown.highlightColumn;
@@ -168,11 +180,26 @@ void ShowDistanceMatrix(const Graph& graph, const AllPairs& pairs) {
   UpdateWindow(g_matrixWindow);
 }
 
+// Only the cells whose number or highlight differs from what the window
+// shows; nothing at all while another search plays back.
 void DistanceMatrixFollows(const Playback* playback, int step) {
   g_playing = playback;
   g_playingStep = step;
   if (!IsWindow(g_matrixWindow) || !IsWindowVisible(g_matrixWindow)) return;
-  InvalidateRect(g_matrixWindow, nullptr, TRUE);
+  const Shown shown = Current();
+  if (shown.n != g_painted.n) {
+    InvalidateRect(g_matrixWindow, nullptr, TRUE);
+  } else {
+    for (int i = 0; i < shown.n; ++i) {
+      for (int j = 0; j < shown.n; ++j) {
+        const bool lit = i == shown.highlightRow && j == shown.highlightColumn;
+        const bool wasLit = i == g_painted.highlightRow && j == g_painted.highlightColumn;
+        if (shown.cell[i][j] == g_painted.cell[i][j] && lit == wasLit) continue;
+        const RECT box = CellBox(i + 1, j + 1);
+        InvalidateRect(g_matrixWindow, &box, TRUE);
+      }
+    }
+  }
   UpdateWindow(g_matrixWindow);
 }
 

@@ -1,11 +1,14 @@
-// The playback strip, drawn whole at every step: it is a few lines of text,
-// far cheaper than what the picture saves by repainting only its changes.
-// Lines longer than the strip wrap rather than lose their end.
+// The playback strip. Lines longer than the strip wrap rather than lose their
+// end. A step repaints only the lines it changed (the marked pseudocode line,
+// the one it leaves, the data): the strip is as tall or as wide as the
+// window, and filling it whole and copying it to the screen at every step
+// cost more than the picture's own changes.
 #include "app/playback_panel.h"
 
 #include <algorithm>
 
 #include "draw/boxes.h"
+#include "draw/footprint.h"
 #include "draw/page.h"
 
 namespace {
@@ -178,14 +181,15 @@ PanelTexts PanelTextsAt(const Playback& playback, int steps, const char* playLin
   return texts;
 }
 
-void DrawPanel(HDC dc, HWND window, const PanelTexts& texts) {
+void DrawPanel(HDC dc, HWND window, const PanelTexts& texts, const RECT* within) {
   const RECT panel = PanelRect(window);
   if (panel.right <= panel.left) return;
-  FillBox(dc, panel, kPanelBack);
-  FillBox(dc,
-          g_panelHeight > 0 ? RECT{panel.left, panel.top, panel.right, panel.top + 1}
-                            : RECT{panel.left, panel.top, panel.left + 1, panel.bottom},
-          0x808080);
+  const RECT area = within != nullptr ? Intersection(panel, *within) : panel;
+  if (area.right <= area.left || area.bottom <= area.top) return;
+  FillBox(dc, area, kPanelBack);
+  const RECT border = g_panelHeight > 0 ? RECT{panel.left, panel.top, panel.right, panel.top + 1}
+                                        : RECT{panel.left, panel.top, panel.left + 1, panel.bottom};
+  FillBox(dc, Intersection(border, area), 0x808080);
   SetTextColor(dc, 0);
   DrawMarkedLines(dc, LinesBox(panel), kInset - 2, texts.lines, texts.marked, kPanelBack);
 }
@@ -194,4 +198,40 @@ std::vector<RECT> PanelLayout(HDC dc, HWND window, const PanelTexts& texts) {
   const RECT panel = PanelRect(window);
   if (panel.right <= panel.left) return std::vector<RECT>(texts.lines.size(), RECT{0, 0, 0, 0});
   return MarkedLinesLayout(dc, LinesBox(panel), kInset - 2, texts.lines);
+}
+
+namespace {
+
+bool SameBox(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+}  // namespace
+
+RECT PanelChange(HWND window, const PanelTexts& from, const PanelTexts& to) {
+  const RECT panel = PanelRect(window);
+  if (panel.right <= panel.left) return RECT{0, 0, 0, 0};
+  HDC dc = GetDC(window);
+  if (dc == nullptr) return panel;
+  const std::vector<RECT> before = PanelLayout(dc, window, from);
+  const std::vector<RECT> after = PanelLayout(dc, window, to);
+  ReleaseDC(window, dc);
+  const size_t count = std::max(before.size(), after.size());
+  LONG top = panel.bottom, bottom = panel.top;
+  auto join = [&](const std::vector<RECT>& boxes, size_t i) {
+    if (i >= boxes.size() || boxes[i].bottom <= boxes[i].top) return;
+    top = std::min(top, boxes[i].top);
+    bottom = std::max(bottom, boxes[i].bottom);
+  };
+  for (size_t i = 0; i < count; ++i) {
+    const int line = static_cast<int>(i);
+    const bool same = i < before.size() && i < after.size() && from.lines[i] == to.lines[i] &&
+                      (line == from.marked) == (line == to.marked) && SameBox(before[i], after[i]);
+    if (same) continue;
+    join(before, i);
+    join(after, i);
+  }
+  if (bottom <= top) return RECT{0, 0, 0, 0};
+  // The mark's band reaches across the strip.
+  return RECT{panel.left, top, panel.right, bottom};
 }

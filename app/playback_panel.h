@@ -38,4 +38,9 @@ PanelTexts PanelTextsAt(const Playback& playback, int steps, const char* playLin
 // Where each line goes in the strip, wrapped to its width; lines that would
 // reach below the strip get an empty box.
 std::vector<RECT> PanelLayout(HDC dc, HWND window, const PanelTexts& texts);
-void DrawPanel(HDC dc, HWND window, const PanelTexts& texts);
+// The strip, or only what of it lies within `within` (client pixels).
+void DrawPanel(HDC dc, HWND window, const PanelTexts& texts, const RECT* within = nullptr);
+// The part of the strip that differs between `from` and `to`: the bands of
+// the lines whose text, mark or place changed, as one box across the strip;
+// empty when none did.
+RECT PanelChange(HWND window, const PanelTexts& from, const PanelTexts& to);

@@ -115,12 +115,13 @@ PanelTexts ShownPanel() {
   return PanelTextsAt(state.playback, state.step, play);
 }
 
-void RepaintPanel() {
-  const RECT panel = PanelRect(g_outputWindow);
-  if (panel.right <= panel.left) return;
-  InvalidateRect(g_outputWindow, &panel, FALSE);
+void RepaintPanel(const RECT& box) {
+  if (box.right <= box.left || box.bottom <= box.top) return;
+  InvalidateRect(g_outputWindow, &box, FALSE);
   UpdateWindow(g_outputWindow);
 }
+
+void RepaintPanel() { RepaintPanel(PanelRect(g_outputWindow)); }
 
 // The strip goes beside the picture or below it, where the picture is left
 // the larger: the picture keeps at least half the window and fits the rest,
@@ -170,6 +171,7 @@ void GoTo(int step, int answered = -1, LONG before = -1) {
   PlaybackState& state = State();
   step = std::clamp(step, 0, StepCount(state.playback));
   if (step == state.step) return;
+  const PanelTexts shown = ShownPanel();
   // Whatever was waiting is painted first, so the next paints cover only the step.
   UpdateWindow(g_outputWindow);
   if (before < 0) before = ShownLineRight();
@@ -180,14 +182,8 @@ void GoTo(int step, int answered = -1, LONG before = -1) {
   state.predictions.typed = -1;
   state.predictions.answered = answered;
   DistanceMatrixFollows(&state.playback, step);
-  // The footprints are graph pixels; a zoomed window takes the step whole.
-  if (!ViewOf(g_outputWindow).Actual()) {
-    InvalidateRect(g_outputWindow, nullptr, TRUE);
-    UpdateWindow(g_outputWindow);
-    return;
-  }
   RepaintStep(from, state.picture, StepTextBox(before, ShownLineRight()));
-  RepaintPanel();
+  RepaintPanel(PanelChange(g_outputWindow, shown, ShownPanel()));
 }
 
 // One step on; with Prevedi, a step the student has to foresee first asks,
@@ -507,6 +503,7 @@ void PaintOutputWindow(HWND window) {
   }
   const StepPaint painted = PaintStepPicture(dc, paint, state.picture);
   if (StepPaintMeets(painted, StepLineRect(window))) DrawStepLine(dc, window);
-  if (StepPaintMeets(painted, PanelRect(window))) DrawPanel(dc, window, ShownPanel());
+  if (StepPaintMeets(painted, PanelRect(window)))
+    DrawPanel(dc, window, ShownPanel(), &paint.rcPaint);
   EndPaint(window, &paint);
 }

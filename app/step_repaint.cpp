@@ -14,6 +14,10 @@
 // own place, with what lies over them. During Bellman-Ford's playback, where
 // edges narrow at every change of parent, those are the tree's edges, at most
 // one a vertex.
+//
+// The footprints are the graph's, in graph pixels; a zoomed or panned window
+// takes them mapped to its client, each box rounded outward, so that the
+// boxes painted and the tests of what meets them are all in client pixels.
 #include "app/step_repaint.h"
 
 #include <algorithm>
@@ -47,19 +51,28 @@ struct BoxList {
   }
 };
 
-// The picture at step 0 without the step line, at the client size it was
-// drawn for.
+// The picture at step 0 without the step line, at the client size and the
+// view it was drawn for.
 struct Backdrop {
   HDC dc = nullptr;
   HBITMAP bitmap = nullptr;
   HGDIOBJ previous = nullptr;
   RECT client{0, 0, 0, 0};
+  GraphView view;
 };
+
+bool SameView(const GraphView& a, const GraphView& b) {
+  return a.zoom == b.zoom && a.origin.x == b.origin.x && a.origin.y == b.origin.y;
+}
 
 struct RepaintState {
   HWND window = nullptr;
   const Graph* graph = nullptr;
   std::unique_ptr<Footprints> footprints;
+  // The footprints in client pixels at `shownView`, while `shownValid`.
+  std::unique_ptr<Footprints> shown;
+  GraphView shownView;
+  bool shownValid = false;
   Annotation start;
   Backdrop backdrop;
   // The boxes the WM_PAINT under way was asked for; none outside a step. A
@@ -79,6 +92,34 @@ RECT ClientOf(HWND window) {
   return client;
 }
 
+Footprint MappedFootprint(HWND window, const Footprint& footprint) {
+  Footprint mapped = footprint;
+  if (footprint.count == 0) return mapped;
+  for (int i = 0; i < footprint.count; ++i)
+    mapped.boxes[i] = ClientBoxOf(window, footprint.boxes[i]);
+  mapped.bounds = ClientBoxOf(window, footprint.bounds);
+  return mapped;
+}
+
+// The footprints where the window's view puts them; mapped again only when
+// the view changed.
+const Footprints& Shown() {
+  RepaintState& state = State();
+  const GraphView& view = ViewOf(state.window);
+  if (view.Actual()) return *state.footprints;
+  if (state.shownValid && SameView(state.shownView, view)) return *state.shown;
+  if (!state.shown) state.shown = std::make_unique<Footprints>();
+  const int n = state.graph->VertexCount();
+  for (int i = 0; i < n; ++i) {
+    state.shown->vertex[i] = MappedFootprint(state.window, state.footprints->vertex[i]);
+    for (int j = 0; j < n; ++j)
+      state.shown->cell[i][j] = MappedFootprint(state.window, state.footprints->cell[i][j]);
+  }
+  state.shownView = view;
+  state.shownValid = true;
+  return *state.shown;
+}
+
 bool MeetsAny(const RECT& box, const RECT* boxes, int count) {
   for (int i = 0; i < count; ++i) {
     if (Overlap(box, boxes[i])) return true;
@@ -86,11 +127,22 @@ bool MeetsAny(const RECT& box, const RECT* boxes, int count) {
   return false;
 }
 
+// Whether an edge's stroke in pen `to` paints every pixel its stroke in pen
+// `from` did: the same width strokes the same pixels, and one a pixel wider on
+// each side (on the screen, at the window's zoom) all of them and more. A pen
+// is never thinner than a pixel on the screen, and one that thin is drawn as a
+// plain line, whose pixels a wider stroke's outline need not hold.
+bool PenCovers(int from, int to) {
+  const int zoom = ViewOf(State().window).zoom;
+  auto onScreen = [zoom](int width) { return std::max(1.0, width * zoom / 1000.0); };
+  return onScreen(to) == onScreen(from) || onScreen(to) >= onScreen(from) + 2;
+}
+
 // What a step changed, in two kinds. A change covers its old drawing when the
-// new one paints every pixel the old one did: any vertex (same disk), an edge
-// whose pen does not get narrower. Those are drawn over, each with everything
-// after it in Draw's order that meets it. Any other change (a wide tree edge
-// going back to a thin one) is wiped, with the step line.
+// new one paints every pixel the old one did: a vertex (same disk) that keeps
+// its ring if it had one, an edge whose pen covers its old one. Those are drawn over, each with
+// everything after it in Draw's order that meets it. Any other change (a wide tree edge going back
+// to a thin one) is wiped, with the step line.
 struct Changes {
   BoxList cover;
   BoxList vertices;
@@ -104,6 +156,7 @@ void AddBoxes(const Footprint& footprint, int order, BoxList& list) {
 Changes ChangesBetween(const Annotation& from, const Annotation& to) {
   const RepaintState& state = State();
   const Graph& graph = *state.graph;
+  const Footprints& footprints = Shown();
   Changes changes;
   const int n = graph.VertexCount();
   for (int i = 0; i < n; ++i) {
@@ -111,15 +164,18 @@ Changes ChangesBetween(const Annotation& from, const Annotation& to) {
       const int id = graph.EdgeId(i, j);
       if (id == Graph::kNoEdge || from.EdgeAlike(to, id)) continue;
       // A label may shrink or go, which drawing over would not erase.
-      const bool covers = PenFor(to.edges[id]).width >= PenFor(from.edges[id]).width &&
+      const bool covers = PenCovers(PenFor(from.edges[id]).width, PenFor(to.edges[id]).width) &&
                           from.labels == to.labels && from.edgeNumbers[id] == to.edgeNumbers[id];
-      AddBoxes(state.footprints->cell[i][j], CellOrder(graph, i, j),
+      AddBoxes(footprints.cell[i][j], CellOrder(graph, i, j),
                covers ? changes.cover : changes.wipe);
     }
   }
   for (int v = 0; v < n; ++v) {
-    if (!(from.vertices[v] == to.vertices[v]))
-      AddBoxes(state.footprints->vertex[v], VertexOrder(graph, v), changes.vertices);
+    if (from.vertices[v] == to.vertices[v]) continue;
+    // A ring lies outside the disk: drawing the vertex again would not erase one that goes.
+    const bool ringGoes = from.vertices[v].ring && !to.vertices[v].ring;
+    AddBoxes(footprints.vertex[v], VertexOrder(graph, v),
+             ringGoes ? changes.wipe : changes.vertices);
   }
   return changes;
 }
@@ -152,50 +208,60 @@ bool BuildBackdrop(Backdrop& backdrop) {
     return false;
   }
   backdrop.client = client;
+  backdrop.view = ViewOf(state.window);
   FillRect(backdrop.dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   SetTextColor(backdrop.dc, 0);
   DrawLegend(backdrop.dc, *state.graph, state.start, PictureClient(state.window));
+  ApplyView(state.window, backdrop.dc);
   Draw(backdrop.dc, *state.graph, state.start);
+  ClearView(backdrop.dc);
   return true;
 }
 
-// A resize moves the legend and leaves the bitmap the wrong size.
+// A resize moves the legend and leaves the bitmap the wrong size; a zoom or a
+// pan moves the picture.
 bool BackdropFits() {
   RepaintState& state = State();
   const RECT client = ClientOf(state.window);
   const RECT& drawn = state.backdrop.client;
-  if (state.backdrop.dc != nullptr && drawn.right == client.right && drawn.bottom == client.bottom)
+  if (state.backdrop.dc != nullptr && drawn.right == client.right &&
+      drawn.bottom == client.bottom && SameView(state.backdrop.view, ViewOf(state.window)))
     return true;
   return BuildBackdrop(state.backdrop);
 }
 
-// The backdrop under `picture` is wrong where an edge is drawn narrower than at
-// step 0, or without step 0's label: drawing the edge again would not cover
-// what the backdrop holds of it.
-bool BackdropUnder(const Annotation& picture) {
-  const RepaintState& state = State();
-  for (int id = 0; id < state.graph->RecordCount(); ++id) {
-    if (PenFor(picture.edges[id]).width < PenFor(state.start.edges[id]).width) return false;
-    if (state.start.edgeNumbers[id] != kNoDistance &&
-        picture.edgeNumbers[id] != state.start.edgeNumbers[id])
-      return false;
-  }
-  return true;
+// Whether drawing an edge as `picture` has it covers what the backdrop holds
+// of it: its pen covers its pen at step 0, and it keeps step 0's label if it
+// had one.
+bool CoversBackdrop(const Annotation& picture, int id) {
+  const Annotation& start = State().start;
+  if (!PenCovers(PenFor(start.edges[id]).width, PenFor(picture.edges[id]).width)) return false;
+  return start.edgeNumbers[id] == kNoDistance || picture.edgeNumbers[id] == start.edgeNumbers[id];
 }
 
 // Where, within `wipe`, the edges that `picture` draws unlike step 0 reach,
 // each from its own place in Draw's order: the backdrop is right everywhere
-// else in it. False when that takes more boxes than a paint holds.
+// else in it. False when that takes more boxes than a paint holds, or when
+// drawing one of those edges again would not cover what the backdrop holds of
+// it; an edge that reaches no wiped box does not matter. The vertices are
+// drawn again over the backdrop, which would keep a ring of step 0 that went.
 bool ReachesWithin(const Annotation& picture, const BoxList& wipe, BoxList& reaches) {
   const RepaintState& state = State();
   const Graph& graph = *state.graph;
+  const Footprints& footprints = Shown();
   const int n = graph.VertexCount();
+  for (int v = 0; v < n; ++v) {
+    if (state.start.vertices[v].ring && !picture.vertices[v].ring &&
+        Meets(footprints.vertex[v], wipe.boxes, wipe.count))
+      return false;
+  }
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
       const int id = graph.EdgeId(i, j);
       if (id == Graph::kNoEdge || picture.EdgeAlike(state.start, id)) continue;
-      const Footprint& footprint = state.footprints->cell[i][j];
+      const Footprint& footprint = footprints.cell[i][j];
       if (!Meets(footprint, wipe.boxes, wipe.count)) continue;
+      if (!CoversBackdrop(picture, id)) return false;
       for (int b = 0; b < footprint.count; ++b) {
         for (int w = 0; w < wipe.count; ++w) {
           if (Overlap(footprint.boxes[b], wipe.boxes[w]))
@@ -260,7 +326,7 @@ void PaintApart(const BoxList& list) {
 // backdrop that serves, they are erased and all that meets them drawn again.
 void PaintWipe(const Annotation& picture, BoxList& wipe, BoxList& cover) {
   BoxList reaches;
-  if (BackdropUnder(picture) && ReachesWithin(picture, wipe, reaches) && BackdropFits()) {
+  if (ReachesWithin(picture, wipe, reaches) && BackdropFits()) {
     PaintBoxes(wipe, FALSE, true);
     for (int i = 0; i < reaches.count; ++i) cover.Add(reaches.boxes[i], reaches.firsts[i]);
     return;
@@ -278,6 +344,7 @@ void StartStepRepaint(HWND window, const Graph& graph, const Annotation& start) 
   state.start = start;
   if (!state.footprints) state.footprints = std::make_unique<Footprints>();
   ComputeFootprints(graph, *state.footprints);
+  state.shownValid = false;
   FreeBackdrop(state.backdrop);
 }
 
@@ -316,14 +383,10 @@ void RepaintStep(const Annotation& from, const Annotation& to, const RECT& text)
 StepPaint PaintStepPicture(HDC dc, const PAINTSTRUCT& paint, const Annotation& picture) {
   const RepaintState& state = State();
   const bool pending = state.pending != nullptr;
-  // Steps paint boxes only at 100% (the playback window's GoTo), so only a
-  // whole paint meets a view: its box is in client pixels, the graph's in
-  // graph pixels.
-  const RECT graphPaint = GraphBoxOf(state.window, paint.rcPaint);
   const StepPaint client{pending ? state.pending->boxes : &paint.rcPaint,
                          pending ? state.pending->count : 1};
-  const RECT* boxes = pending ? state.pending->boxes : &graphPaint;
   const Graph& graph = *state.graph;
+  const Footprints& footprints = Shown();
   if (pending && state.pendingRestore) {
     // Box by box: the bounding box of a long edge's boxes is most of the window.
     for (int i = 0; i < client.count; ++i) {
@@ -331,7 +394,9 @@ StepPaint PaintStepPicture(HDC dc, const PAINTSTRUCT& paint, const Annotation& p
       BitBlt(dc, box.left, box.top, box.right - box.left, box.bottom - box.top, state.backdrop.dc,
              box.left, box.top, SRCCOPY);
     }
-    DrawWithin(dc, graph, picture, *state.footprints, boxes, client.count, VertexOrder(graph, 0));
+    ApplyView(state.window, dc);
+    DrawWithin(dc, graph, picture, footprints, client.boxes, client.count, VertexOrder(graph, 0));
+    ClearView(dc);
     return client;
   }
   const int whole = 0;
@@ -341,7 +406,7 @@ StepPaint PaintStepPicture(HDC dc, const PAINTSTRUCT& paint, const Annotation& p
       MeetsAny(LegendRect(graph, picture, PictureClient(state.window)), client.boxes, client.count))
     DrawLegend(dc, graph, picture, PictureClient(state.window));
   ApplyView(state.window, dc);
-  DrawFrom(dc, graph, picture, *state.footprints, boxes, firsts, client.count);
+  DrawFrom(dc, graph, picture, footprints, client.boxes, firsts, client.count);
   ClearView(dc);
   return client;
 }

@@ -19,6 +19,7 @@
 #include "app/menu_bar.h"
 #include "app/playback_window.h"
 #include "app/search_driver.h"
+#include "app/view.h"
 #include "resources/resource.h"
 #include "tests/app/support.h"
 
@@ -218,15 +219,22 @@ TEST_P(AlgorithmTableTest, ItsPlaybackEndsOnTheFoldedResult) {
       DescribeStep(playback, i, text, sizeof text);
       EXPECT_EQ(std::string(text).find('{'), std::string::npos) << text;
     }
-    // Each step forward, then each back, shows what a whole repaint shows.
-    for (const WPARAM key : {VK_RIGHT, VK_LEFT}) {
-      for (int i = 0; i < StepCount(playback); ++i) {
-        OnOutputKey(key);
-        const pt::Image stepped = pt::ClientImage(g_outputWindow);
-        InvalidateRect(g_outputWindow, nullptr, TRUE);
-        UpdateWindow(g_outputWindow);
-        ASSERT_TRUE(stepped.pixels == pt::ClientImage(g_outputWindow).pixels)
-            << "at step " << PlaybackStep();
+    // Each step forward, then each back, shows what a whole repaint shows, at
+    // 100% and zoomed in and out with the picture moved.
+    for (const GraphView& view :
+         {GraphView{}, GraphView{1370, POINT{-23, 9}, true}, GraphView{640, POINT{31, 40}, true}}) {
+      ViewOf(g_outputWindow) = view;
+      InvalidateRect(g_outputWindow, nullptr, TRUE);
+      UpdateWindow(g_outputWindow);
+      for (const WPARAM key : {VK_RIGHT, VK_LEFT}) {
+        for (int i = 0; i < StepCount(playback); ++i) {
+          OnOutputKey(key);
+          const pt::Image stepped = pt::ClientImage(g_outputWindow);
+          InvalidateRect(g_outputWindow, nullptr, TRUE);
+          UpdateWindow(g_outputWindow);
+          ASSERT_TRUE(stepped.pixels == pt::ClientImage(g_outputWindow).pixels)
+              << "at step " << PlaybackStep() << ", zoom " << view.zoom;
+        }
       }
     }
     OnOutputKey(VK_END);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/distance_matrix_window.h"
 #include "app/globals.h"
@@ -63,6 +64,45 @@ TEST(DistanceMatrixTest, ThePlaybackLowersOneCellAtATimeAndEndsOnTheResult) {
     EXPECT_FALSE(PlaybackActive());
     EXPECT_EQ(Cell(0, 2, &lit), "5");
     EXPECT_EQ(g_annotation.vertices[2].distance, 5);
+  }});
+}
+
+// A step repaints only the cells it changed: after each one, forward and
+// back, and while another search plays back beside the open window, the
+// window shows what a whole repaint shows.
+TEST(DistanceMatrixTest, EachStepShowsWhatAWholeRepaintShows) {
+  RunProgram({[&] {
+    g_graph.SetWeighted(true);
+    app_test::AddVertices(6);
+    for (int u = 0; u < 6; ++u) {
+      for (int v = 0; v < 6; ++v) {
+        if (u != v && (u * 5 + v * 3) % 4 != 0) g_graph.AddEdge(u, v, (u * 7 + v * 11) % 13 + 1);
+      }
+    }
+    Choose(IDM_STEP_BY_STEP);
+    ASSERT_EQ(Choose(kFloydWarshall), 0);
+    const HWND matrix = DistanceMatrixWindow();
+    auto whole = [matrix] {
+      InvalidateRect(matrix, nullptr, TRUE);
+      UpdateWindow(matrix);
+      return pt::ClientImage(matrix).pixels;
+    };
+    const int steps = StepCount(CurrentPlayback());
+    ASSERT_GT(steps, 6);
+    for (const WPARAM key : {VK_RIGHT, VK_LEFT}) {
+      for (int i = 0; i < steps; ++i) {
+        OnOutputKey(key);
+        const std::vector<uint32_t> stepped = pt::ClientImage(matrix).pixels;
+        ASSERT_TRUE(stepped == whole()) << "at step " << PlaybackStep();
+      }
+    }
+    ASSERT_EQ(Choose(IDM_DFS), 0);
+    ASSERT_TRUE(PlaybackActive());
+    const std::vector<uint32_t> result = pt::ClientImage(matrix).pixels;
+    EXPECT_TRUE(result == whole()) << "the result once its playback ended";
+    for (int i = 0; i < 3; ++i) OnOutputKey(VK_RIGHT);
+    EXPECT_TRUE(pt::ClientImage(matrix).pixels == result)
+        << "the result stays while another search plays back";
   }});
 }
 

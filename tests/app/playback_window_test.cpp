@@ -8,6 +8,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/globals.h"
@@ -100,8 +101,22 @@ void CompleteGridGraph(int n) {
 }
 
 // Every single step, forward to the end and back to the start, from a window
-// that showed the step before exactly: Bellman-Ford's parents come and go, so
-// its tree edges narrow back to thin ones on the way forward, not only back.
+// that showed the step before exactly.
+void StepEachWayAgainstWholeRepaints() {
+  for (const WPARAM key : {VK_RIGHT, VK_LEFT}) {
+    int before = -1;
+    while (PlaybackStep() != before) {
+      before = PlaybackStep();
+      Key(key);
+      const pt::Image stepped = pt::ClientImage(g_outputWindow);
+      ASSERT_EQ(FirstDifference(stepped, Repainted()), "") << "at step " << PlaybackStep();
+    }
+  }
+  EXPECT_EQ(PlaybackStep(), 0);
+}
+
+// Bellman-Ford's parents come and go, so its tree edges narrow back to thin
+// ones on the way forward, not only back.
 TEST(PlaybackWindowTest, EachStepEachWayShowsWhatAWholeRepaintShows) {
   const UINT searches[] = {IDM_DFS, IDM_BFS, IDM_BELLMAN_FORD};
   std::mt19937 gen(2024);
@@ -118,17 +133,98 @@ TEST(PlaybackWindowTest, EachStepEachWayShowsWhatAWholeRepaintShows) {
         SCOPED_TRACE(search);
         Choose(search);
         ASSERT_TRUE(PlaybackActive());
-        for (const WPARAM key : {VK_RIGHT, VK_LEFT}) {
-          int before = -1;
-          while (PlaybackStep() != before) {
-            before = PlaybackStep();
-            Key(key);
-            const pt::Image stepped = pt::ClientImage(g_outputWindow);
-            ASSERT_EQ(FirstDifference(stepped, Repainted()), "") << "at step " << PlaybackStep();
-          }
-        }
-        EXPECT_EQ(PlaybackStep(), 0);
+        ASSERT_NO_FATAL_FAILURE(StepEachWayAgainstWholeRepaints());
       }
+    }});
+  }
+}
+
+// Rows far apart, taller than the window: the output window fits it smaller.
+void TallGraph() {
+  g_graph.SetDirected(true);
+  g_graph.SetWeighted(true);
+  for (int i = 0; i < 9; ++i)
+    g_graph.AddVertex(ScreenPoint::FromXY(60 + 200 * (i % 4), 60 + 330 * (i / 4)));
+  for (int u = 0; u < 9; ++u) {
+    for (int v = 0; v < 9; ++v) {
+      if (u != v) g_graph.AddEdge(u, v, (5 * u + v) % 40 - 8);
+    }
+  }
+}
+
+// The same in a window the automatic fit shrank, and in windows the user
+// zoomed and panned, in and out and with much of the picture outside: pens
+// and labels scale with the zoom, and what a step repaints must still hold
+// all they cover. The window is wide, so that the strip shows beside all but
+// the largest picture and its lines are repainted as the steps change them.
+TEST(PlaybackWindowTest, EachStepEachWayInAZoomedWindowShowsWhatAWholeRepaintShows) {
+  struct Case {
+    int zoom;  // 0: as the automatic fit leaves it
+    POINT origin;
+    bool strip;  // the strip must show; with the picture far larger, it may
+  };
+  const Case cases[] = {{0, {0, 0}, true},
+                        {1250, {-37, -11}, true},
+                        {730, {19, 33}, true},
+                        {333, {5, 2}, true},
+                        {2600, {-410, -260}, false}};
+  const UINT searches[] = {IDM_DFS, IDM_BFS, IDM_BELLMAN_FORD};
+  std::mt19937 gen(99);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("zoom " + std::to_string(c.zoom));
+    RunProgram({[&] {
+      if (c.zoom == 0) {
+        TallGraph();
+      } else if (c.zoom == 730) {
+        CompleteGridGraph(8);
+      } else {
+        RandomGraph(gen, 9);
+      }
+      Choose(IDM_STEP_BY_STEP);
+      for (UINT search : searches) {
+        SCOPED_TRACE(search);
+        // Once to show the output window where it goes, then again in the
+        // window made wide, with the user's view.
+        Choose(search);
+        MoveWindow(g_outputWindow, 0, 0, 1800, 760, TRUE);
+        if (c.zoom != 0) ViewOf(g_outputWindow) = GraphView{c.zoom, c.origin, true};
+        Choose(search);
+        ASSERT_TRUE(PlaybackActive());
+        const int zoom = ViewOf(g_outputWindow).zoom;
+        ASSERT_TRUE(c.zoom == 0 ? zoom < 1000 : zoom == c.zoom) << zoom;
+        const RECT strip = PanelRect(g_outputWindow);
+        ASSERT_TRUE(strip.right > strip.left || !c.strip);
+        ASSERT_NO_FATAL_FAILURE(StepEachWayAgainstWholeRepaints());
+      }
+    }});
+  }
+}
+
+// A cut vertex is ringed once the search finds it, and the ring lies outside
+// the disk: stepping back past that, or from the end to the start, takes it
+// away without a trace, at 100% and zoomed out.
+TEST(PlaybackWindowTest, ARingThatGoesLeavesNothingBehind) {
+  constexpr UINT kBridges = 40441;
+  for (const int zoom : {1000, 840}) {
+    SCOPED_TRACE("zoom " + std::to_string(zoom));
+    RunProgram({[&] {
+      g_graph.SetDirected(false);
+      for (int i = 0; i < 6; ++i)
+        g_graph.AddVertex(ScreenPoint::FromXY(60 + 110 * i, 120 + 70 * (i % 2)));
+      // B, C and E are cut vertices.
+      for (const auto& [u, v] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 2}, {4, 5}})
+        g_graph.AddEdge(u, v, 1);
+      Choose(IDM_STEP_BY_STEP);
+      if (zoom != 1000) ViewOf(g_outputWindow) = GraphView{zoom, POINT{14, 40}, true};
+      Choose(kBridges);
+      ASSERT_TRUE(PlaybackActive());
+      ASSERT_EQ(ViewOf(g_outputWindow).zoom, zoom);
+      ASSERT_NO_FATAL_FAILURE(StepEachWayAgainstWholeRepaints());
+      Key(VK_END);
+      ASSERT_TRUE(PlaybackPicture().vertices[2].ring);
+      Key(VK_HOME);
+      const pt::Image stepped = pt::ClientImage(g_outputWindow);
+      EXPECT_EQ(FirstDifference(stepped, Repainted()), "");
     }});
   }
 }

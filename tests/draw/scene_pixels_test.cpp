@@ -2,12 +2,14 @@
 // stay exactly what they were when the table below was made, whatever the
 // layer caches between repaints. Each scene is drawn twice on the same window,
 // so that the second picture comes from whatever the first left cached, and
-// once more through a paint clipped to one or two rectangles.
+// once more through a paint clipped to a few rectangles; then zoomed, three
+// times and clipped, each time with the pixels of the first.
 //
 // After a change meant to alter the picture, print a new table with
 // VERTICELLO_PRINT_SCENE_HASHES=1 and replace kSceneHashes with it.
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -78,17 +80,43 @@ RandomScene MakeScene(std::mt19937& gen) {
   return scene;
 }
 
-// The scene drawn through BeginPaint over one or two invalidated rectangles:
-// inside them the pixels of the whole drawing, outside the white of the
-// erase.
-void ExpectClippedDrawingMatches(HWND window, HDC dc, const RandomScene& scene, std::mt19937& gen) {
+// The view of a zoomed window: graph pixels scaled by zoom / 1000, then moved.
+struct Scale {
+  int zoom = 1000;
+  POINT origin{0, 0};
+};
+
+void Map(HDC dc, const Scale& scale) {
+  if (scale.zoom == 1000 && scale.origin.x == 0 && scale.origin.y == 0) return;
+  SetMapMode(dc, MM_ANISOTROPIC);
+  SetWindowExtEx(dc, 1000, 1000, nullptr);
+  SetViewportExtEx(dc, scale.zoom, scale.zoom, nullptr);
+  SetViewportOrgEx(dc, scale.origin.x, scale.origin.y, nullptr);
+}
+
+void Unmap(HDC dc) {
+  SetMapMode(dc, MM_TEXT);
+  SetViewportOrgEx(dc, 0, 0, nullptr);
+}
+
+Image DrawnWhole(HWND window, HDC dc, const RandomScene& scene, const Scale& scale) {
   InvalidateRect(window, nullptr, TRUE);
   UpdateWindow(window);
+  Map(dc, scale);
   Draw(dc, scene.graph, scene.annotation);
-  const Image whole = ClientImage(window);
+  Unmap(dc);
+  return ClientImage(window);
+}
+
+// The scene drawn through BeginPaint over one to four invalidated
+// rectangles: inside them the pixels of the whole drawing, outside the white
+// of the erase.
+void ExpectClippedDrawingMatches(HWND window, HDC dc, const RandomScene& scene, std::mt19937& gen,
+                                 const Scale& scale = Scale{}) {
+  const Image whole = DrawnWhole(window, dc, scene, scale);
   InvalidateRect(window, nullptr, TRUE);
   UpdateWindow(window);
-  const int rectangles = 1 + static_cast<int>(gen() % 2);
+  const int rectangles = 1 + static_cast<int>(gen() % 4);
   std::vector<RECT> boxes;
   for (int i = 0; i < rectangles; ++i) {
     const LONG left = static_cast<LONG>(gen() % 400), top = static_cast<LONG>(gen() % 300);
@@ -98,7 +126,9 @@ void ExpectClippedDrawingMatches(HWND window, HDC dc, const RandomScene& scene, 
   }
   PAINTSTRUCT paint;
   HDC painted = BeginPaint(window, &paint);
+  Map(painted, scale);
   Draw(painted, scene.graph, scene.annotation);
+  Unmap(painted);
   EndPaint(window, &paint);
   const Image clipped = ClientImage(window);
   int wrong = 0;
@@ -110,7 +140,23 @@ void ExpectClippedDrawingMatches(HWND window, HDC dc, const RandomScene& scene, 
       wrong += clipped.Pixel(x, y) != (inside ? whole.Pixel(x, y) : COLORREF{0xFFFFFF});
     }
   }
-  EXPECT_EQ(wrong, 0) << rectangles << " rectangles";
+  EXPECT_EQ(wrong, 0) << rectangles << " rectangles, zoom " << scale.zoom;
+}
+
+// Zoomed in and out, the layer keeps the strokes it drew under that view: the
+// second drawing finds their pixels and the third only sets them, and each
+// leaves the pixels of the first, which the painter drew; so does a paint
+// clipped to a few rectangles.
+void ExpectScaledDrawingsMatch(HWND window, HDC dc, const RandomScene& scene, std::mt19937& gen) {
+  const int zooms[] = {250, 333, 640, 1250, 2600};
+  const Scale scale{zooms[gen() % std::size(zooms)], POINT{static_cast<LONG>(gen() % 201) - 100,
+                                                           static_cast<LONG>(gen() % 201) - 100}};
+  const Image first = DrawnWhole(window, dc, scene, scale);
+  for (int pass = 1; pass < 3; ++pass) {
+    const Image again = DrawnWhole(window, dc, scene, scale);
+    EXPECT_TRUE(again.pixels == first.pixels) << "zoom " << scale.zoom << ", drawing " << pass + 1;
+  }
+  ExpectClippedDrawingMatches(window, dc, scene, gen, scale);
 }
 
 uint64_t CallsHash(const std::vector<std::string>& calls) {
@@ -149,6 +195,7 @@ TEST_F(ScenePixelsTest, SeededRandomScenesKeepTheirCallsAndPixels) {
     // Its own generator, so that the scenes stay those of the table.
     std::mt19937 clipGen(static_cast<uint32_t>(i));
     ExpectClippedDrawingMatches(window, dc, scene, clipGen);
+    ExpectScaledDrawingsMatch(window, dc, scene, clipGen);
     if (print) {
       std::printf("    {0x%016llxull, 0x%016llxull},\n", static_cast<unsigned long long>(calls),
                   static_cast<unsigned long long>(pixels));

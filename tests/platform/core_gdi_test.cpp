@@ -109,6 +109,44 @@ TEST_F(GdiTest, DashPatternOnlyAtOnePixel) {
   }
 }
 
+// Zoomed out, a pen never gets thinner than a pixel on the screen: every pixel
+// of the line and the curve is the pen's own colour, not a faded one, and
+// drawing the same line again leaves the pixels as they were.
+TEST_F(GdiTest, AScaledDownPenStaysAWholePixelOfItsColour) {
+  const COLORREF grey = RGB(128, 128, 128);
+  for (const int width : {1, 2, 3}) {
+    for (const int zoom : {730, 333, 250}) {
+      RECT all{0, 0, 200, 150};
+      FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+      SetMapMode(dc_, MM_ANISOTROPIC);
+      SetWindowExtEx(dc_, 1000, 1000, nullptr);
+      SetViewportExtEx(dc_, zoom, zoom, nullptr);
+      HPEN pen = CreatePen(PS_SOLID, width, grey);
+      HGDIOBJ old = SelectObject(dc_, pen);
+      const POINT curve[4] = {{10, 20}, {150, 240}, {290, 10}, {450, 180}};
+      for (int pass = 0; pass < 2; ++pass) {
+        MoveToEx(dc_, 10, 300, nullptr);
+        LineTo(dc_, 500, 330);
+        PolyBezier(dc_, curve, 4);
+      }
+      SelectObject(dc_, old);
+      DeleteObject(pen);
+      SetMapMode(dc_, MM_TEXT);
+      const Image image = Picture(window_);
+      int lit = 0, faded = 0;
+      for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+          const COLORREF pixel = image.Pixel(x, y);
+          lit += pixel == grey;
+          faded += pixel != grey && pixel != kWhite;
+        }
+      }
+      EXPECT_EQ(faded, 0) << "width " << width << ", zoom " << zoom;
+      EXPECT_GT(lit, 100) << "width " << width << ", zoom " << zoom;
+    }
+  }
+}
+
 TEST_F(GdiTest, PolyBezierFollowsTheCubicThroughItsEnds) {
   HPEN pen = CreatePen(PS_SOLID, 2, kBlack);
   SelectObject(dc_, pen);

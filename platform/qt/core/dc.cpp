@@ -109,12 +109,13 @@ QPainter* PainterFor(Dc& dc) {
 
 void MarkDirty(Dc& dc, const QRect& logicalRect) {
   if (dc.surface == nullptr || dc.surface->widget == nullptr) return;
-  if (dc.world.isIdentity()) {
-    dc.surface->dirty |= logicalRect;
-  } else {
-    dc.surface->dirty |=
-        dc.world.mapRect(QRectF(logicalRect)).toAlignedRect().adjusted(-1, -1, 1, 1);
-  }
+  QRect drawn = dc.world.isIdentity()
+                    ? logicalRect
+                    : dc.world.mapRect(QRectF(logicalRect)).toAlignedRect().adjusted(-1, -1, 1, 1);
+  // Nothing changes outside the clip: a long curve drawn again for a small
+  // box goes to the screen as that box only.
+  if (dc.clipped) drawn &= dc.clip.boundingRect();
+  dc.surface->dirty |= drawn;
 }
 
 }  // namespace platform::core

@@ -2,7 +2,6 @@
 // lands on exact pixels: a one-pixel ellipse covers left … right−1, a
 // one-pixel line leaves out its end point, wider pens are centred on the path.
 #include <QPainterPath>
-#include <cmath>
 
 #include "platform/qt/core/dc.h"
 #include "platform/qt/core/errors.h"
@@ -39,7 +38,7 @@ int Spill(const Dc& dc) {
 // Under a mapping the primitives map their own geometry and stroke it in
 // device pixels with the pen widened to match: Qt's stroker takes a third
 // longer with a scaling transform in the painter. Text and blits keep the
-// painter's transform.
+// painter's transform. A pen stays wider than a device pixel (DeviceWidth).
 class DevicePixels {
  public:
   DevicePixels(QPainter& painter, const Dc& dc)
@@ -50,7 +49,7 @@ class DevicePixels {
       return;
     }
     QPen wide = pen;
-    wide.setWidthF(pen.widthF() * std::abs(world_.m11()));
+    wide.setWidthF(DeviceWidth(pen, world_));
     painter_.setPen(wide);
     painter_.setWorldTransform(QTransform());
   }
@@ -77,11 +76,11 @@ class DevicePixels {
   const bool mapped_;
 };
 
-// A wide pen's stroke from the cache of its pixels, at scale 1; false when
-// the painter must draw it.
+// A wide pen's stroke from the cache of its pixels; false when the painter
+// must draw it.
 bool FromCache(Dc& dc, QPainter& painter, StrokeShape shape, const POINT* points, DWORD count) {
   const GdiObject* pen = GdiObjectOf(dc.pen);
-  return pen != nullptr && pen->width > 1 && dc.world.isIdentity() &&
+  return pen != nullptr && pen->width > 1 &&
          StrokeFromCache(dc, painter, shape, points, count, *pen, QPointF(0.5, 0.5));
 }
 

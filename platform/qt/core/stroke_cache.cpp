@@ -1,10 +1,12 @@
 // When a stroke is drawn a second time, its pixels are found by drawing it,
 // with the same painter settings, into a scratch mask over its bounding box,
 // and kept as runs of covered pixels; later drawings of the same points with
-// the same width set those pixels in the surface's image directly, inside the
-// DC's clip. Only for a plain image at scale 1 with at most a rectangle of
-// clip: elsewhere (printers, pictures, scaled surfaces, complex clips) the
-// painter draws.
+// the same width set those pixels in the surface's image directly, inside
+// each rectangle of the DC's clip. Only for a plain image at scale 1, under
+// no mapping or one that only scales and moves: elsewhere (printers,
+// pictures, scaled surfaces) the painter draws. Under a mapping the stroke is
+// known by its logical points and the mapping together, and found from the
+// same device points and widened pen the primitives stroke.
 #include "platform/qt/core/stroke_cache.h"
 
 #include <QImage>
@@ -31,13 +33,25 @@ struct Run {
 // Lines, single curves and the source marker's four quarters all fit.
 constexpr DWORD kMostPoints = 13;
 
+// The DC's mapping as the cache tells strokes apart: scale and origin.
+struct Scaling {
+  qreal sx = 1;
+  qreal sy = 1;
+  qreal dx = 0;
+  qreal dy = 0;
+  bool operator==(const Scaling&) const = default;
+};
+
 struct Key {
   StrokeShape shape;
   int width;
   DWORD count;
   POINT points[kMostPoints];
+  Scaling scaling;
   bool operator==(const Key& other) const {
-    if (shape != other.shape || width != other.width || count != other.count) return false;
+    if (shape != other.shape || width != other.width || count != other.count ||
+        !(scaling == other.scaling))
+      return false;
     for (DWORD i = 0; i < count; ++i) {
       if (points[i].x != other.points[i].x || points[i].y != other.points[i].y) return false;
     }
@@ -45,12 +59,24 @@ struct Key {
   }
 };
 
+uint64_t Mix(uint64_t hash, uint64_t value) { return (hash ^ value) * 1099511628211ull; }
+
+uint64_t BitsOf(qreal value) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits < sizeof value ? sizeof bits : sizeof value);
+  return bits;
+}
+
 uint64_t HashOf(const Key& key) {
   uint64_t hash = 1469598103934665603ull ^ static_cast<uint32_t>(key.width) ^
                   (key.shape == StrokeShape::Line ? 0x9E3779B9u : 0u);
   for (DWORD i = 0; i < key.count; ++i) {
-    hash = (hash ^ static_cast<uint32_t>(key.points[i].x)) * 1099511628211ull;
-    hash = (hash ^ static_cast<uint32_t>(key.points[i].y)) * 1099511628211ull;
+    hash = Mix(hash, static_cast<uint32_t>(key.points[i].x));
+    hash = Mix(hash, static_cast<uint32_t>(key.points[i].y));
+  }
+  if (!(key.scaling == Scaling{})) {
+    for (const qreal value : {key.scaling.sx, key.scaling.sy, key.scaling.dx, key.scaling.dy})
+      hash = Mix(hash, BitsOf(value));
   }
   return hash;
 }
@@ -110,8 +136,8 @@ Cache& TheCache() {
 
 // For each row of `box`, the columns the stroke can reach: within `margin` of
 // a polyline that follows the curve to well under a pixel.
-void ReachOfRows(StrokeShape shape, const POINT* points, DWORD count, QPointF offset, int margin,
-                 const QRect& box, std::vector<int>& low, std::vector<int>& high) {
+void ReachOfRows(StrokeShape shape, const QPointF* at, DWORD count, int margin, const QRect& box,
+                 std::vector<int>& low, std::vector<int>& high) {
   low.assign(static_cast<size_t>(box.height()), INT_MAX);
   high.assign(static_cast<size_t>(box.height()), INT_MIN);
   auto cover = [&](QPointF a, QPointF b) {
@@ -125,13 +151,12 @@ void ReachOfRows(StrokeShape shape, const POINT* points, DWORD count, QPointF of
       high[row] = qMax(high[row], qMin(right, box.right()) - box.left());
     }
   };
-  auto at = [&](DWORD i) { return QPointF(points[i].x, points[i].y) + offset; };
   if (shape == StrokeShape::Line) {
-    cover(at(0), at(1));
+    cover(at[0], at[1]);
     return;
   }
   for (DWORD i = 0; i + 3 < count; i += 3) {
-    const QPointF p0 = at(i), p1 = at(i + 1), p2 = at(i + 2), p3 = at(i + 3);
+    const QPointF p0 = at[i], p1 = at[i + 1], p2 = at[i + 2], p3 = at[i + 3];
     // n equal chords of a cubic whose control polygon is L long stray from it
     // by at most 1.5 L / n^2: at least 8 chords, one per 4 pixels, keep that
     // under a pixel, well inside the margin.
@@ -149,13 +174,28 @@ void ReachOfRows(StrokeShape shape, const POINT* points, DWORD count, QPointF of
   }
 }
 
+// The stroke through points already in device pixels, as the primitives
+// draw it: a line between two points, or cubic segments.
+void StrokeAt(QPainter& painter, StrokeShape shape, const QPointF* at, DWORD count,
+              const QPen& pen) {
+  painter.setPen(pen);
+  if (shape == StrokeShape::Line) {
+    painter.drawLine(at[0], at[1]);
+    return;
+  }
+  QPainterPath path(at[0]);
+  for (DWORD i = 1; i + 2 < count; i += 3) path.cubicTo(at[i], at[i + 1], at[i + 2]);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(path);
+}
+
 // The runs of the stroke in `box`, from a drawing into the mask. The mask's
 // painter is shifted by whole pixels only, which moves every pixel the
 // rasterizer covers by exactly that much. Only the stroke's own pixels are
 // cleared again, and the empty stretches of a row are skipped two pixels at a
 // time.
-bool FindRuns(StrokeShape shape, const POINT* points, DWORD count, const QPen& pen, QPointF offset,
-              int margin, const QRect& box, std::vector<Run>& runs) {
+bool FindRuns(StrokeShape shape, const QPointF* at, DWORD count, const QPen& pen, int margin,
+              const QRect& box, std::vector<Run>& runs) {
   Cache& cache = TheCache();
   if (cache.mask.width() < box.width() || cache.mask.height() < box.height()) {
     if (cache.maskPainter.isActive()) cache.maskPainter.end();
@@ -171,9 +211,9 @@ bool FindRuns(StrokeShape shape, const POINT* points, DWORD count, const QPen& p
   // depend on its colour.
   QPen white = pen;
   white.setColor(Qt::white);
-  Stroke(cache.maskPainter, shape, points, count, white, offset);
+  StrokeAt(cache.maskPainter, shape, at, count, white);
   static std::vector<int> low, high;
-  ReachOfRows(shape, points, count, offset, margin, box, low, high);
+  ReachOfRows(shape, at, count, margin, box, low, high);
   uchar* bits = cache.mask.bits();
   const qsizetype stride = cache.mask.bytesPerLine();
   for (int row = 0; row < box.height(); ++row) {
@@ -200,13 +240,16 @@ bool FindRuns(StrokeShape shape, const POINT* points, DWORD count, const QPen& p
   return true;
 }
 
+// The runs are in the order they were found, row by row from the top.
 void SetRuns(QImage& image, const std::vector<Run>& runs, QRect clip, QRgb color) {
   clip &= image.rect();
   if (clip.isEmpty()) return;
   uchar* bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
-  for (const Run& run : runs) {
-    if (run.y < clip.top() || run.y > clip.bottom()) continue;
+  auto first = std::lower_bound(runs.begin(), runs.end(), clip.top(),
+                                [](const Run& run, int y) { return run.y < y; });
+  for (auto it = first; it != runs.end() && it->y <= clip.bottom(); ++it) {
+    const Run& run = *it;
     const int from = qMax<int>(run.x, clip.left());
     const int to = qMin<int>(run.x + run.length - 1, clip.right());
     auto* pixel = reinterpret_cast<QRgb*>(bits + run.y * stride) + from;
@@ -214,26 +257,25 @@ void SetRuns(QImage& image, const std::vector<Run>& runs, QRect clip, QRgb color
   }
 }
 
+// The DC's mapping when it only scales and moves, as the primitives take it.
+bool ScalingOf(const Dc& dc, Scaling* scaling) {
+  const QTransform& world = dc.world;
+  if (world.isIdentity()) {
+    *scaling = Scaling{};
+    return true;
+  }
+  if (world.type() > QTransform::TxScale) return false;
+  *scaling = Scaling{world.m11(), world.m22(), world.dx(), world.dy()};
+  return true;
+}
+
 }  // namespace
 
-void Stroke(QPainter& painter, StrokeShape shape, const POINT* points, DWORD count, const QPen& pen,
-            QPointF offset) {
-  painter.setPen(pen);
-  if (shape == StrokeShape::Line) {
-    const QPoint from(points[0].x, points[0].y);
-    const QPoint to(points[1].x, points[1].y);
-    if (offset.isNull()) {
-      painter.drawLine(from, to);
-    } else {
-      painter.drawLine(QPointF(from) + offset, QPointF(to) + offset);
-    }
-    return;
-  }
-  auto at = [&](DWORD i) { return QPointF(points[i].x, points[i].y) + offset; };
-  QPainterPath path(at(0));
-  for (DWORD i = 1; i + 2 < count; i += 3) path.cubicTo(at(i), at(i + 1), at(i + 2));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawPath(path);
+qreal DeviceWidth(const QPen& pen, const QTransform& world) {
+  // Just over a pixel: an outline that thin still holds a pixel's centre at
+  // every step along the path, and seldom two.
+  constexpr qreal kLeast = 1 + 1.0 / 64;
+  return std::max(kLeast, pen.widthF() * std::abs(world.m11()));
 }
 
 bool StrokeFromCache(Dc& dc, QPainter& painter, StrokeShape shape, const POINT* points, DWORD count,
@@ -242,30 +284,40 @@ bool StrokeFromCache(Dc& dc, QPainter& painter, StrokeShape shape, const POINT* 
   if (surface == nullptr || surface->device != nullptr || surface->dpr != 1.0) return false;
   QImage& image = surface->image;
   if (image.format() != QImage::Format_RGB32 || !image.isDetached()) return false;
-  if (!painter.deviceTransform().isIdentity()) return false;
+  if (painter.deviceTransform() != dc.world) return false;
   if (painter.compositionMode() != QPainter::CompositionMode_SourceOver) return false;
   if (pen.pen.color().alpha() != 255 || pen.pen.style() != Qt::SolidLine) return false;
-  if (dc.clipped && dc.clip.rectCount() > 1) return false;
-  // The stroke stays within half its width of the control points' hull.
-  int left = points[0].x, top = points[0].y, right = left, bottom = top;
+  if (count > kMostPoints) return false;
+  Scaling scaling;
+  if (!ScalingOf(dc, &scaling)) return false;
+  // The device points and pen the primitives stroke: mapped, and the pen
+  // widened to match but never below a pixel.
+  QPointF at[kMostPoints];
+  for (DWORD i = 0; i < count; ++i)
+    at[i] = dc.world.map(QPointF(points[i].x, points[i].y) + offset);
+  QPen devicePen = pen.pen;
+  if (!dc.world.isIdentity()) devicePen.setWidthF(DeviceWidth(pen.pen, dc.world));
+  qreal left = at[0].x(), top = at[0].y(), right = left, bottom = top;
   for (DWORD i = 1; i < count; ++i) {
-    left = qMin<int>(left, points[i].x);
-    top = qMin<int>(top, points[i].y);
-    right = qMax<int>(right, points[i].x);
-    bottom = qMax<int>(bottom, points[i].y);
+    left = qMin(left, at[i].x());
+    top = qMin(top, at[i].y());
+    right = qMax(right, at[i].x());
+    bottom = qMax(bottom, at[i].y());
   }
-  // The pen reaches half its width from the path, the rasterizer a pixel more.
-  const int margin = pen.width + 2;
-  const QRect box(QPoint(left - margin, top - margin), QPoint(right + margin, bottom + margin));
-  if (box.left() < -kCoordinateLimit || box.top() < -kCoordinateLimit ||
-      box.right() > kCoordinateLimit || box.bottom() > kCoordinateLimit ||
-      static_cast<int64_t>(box.width()) * box.height() > kMaxMaskPixels) {
+  // The stroke stays within half its width of the control points' hull, the
+  // rasterizer a pixel more.
+  const int margin = static_cast<int>(std::ceil(devicePen.widthF())) + 2;
+  if (left < -kCoordinateLimit || top < -kCoordinateLimit || right > kCoordinateLimit ||
+      bottom > kCoordinateLimit)
     return false;
-  }
+  const QRect box(QPoint(static_cast<int>(std::floor(left)) - margin,
+                         static_cast<int>(std::floor(top)) - margin),
+                  QPoint(static_cast<int>(std::ceil(right)) + margin,
+                         static_cast<int>(std::ceil(bottom)) + margin));
+  if (static_cast<int64_t>(box.width()) * box.height() > kMaxMaskPixels) return false;
 
   Cache& cache = TheCache();
-  if (count > kMostPoints) return false;
-  Key key{shape, pen.width, count, {}};
+  Key key{shape, pen.width, count, {}, scaling};
   std::copy(points, points + count, key.points);
   auto [entry, inserted] = cache.strokes.try_emplace(HashOf(key));
   Known& stroke = entry->second;
@@ -276,12 +328,16 @@ bool StrokeFromCache(Dc& dc, QPainter& painter, StrokeShape shape, const POINT* 
     return false;
   }
   if (!stroke.found) {
-    if (!FindRuns(shape, points, count, pen.pen, offset, margin, box, stroke.runs)) return false;
+    if (!FindRuns(shape, at, count, devicePen, margin, box, stroke.runs)) return false;
     stroke.found = true;
     stroke.generation = 0;
   }
-  const QRect clip = dc.clipped ? dc.clip.boundingRect() : image.rect();
-  SetRuns(image, stroke.runs, clip, pen.pen.color().rgb() | 0xFF000000u);
+  const QRgb color = pen.pen.color().rgb() | 0xFF000000u;
+  if (dc.clipped) {
+    for (const QRect& rect : dc.clip) SetRuns(image, stroke.runs, rect, color);
+  } else {
+    SetRuns(image, stroke.runs, image.rect(), color);
+  }
   if (stroke.generation != cache.generation) {
     stroke.generation = cache.generation;
     cache.runsThisGeneration += stroke.runs.size();
