@@ -85,6 +85,37 @@ TEST(PlaybackWindowTest, EveryStepShowsWhatAWholeRepaintShows) {
   }
 }
 
+// A distance of ten digits, wider than its disk, shrinks to one: the steps
+// wipe the long number whole, at the window's own size and zoomed out.
+TEST(PlaybackWindowTest, ALongNumberThatShrinksLeavesNoDigitBehind) {
+  for (const int far : {300, 1700}) {
+    SCOPED_TRACE(far);
+    RunProgram({[&] {
+      g_graph.SetDirected(true);
+      g_graph.SetWeighted(true);
+      g_graph.AddVertex(ScreenPoint::FromXY(80, 100));
+      g_graph.AddVertex(ScreenPoint::FromXY(far, 100));
+      g_graph.AddVertex(ScreenPoint::FromXY(190, 300));
+      g_graph.AddEdge(0, 1, 1999999999);
+      g_graph.AddEdge(0, 2, 1);
+      g_graph.AddEdge(2, 1, 1);
+      Choose(IDM_STEP_BY_STEP);
+      for (const UINT search : {UINT{IDM_BELLMAN_FORD}, UINT{40410}}) {  // and Dijkstra
+        Choose(search);
+        ASSERT_TRUE(PlaybackActive());
+        for (const WPARAM key : {VK_RIGHT, VK_LEFT}) {
+          for (int k = 0; k < 30; ++k) {
+            Key(key);
+            const pt::Image stepped = pt::ClientImage(g_outputWindow);
+            ASSERT_EQ(FirstDifference(stepped, Repainted()), "")
+                << search << " at step " << PlaybackStep();
+          }
+        }
+      }
+    }});
+  }
+}
+
 // Every edge of a directed graph on a grid, where edges of one row or column
 // run over each other and every vertex is a hub; with negative weights
 // Bellman-Ford keeps changing parents up to its last pass.
