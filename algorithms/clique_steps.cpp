@@ -4,7 +4,9 @@
 #include "algorithms/clique_steps.h"
 
 #include <iterator>
+#include <type_traits>
 
+#include "algorithms/capped_steps.h"
 #include "algorithms/search_masks.h"
 
 namespace {
@@ -50,28 +52,6 @@ const char* const kPseudocode[] = {
     "    a esce dalla clique",
     "  altrimenti a non entra (u: il primo scelto non collegato)",
     "  torna indietro: vince la prima clique in quest'ordine",
-};
-
-// Takes steps until `limit`; afterwards refuses every one.
-struct Recorder {
-  Trace* trace;
-  int limit;
-  bool Take(const Step& step) {
-    if (static_cast<int>(trace->size()) >= limit) return false;
-    trace->push_back(step);
-    return true;
-  }
-};
-
-// Counts steps up to `limit`, refusing the one after it.
-struct Counter {
-  int32_t count = 0;
-  int32_t limit;
-  bool Take(const Step&) {
-    if (count >= limit) return false;
-    ++count;
-    return true;
-  }
 };
 
 constexpr int32_t Shown(VertexSet set) { return static_cast<int32_t>(set); }
@@ -141,22 +121,17 @@ CliqueSteps RecordClique(const Graph& graph, const CliqueAttempt& shown) {
   trace.reserve(kRecordedSteps);
   trace.push_back(size == n ? Step::Says(kCliqueStartAll, -1, size)
                             : Step::Says(kCliqueStart, -1, size).Value(size + 1));
-  // Room for the last step.
-  Recorder recorder{&trace, kRecordedSteps - 1};
-  Walk<Recorder> walk(graph, size, recorder);
-  walk.From(0, 0, Range(0, n));
-  result.capped = !walk.Found();
+  // Past the cap, a step for each vertex then goes to the result.
+  const capped_steps::Recorded recorded = capped_steps::Record(trace, n, [&](auto& sink) {
+    Walk<std::remove_reference_t<decltype(sink)>> walk(graph, size, sink);
+    walk.From(0, 0, Range(0, n));
+    return walk.Found();
+  });
+  result.capped = recorded.capped;
+  result.fullSteps = recorded.fullSteps;
   if (result.capped) {
-    // The cap's notice, a step for each vertex and the last step.
-    trace.resize(kRecordedSteps - 2 - n);
-    Counter counter{0, kCountedSteps};
-    Walk<Counter> full(graph, size, counter);
-    full.From(0, 0, Range(0, n));
-    result.fullSteps = full.Found() ? counter.count + 2 : 0;
-    trace.push_back(full.Found() ? Step::Says(kCliqueCap).Value(result.fullSteps)
-                                 : Step::Says(kCliqueCapBeyond).Value(kCountedSteps));
-  } else {
-    result.fullSteps = static_cast<int32_t>(trace.size()) + 1;
+    trace.push_back(result.fullSteps != 0 ? Step::Says(kCliqueCap).Value(result.fullSteps)
+                                          : Step::Says(kCliqueCapBeyond).Value(kCountedSteps));
   }
   // The members the steps leave, against the result's: the walk's own answer
   // is the solver's, so these are the vertices the cap left behind.

@@ -4,7 +4,9 @@
 #include "algorithms/coloring_steps.h"
 
 #include <iterator>
+#include <type_traits>
 
+#include "algorithms/capped_steps.h"
 #include "algorithms/search_masks.h"
 
 namespace {
@@ -41,28 +43,6 @@ const char* const kPseudocode[] = {
     "      se v \xE8 l'ultimo: colorazione trovata",
     "      altrimenti se Colora(v+1) riesce: fatto",
     "  nessun colore va: v senza colore, torna a v-1",
-};
-
-// Takes steps until `limit`; afterwards refuses every one.
-struct Recorder {
-  Trace* trace;
-  int limit;
-  bool Take(const Step& step) {
-    if (static_cast<int>(trace->size()) >= limit) return false;
-    trace->push_back(step);
-    return true;
-  }
-};
-
-// Counts steps up to `limit`, refusing the one after it.
-struct Counter {
-  int32_t count = 0;
-  int32_t limit;
-  bool Take(const Step&) {
-    if (count >= limit) return false;
-    ++count;
-    return true;
-  }
 };
 
 // Colora(v) of the pseudocode, over the neighbours below each vertex as
@@ -125,22 +105,17 @@ ColoringSteps RecordColoring(const Graph& graph, const ColoringAttempt& shown) {
   trace.reserve(kRecordedSteps);
   trace.push_back(k == 1 ? Step::Says(kColoringStartOne).Value(1)
                          : Step::Says(kColoringStart, -1, k - 1).Value(k));
-  // Room for the last step.
-  Recorder recorder{&trace, kRecordedSteps - 1};
-  Walk<Recorder> walk(graph, k, recorder);
-  walk.From(0);
-  result.capped = !walk.Found();
+  // Past the cap, a step for each vertex then goes to the result.
+  const capped_steps::Recorded recorded = capped_steps::Record(trace, n, [&](auto& sink) {
+    Walk<std::remove_reference_t<decltype(sink)>> walk(graph, k, sink);
+    walk.From(0);
+    return walk.Found();
+  });
+  result.capped = recorded.capped;
+  result.fullSteps = recorded.fullSteps;
   if (result.capped) {
-    // The cap's notice, a step for each vertex and the last step.
-    trace.resize(kRecordedSteps - 2 - n);
-    Counter counter{0, kCountedSteps};
-    Walk<Counter> full(graph, k, counter);
-    full.From(0);
-    result.fullSteps = full.Found() ? counter.count + 2 : 0;
-    trace.push_back(full.Found() ? Step::Says(kColoringCap).Value(result.fullSteps)
-                                 : Step::Says(kColoringCapBeyond).Value(kCountedSteps));
-  } else {
-    result.fullSteps = static_cast<int32_t>(trace.size()) + 1;
+    trace.push_back(result.fullSteps != 0 ? Step::Says(kColoringCap).Value(result.fullSteps)
+                                          : Step::Says(kColoringCapBeyond).Value(kCountedSteps));
   }
   // The colours the steps leave, against the result's: the walk's own answer
   // is the solver's, so these are the vertices the cap left behind.

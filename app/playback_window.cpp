@@ -16,6 +16,7 @@
 #include "app/step_repaint.h"
 #include "app/view.h"
 #include "draw/draw.h"
+#include "draw/footprint.h"
 #include "draw/geometry.h"
 #include "draw/hit_test.h"
 #include "draw/legend.h"
@@ -145,8 +146,7 @@ void PlaceStrip(const char* play) {
   // A view the user chose stays as it is; the strip would hide a part of it.
   RECT shown;
   const RECT panel = PanelRect(g_outputWindow);
-  if (GraphClientBox(g_outputWindow, &shown) && shown.right > panel.left &&
-      shown.bottom > panel.top && panel.right > panel.left) {
+  if (GraphClientBox(g_outputWindow, &shown) && Overlap(shown, panel)) {
     ShowPanel(0);
     ReserveOutputBands(kStepLineHeight, 0);
   }

@@ -10,6 +10,12 @@ namespace {
 
 constexpr UINT kLineFormat = DT_SINGLELINE | DT_NOPREFIX;
 constexpr UINT kWrappedFormat = DT_WORDBREAK | DT_NOPREFIX;
+
+// The spaces a line of marked lines starts with: its nesting, kept on every
+// line it wraps into.
+size_t Indentation(const std::string& line) {
+  return std::min(line.find_first_not_of(' '), line.size());
+}
 constexpr COLORREF kMarkBack = 0x80E0FF;  // light amber, BGR
 
 }  // namespace
@@ -40,7 +46,7 @@ std::vector<RECT> MarkedLinesLayout(HDC dc, RECT box, int inset,
   int top = box.top;
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    const size_t lead = std::min(line.find_first_not_of(' '), line.size());
+    const size_t lead = Indentation(line);
     int indent = 0;
     if (lead > 0) {
       RECT spaces{0, 0, 4000, kMarkedLineHeight};
@@ -61,22 +67,18 @@ std::vector<RECT> MarkedLinesLayout(HDC dc, RECT box, int inset,
   return boxes;
 }
 
-int DrawMarkedLines(HDC dc, RECT box, int inset, const std::vector<std::string>& lines, int marked,
-                    COLORREF back) {
+void DrawMarkedLines(HDC dc, RECT box, int inset, const std::vector<std::string>& lines, int marked,
+                     COLORREF back) {
   const std::vector<RECT> boxes = MarkedLinesLayout(dc, box, inset, lines);
-  int bottom = box.top;
   for (size_t i = 0; i < lines.size(); ++i) {
     RECT text = boxes[i];
     if (text.bottom <= text.top) break;
     const bool isMarked = static_cast<int>(i) == marked;
     if (isMarked) FillBox(dc, RECT{box.left, text.top, box.right, text.bottom}, kMarkBack);
     SetBkColor(dc, isMarked ? kMarkBack : back);
-    const size_t lead = std::min(lines[i].find_first_not_of(' '), lines[i].size());
-    DrawTextA(dc, lines[i].c_str() + lead, -1, &text, kWrappedFormat);
-    bottom = text.bottom;
+    DrawTextA(dc, lines[i].c_str() + Indentation(lines[i]), -1, &text, kWrappedFormat);
   }
   SetBkColor(dc, 0xFFFFFF);
-  return bottom;
 }
 
 void FitOntoPage(HDC dc, RECT logical) {

@@ -35,10 +35,9 @@ constexpr int kMarkedLineHeight = 16;
 std::vector<RECT> MarkedLinesLayout(HDC dc, RECT box, int inset,
                                     const std::vector<std::string>& lines);
 // The lines where MarkedLinesLayout puts them, on `back`; the line `marked`
-// (from 0, or -1) on light amber across the whole box. Gives the bottom of
-// the last line drawn.
-int DrawMarkedLines(HDC dc, RECT box, int inset, const std::vector<std::string>& lines, int marked,
-                    COLORREF back);
+// (from 0, or -1) on light amber across the whole box.
+void DrawMarkedLines(HDC dc, RECT box, int inset, const std::vector<std::string>& lines, int marked,
+                     COLORREF back);
 
 // Maps `logical` (a box of logical units, its top above 0 if need be) onto the
 // whole printer page of `dc`, scaled alike in both directions and centred.
